@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+// The game's one pseudo-random generator: a 64-bit linear congruential state whose draws are
+// bits 32..62. Every random choice of the game is next() modulo N, so the order of draws decides
+// every later card and decision.
+class RandomSource {
+public:
+    void seed(std::uint32_t x) { state = static_cast<std::uint32_t>(x * 22695477u + 1u); }
+
+    std::int32_t next() {
+        state = state * multiplier + 1u;
+        return static_cast<std::int32_t>((state >> 32) & 0x7FFFFFFFu);
+    }
+
+    // A number below n (n > 0).
+    std::int32_t below(std::int32_t n) { return next() % n; }
+
+    // A percentage draw with value chance: holds for chance - 1 of the 100 draws.
+    bool percentage(std::int32_t chance) { return below(100) > 100 - std::int64_t{chance}; }
+
+    std::uint64_t state = 0;
+
+private:
+    static constexpr std::uint64_t multiplier = 0x15A00004E35ull;
+};

@@ -1,0 +1,81 @@
+#include "core/recording_view.h"
+
+#include <algorithm>
+
+RecordingView::RecordingView() {
+    // The form's design state: labels hold their design texts until start-up replaces them.
+    for (std::size_t i = 0; i < labelCount; ++i) {
+        labels[i] = std::string(labelNames[i]);
+        colours[i] = Colour::white;
+    }
+    labels[indexOf(LabelId::playerstatus)].clear();
+    labels[indexOf(LabelId::theresult)].clear();
+    buttons[indexOf(ButtonId::btnnew)] = {"Deal", false};
+    buttons[indexOf(ButtonId::btnstay)] = {"Check", true};
+    buttons[indexOf(ButtonId::btnbet)] = {"Raise", true};
+    buttons[indexOf(ButtonId::btnpass)] = {"Fold", true};
+    fields[indexOf(FieldId::money)] = "1200";
+    fields[indexOf(FieldId::until)] = "1000";
+}
+
+void RecordingView::setText(LabelId label, std::string_view text) {
+    labels[indexOf(label)] = std::string(text);
+}
+
+void RecordingView::setColour(LabelId label, Colour colour) { colours[indexOf(label)] = colour; }
+
+void RecordingView::setCaption(ButtonId button, std::string_view caption) {
+    buttons[indexOf(button)].caption = std::string(caption);
+}
+
+void RecordingView::setEnabled(ButtonId button, bool enabled) {
+    buttons[indexOf(button)].enabled = enabled;
+}
+
+void RecordingView::paintBackground(std::int32_t backgroundindex) {
+    drawings.push_back({Drawing::Kind::background, backgroundindex});
+}
+
+void RecordingView::clearArea(AreaId area) {
+    drawings.push_back({Drawing::Kind::clear, static_cast<std::int32_t>(area)});
+}
+
+void RecordingView::paintCards(const CardPlacements& cards) {
+    for (const CardPlacement& card : cards) {
+        drawings.push_back({Drawing::Kind::card, card.picture, card.x, card.y});
+    }
+}
+
+void RecordingView::showMessage(std::string_view text, std::string_view caption) {
+    messages.push_back({std::string(text), std::string(caption)});
+}
+
+bool RecordingView::askYesNo(std::string_view text, std::string_view caption) {
+    messages.push_back({std::string(text), std::string(caption)});
+    return yesNoAnswer ? yesNoAnswer(text, caption) : true;
+}
+
+std::string RecordingView::fieldText(FieldId field) const { return fields[indexOf(field)]; }
+
+void RecordingView::setFieldText(FieldId field, std::string_view text) {
+    fields[indexOf(field)] = std::string(text);
+}
+
+std::int32_t RecordingView::selectedItem(ChoiceId group) const { return choices[indexOf(group)]; }
+
+void RecordingView::selectItem(ChoiceId group, std::int32_t item) {
+    choices[indexOf(group)] = item;
+}
+
+std::int32_t RecordingView::spinnerPosition() const { return spinner; }
+
+bool RecordingView::panelShown() const { return panel; }
+
+void RecordingView::showPanel(bool shown) { panel = shown; }
+
+void RecordingView::stepSpinner(int delta) { spinner = std::clamp(spinner + delta, 1, 5); }
+
+void RecordingView::clearRecords() {
+    messages.clear();
+    drawings.clear();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/table_state.h"
+#include "core/view_ids.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// What distinguishes one seat from another: every per-seat routine is written once and looks
+// its seat up here.
+struct SeatInfo {
+    std::int32_t seatcode;
+    std::string_view name;  // lower case, inside status and result texts: "freak"
+    std::string_view title; // capitalised, in the match-end messages: "Freak"
+    std::array<std::int32_t, 2> holeslots;
+    LabelId cashlabel;
+    LabelId statuslabel;
+    std::string_view namelabel;   // the label left of the bankroll, with its caption
+    std::string_view namecaption;
+    std::string_view settingskey; // key in section "Cash"
+    AreaId cardarea;
+    std::int32_t cardx; // top-left of the seat's first card; the second lies 75 further right
+    std::int32_t cardy;
+    std::int32_t outvalue; // showdown value of a seat that takes no part
+};
+
+// Indexed by seatcode; entry 0 is unused.
+inline constexpr std::array<SeatInfo, 7> seatTable = {{
+    {},
+    {seatcode::pinhead, "pinhead", "Pinhead", {18, 19}, LabelId::lblpinhcash,
+     LabelId::pinheadstatus, "pinheadcash", "Pinhead:", "pinhead", AreaId::pinhead, 625, 275, -115},
+    {seatcode::champ, "champ", "Champ", {27, 28}, LabelId::lblccash, LabelId::champstatus,
+     "champcash", "Champ:", "champ", AreaId::champ, 625, 65, -110},
+    {seatcode::master, "master", "Master", {55, 56}, LabelId::lblmcash, LabelId::masterstatus,
+     "mastercash", "Master:", "master", AreaId::master, 425, 65, -170},
+    {seatcode::geek, "geek", "Geek", {46, 47}, LabelId::lblgcash, LabelId::geekstatus,
+     "geekcash", "Geek:", "geek", AreaId::geek, 220, 65, -120},
+    {seatcode::freak, "freak", "Freak", {0, 1}, LabelId::lblfcash, LabelId::freakstatus,
+     "freakcash", "Freak:", "freak", AreaId::freak, 15, 65, -150},
+    {seatcode::you, "you", "You", {9, 10}, LabelId::cash, LabelId::playerstatus, "Label2",
+     "your cash:", "player", AreaId::you, 25, 275, -180},
+}};
+
+constexpr const SeatInfo& seatInfo(std::int32_t code) {
+    return seatTable[static_cast<std::size_t>(code)];
+}
+
+// All six seats in the order the game lists them: you, Freak, Geek, Master, Champ, Pinhead.
+// This is also the play order starting from the human.
+inline constexpr std::array<std::int32_t, 6> allSeats = {seatcode::you,   seatcode::freak,
+                                                         seatcode::geek,  seatcode::master,
+                                                         seatcode::champ, seatcode::pinhead};
+// The five opponents in play order: Freak, Geek, Master, Champ, Pinhead.
+inline constexpr std::array<std::int32_t, 5> opponents = {
+    seatcode::freak, seatcode::geek, seatcode::master, seatcode::champ, seatcode::pinhead};
+
+// The seat that plays after `code`: 5, 4, 3, 2, 1, 6, 5, ...
+constexpr std::int32_t nextInPlay(std::int32_t code) {
+    return code == seatcode::pinhead ? seatcode::you : code == seatcode::you ? seatcode::freak : code - 1;
+}
+
+constexpr bool isOpponent(std::int32_t code) {
+    return code >= seatcode::pinhead && code <= seatcode::freak;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/card.h"
+#include "core/random_source.h"
+
+#include <array>
+#include <cstdint>
+
+// Seats are numbered by seatcode; the play order runs by falling seatcode:
+// Freak, Geek, Master, Champ, Pinhead, you, then Freak again.
+namespace seatcode {
+inline constexpr std::int32_t pinhead = 1;
+inline constexpr std::int32_t champ = 2;
+inline constexpr std::int32_t master = 3;
+inline constexpr std::int32_t geek = 4;
+inline constexpr std::int32_t freak = 5;
+inline constexpr std::int32_t you = 6;
+} // namespace seatcode
+
+struct Seat {
+    std::int32_t bankroll = 0;
+    bool folded = false;
+    // Opponents only: this seat made the raise the human has not answered yet (or posted the
+    // big blind of this hand). At most one seat has it set.
+    bool raised = false;
+};
+
+// Card slot numbers used by the table.
+namespace slot {
+inline constexpr std::int32_t aiview = 36; // seven cards, 36..42
+inline constexpr std::int32_t board = 64;  // five cards, 64..68
+inline constexpr std::int32_t count = 69;
+} // namespace slot
+
+// Everything the game knows between two actions of the user. A plain, copyable record.
+struct TableState {
+    std::array<Seat, 7> seats{}; // indexed by seatcode 1..6; entry 0 is unused
+
+    std::array<Card, 52> deck{};
+    std::array<Card, slot::count> slots{};
+    RandomSource random{};
+
+    // Match settings and bet sizes.
+    std::int32_t initialcash = 0;
+    std::int32_t untilcash = 0;
+    std::int32_t smallbet = 0;
+    std::int32_t bigbet = 0;
+    std::int32_t smallblind = 0;
+    std::int32_t bigblind = 0;
+
+    // The current hand.
+    std::int32_t street = 0;
+    std::int32_t pot = 0;
+    std::int32_t buttonseat = 0;
+    std::int32_t leadseat = 0;
+    std::int32_t tocall = 0;
+    std::int32_t raiseamount = 0;
+    std::int32_t outcount = 0;
+    bool quietwin = false;
+
+    // The opponents' working values.
+    std::int32_t levelfactor = 0;
+    std::int32_t score = 0;
+    std::int32_t kicker = 0;
+    std::int32_t boardscore = 0;
+    std::int32_t savedscore = 0;
+    std::int32_t chance = 0;
+    bool peekcall = false;
+    bool tablecall = false;
+    bool straightdraw = false;
+    bool flushdraw = false;
+    bool closecards = false;
+    bool suitpair = false;
+    std::int32_t handcount = 0;
+    std::int32_t betsum = 0;
+    bool aggressive = false;
+
+    // Display choices.
+    std::int32_t backgroundindex = 0;
+    std::int32_t backimage = 0;
+
+    Seat& seat(std::int32_t code) { return seats[static_cast<std::size_t>(code)]; }
+    const Seat& seat(std::int32_t code) const { return seats[static_cast<std::size_t>(code)]; }
+    Card& card(std::int32_t slotNumber) { return slots[static_cast<std::size_t>(slotNumber)]; }
+    const Card& card(std::int32_t slotNumber) const {
+        return slots[static_cast<std::size_t>(slotNumber)];
+    }
+    Card& aiview(std::int32_t position) { return card(slot::aiview + position); }
+    const Card& board(std::int32_t index) const { return card(slot::board + index); }
+
+    bool hasMoney(std::int32_t code) const { return seat(code).bankroll > 0; }
+    // An opponent is in the hand when it has money and has not folded.
+    bool inHand(std::int32_t code) const { return hasMoney(code) && !seat(code).folded; }
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/table.h"
+
+// The Deal button (btnnew): checks whether the match is over, then starts the next hand.
+void newgame(Table& table);

@@ -1,0 +1,70 @@
+#include "core/deck.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+Card card(const char* text) { return *Card::fromText(text); }
+} // namespace
+
+TEST(RandomSource, FirstDrawAfterSeedZeroIs346) {
+    RandomSource random;
+    random.seed(0);
+    EXPECT_EQ(random.next(), 346);
+}
+
+TEST(Deck, BuiltInSuitMajorOrder) {
+    TableState state;
+    builddeck(state);
+    EXPECT_EQ(state.deck[0], card("2c"));
+    EXPECT_EQ(state.deck[12], card("Ac"));
+    EXPECT_EQ(state.deck[13], card("2d"));
+    EXPECT_EQ(state.deck[51], card("As"));
+}
+
+TEST(Deck, SeedZeroDealsThePinnedHand) {
+    TableState state;
+    builddeck(state);
+    state.random.seed(0);
+    shuffledeal(state);
+    EXPECT_EQ(state.card(0), card("3c"));
+    EXPECT_EQ(state.card(1), card("7c"));
+    EXPECT_EQ(state.card(9), card("8c"));
+    EXPECT_EQ(state.card(10), card("4s"));
+    const char* board[] = {"Ts", "Kh", "8h", "Ah", "Td"};
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_EQ(state.board(j), card(board[j])) << "board card " << j;
+    }
+}
+
+TEST(Deck, StaysAPermutationOverManyShuffles) {
+    TableState state;
+    builddeck(state);
+    state.random.seed(12345);
+    for (int deal = 0; deal < 50; ++deal) {
+        shuffledeal(state);
+        std::set<std::int32_t> pictures;
+        for (const Card& c : state.deck) {
+            pictures.insert(c.pictureIndex());
+        }
+        ASSERT_EQ(pictures.size(), 52u);
+        std::set<std::int32_t> dealt;
+        for (const int s : {0, 1, 9, 10, 18, 19, 27, 28, 46, 47, 55, 56, 64, 65, 66, 67, 68}) {
+            dealt.insert(state.card(s).pictureIndex());
+        }
+        ASSERT_EQ(dealt.size(), 17u);
+    }
+}
+
+TEST(Card, TextRoundTrip) {
+    for (std::int32_t i = 0; i < 52; ++i) {
+        const Card c = Card::fromPictureIndex(i);
+        EXPECT_EQ(Card::fromText(c.text()), c);
+    }
+    EXPECT_EQ(card("2c").pictureIndex(), 0);
+    EXPECT_EQ(card("As").pictureIndex(), 51);
+    EXPECT_FALSE(Card::fromText("1c"));
+    EXPECT_FALSE(Card::fromText("Ax"));
+    EXPECT_FALSE(Card::fromText("Asx"));
+}
