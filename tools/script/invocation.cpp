@@ -1,0 +1,42 @@
+#include "tools/script/invocation.h"
+
+#include "tools/script/script_command.h"
+#include "tools/script/state_line.h"
+
+std::optional<Invocation> parseInvocation(const std::vector<std::string>& arguments,
+                                          std::string& error) {
+    Invocation invocation;
+    bool haveIni = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--ini" || argument == "--clock") {
+            if (!hasValue) {
+                error = errorLine(argument, argument + " needs a value");
+                return std::nullopt;
+            }
+            const std::string& value = arguments[++i];
+            if (argument == "--ini") {
+                invocation.ini = value;
+                haveIni = true;
+            } else if (!parseClock(value, invocation.clock)) {
+                error =
+                    errorLine(argument + " " + value, "--clock needs whole seconds 0..4294967295");
+                return std::nullopt;
+            }
+        } else if (argument.size() > 1 && argument.front() == '-') {
+            error = errorLine(argument, "unknown option");
+            return std::nullopt;
+        } else if (invocation.script) {
+            error = errorLine(argument, "only one script file may be given");
+            return std::nullopt;
+        } else {
+            invocation.script = argument;
+        }
+    }
+    if (!haveIni || invocation.ini.empty()) {
+        error = errorLine("--ini", "usage: quillane-script --ini PATH [--clock N] [SCRIPT]");
+        return std::nullopt;
+    }
+    return invocation;
+}

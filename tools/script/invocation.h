@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Exit status of quillane-script.
+namespace exitcode {
+inline constexpr int done = 0;
+inline constexpr int startFailed = 1; // the settings file could not be written at start-up
+inline constexpr int badInput = 2;    // an unknown command or option, or a malformed argument
+} // namespace exitcode
+
+// quillane-script --ini PATH [--clock N] [SCRIPT]
+struct Invocation {
+    std::string ini;
+    std::uint32_t clock = 0;
+    std::optional<std::string> script; // standard input when absent
+};
+
+// Reads the command line (without the program name). On bad input, fills `error` with the
+// error line to print and returns nothing.
+std::optional<Invocation> parseInvocation(const std::vector<std::string>& arguments,
+                                          std::string& error);

@@ -1,0 +1,145 @@
+#include "tools/script/script_command.h"
+
+#include <array>
+#include <charconv>
+
+namespace {
+// What follows the command's name.
+enum class Argument {
+    none,
+    text,    // the rest of the line after the first blank, kept as is
+    answer,  // yes | no
+    step,    // up | down
+    item4,   // 0..3
+    item2,   // 0..1
+    seconds, // 0 .. 2^32 - 1
+};
+
+struct CommandSpec {
+    std::string_view name;
+    CommandKind kind;
+    Argument argument;
+};
+
+constexpr std::array<CommandSpec, 17> commandTable = {{
+    {"deal", CommandKind::deal, Argument::none},
+    {"call", CommandKind::call, Argument::none},
+    {"raise", CommandKind::raise, Argument::none},
+    {"fold", CommandKind::fold, Argument::none},
+    {"newgame", CommandKind::newgame, Argument::answer},
+    {"options", CommandKind::options, Argument::none},
+    {"close", CommandKind::close, Argument::none},
+    {"money", CommandKind::money, Argument::text},
+    {"enter", CommandKind::enter, Argument::none},
+    {"until", CommandKind::until, Argument::text},
+    {"unenter", CommandKind::unenter, Argument::none},
+    {"spin", CommandKind::spin, Argument::step},
+    {"level", CommandKind::level, Argument::item4},
+    {"background", CommandKind::background, Argument::item4},
+    {"cardback", CommandKind::cardback, Argument::item2},
+    {"clock", CommandKind::clock, Argument::seconds},
+    {"state", CommandKind::state, Argument::none},
+}};
+
+constexpr std::string_view blanks = " \t";
+
+std::string_view trim(std::string_view text) {
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+bool parseDigits(std::string_view text, std::uint32_t& number) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return false;
+    }
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+ParsedLine failure(std::string message) {
+    ParsedLine parsed;
+    parsed.kind = ParsedLine::Kind::error;
+    parsed.error = std::move(message);
+    return parsed;
+}
+
+bool parseItem(std::string_view text, std::uint32_t count, std::uint32_t& item) {
+    return parseDigits(text, item) && item < count;
+}
+} // namespace
+
+bool parseClock(std::string_view text, std::uint32_t& seconds) {
+    return parseDigits(text, seconds);
+}
+
+ParsedLine parseScriptLine(std::string_view line) {
+    const std::string_view content = trim(line);
+    if (content.empty() || content.front() == '#') {
+        return {};
+    }
+    const auto nameStart = line.find_first_not_of(blanks);
+    const auto nameEnd = line.find_first_of(blanks, nameStart);
+    const std::string_view name = line.substr(nameStart, nameEnd - nameStart);
+    const std::string_view after =
+        nameEnd == std::string_view::npos ? std::string_view() : line.substr(nameEnd + 1);
+    const std::string_view rest = trim(after);
+
+    const CommandSpec* spec = nullptr;
+    for (const CommandSpec& candidate : commandTable) {
+        if (candidate.name == name) {
+            spec = &candidate;
+        }
+    }
+    if (spec == nullptr) {
+        return failure("unknown command \"" + std::string(name) + "\"");
+    }
+
+    ParsedLine parsed;
+    parsed.kind = ParsedLine::Kind::command;
+    ScriptCommand& command = parsed.command;
+    command.kind = spec->kind;
+    const std::string usage = std::string(spec->name);
+    switch (spec->argument) {
+    case Argument::none:
+        if (!rest.empty()) {
+            return failure(usage + " takes no argument");
+        }
+        break;
+    case Argument::text:
+        // The typed text is everything after the blank that ends the name, blanks and all.
+        command.text = std::string(after);
+        break;
+    case Argument::answer:
+        if (rest != "yes" && rest != "no") {
+            return failure("newgame needs yes or no");
+        }
+        command.yes = rest == "yes";
+        break;
+    case Argument::step:
+        if (rest != "up" && rest != "down") {
+            return failure("spin needs up or down");
+        }
+        command.step = rest == "up" ? 1 : -1;
+        break;
+    case Argument::item4:
+        if (!parseItem(rest, 4, command.number)) {
+            return failure(usage + " needs an item 0..3");
+        }
+        break;
+    case Argument::item2:
+        if (!parseItem(rest, 2, command.number)) {
+            return failure(usage + " needs an item 0..1");
+        }
+        break;
+    case Argument::seconds:
+        if (!parseClock(rest, command.number)) {
+            return failure("clock needs whole seconds 0..4294967295");
+        }
+        break;
+    }
+    return parsed;
+}

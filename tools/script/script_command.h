@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The commands of a table script, one a line.
+enum class CommandKind {
+    deal,
+    call,
+    raise,
+    fold,
+    newgame,
+    options,
+    close,
+    money,
+    enter,
+    until,
+    unenter,
+    spin,
+    level,
+    background,
+    cardback,
+    clock,
+    state,
+};
+
+struct ScriptCommand {
+    CommandKind kind = CommandKind::state;
+    std::uint32_t number = 0; // the item of level, background and cardback; the clock's seconds
+    bool yes = false;         // newgame's answer to "Are you sure?"
+    std::int32_t step = 0;    // spin: +1 up, -1 down
+    std::string text;         // what money and until type into their fields
+};
+
+// One line of a script read: a command, nothing (blank or comment), or bad input.
+struct ParsedLine {
+    enum class Kind { command, skip, error } kind = Kind::skip;
+    ScriptCommand command;
+    std::string error;
+};
+
+// Reads one line without its line end.
+ParsedLine parseScriptLine(std::string_view line);
+
+// A whole number of seconds for the clock: decimal digits only, within 32 unsigned bits.
+bool parseClock(std::string_view text, std::uint32_t& seconds);
