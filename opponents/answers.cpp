@@ -1,0 +1,76 @@
+#include "opponents/answers.h"
+
+#include "core/money.h"
+#include "core/painting.h"
+#include "core/seat_table.h"
+#include "opponents/decisions.h"
+#include "opponents/scorer.h"
+#include "showdown/showdown.h"
+
+namespace {
+// The lead passes on in play order to the next seat still in the hand, but never past the
+// human, who takes it without a test.
+std::int32_t nextLeadSeat(const TableState& state, std::int32_t code) {
+    for (std::int32_t next = nextInPlay(code); next != seatcode::you; next = nextInPlay(next)) {
+        if (state.inHand(next)) {
+            return next;
+        }
+    }
+    return seatcode::you;
+}
+
+void fold(Table& table, std::int32_t code) {
+    TableState& state = table.state;
+    const SeatInfo& info = seatInfo(code);
+    clearArea(table, info.cardarea);
+    table.view.setText(info.statuslabel, "Folds");
+    state.seat(code).folded = true;
+    state.outcount += 1;
+    if (state.outcount == 5) {
+        playertakespot(table);
+    }
+    if (state.leadseat == code) {
+        state.leadseat = nextLeadSeat(state, code);
+    }
+}
+
+void call(Table& table, std::int32_t code) {
+    TableState& state = table.state;
+    Seat& seat = state.seat(code);
+    table.view.setText(seatInfo(code).statuslabel, "Calls");
+    seat.bankroll = wrapSub(seat.bankroll, state.tocall);
+    state.pot = wrapAdd(state.pot, state.tocall);
+    showBankroll(table, code);
+    showPot(table);
+}
+} // namespace
+
+void answers(Table& table, std::int32_t code) {
+    TableState& state = table.state;
+    scoreopponent(state, code);
+    callchance(state);
+    peektest(state);
+    // There is no partial call: an opponent that cannot pay the whole amount folds.
+    const bool cannotPay = wrapSub(state.seat(code).bankroll, state.tocall) < 0;
+    if ((!state.tablecall && !state.peekcall) || cannotPay) {
+        fold(table, code);
+    } else {
+        call(table, code);
+    }
+}
+
+void freakanswers(Table& table) {
+    answers(table, seatcode::freak);
+}
+void geekanswers(Table& table) {
+    answers(table, seatcode::geek);
+}
+void masteranswers(Table& table) {
+    answers(table, seatcode::master);
+}
+void champanswers(Table& table) {
+    answers(table, seatcode::champ);
+}
+void pinheadanswers(Table& table) {
+    answers(table, seatcode::pinhead);
+}

@@ -1,0 +1,129 @@
+#include "showdown/showdown.h"
+
+#include "core/money.h"
+#include "core/painting.h"
+#include "core/seat_table.h"
+#include "opponents/scorer.h"
+#include "showdown/hand_names.h"
+#include "showdown/result_texts.h"
+#include "showdown/winners.h"
+
+namespace {
+// Every seat's seven cards: its two hole cards with the whole board.
+ShowHands scoreAllSeats(TableState& state) {
+    for (std::int32_t j = 0; j < 5; ++j) {
+        state.aiview(2 + j) = state.board(j);
+    }
+    ShowHands hands{};
+    for (const std::int32_t code : allSeats) {
+        const SeatInfo& info = seatInfo(code);
+        state.aiview(0) = state.card(info.holeslots[0]);
+        state.aiview(1) = state.card(info.holeslots[1]);
+        scorehand(state);
+        hands[static_cast<std::size_t>(code)] = {state.score, state.kicker};
+    }
+    return hands;
+}
+
+// A seat takes part when it has not folded and has money left; a seat that paid its last money
+// into this pot has no claim on it. When that leaves nobody, the seats that have not folded
+// play it out among themselves: a folded seat never wins.
+SeatSet takingPart(const TableState& state) {
+    SeatSet withMoney = 0;
+    SeatSet notFolded = 0;
+    for (const std::int32_t code : allSeats) {
+        const Seat& seat = state.seat(code);
+        if (!seat.folded) {
+            notFolded |= seatBit(code);
+            if (seat.bankroll >= 1) {
+                withMoney |= seatBit(code);
+            }
+        }
+    }
+    return withMoney != 0 ? withMoney : notFolded;
+}
+
+void nameHands(Table& table, SeatSet players, ShowHands& hands) {
+    for (const std::int32_t code : allSeats) {
+        const SeatInfo& info = seatInfo(code);
+        ShowHand& hand = hands[static_cast<std::size_t>(code)];
+        if (!contains(players, code)) {
+            // Below every real hand; the label keeps the text of the betting ("Folds").
+            hand = {info.outvalue, 0};
+            continue;
+        }
+        const std::string_view name = handname(hand.showscore);
+        if (!name.empty()) {
+            table.view.setText(info.statuslabel, name);
+        }
+    }
+}
+
+void award(Table& table, SeatSet winners) {
+    TableState& state = table.state;
+    for (const std::int32_t code : allSeats) {
+        if (contains(winners, code)) {
+            table.view.setColour(seatInfo(code).statuslabel, Colour::yellow);
+        }
+    }
+    if (winners == 0) {
+        return;
+    }
+    table.view.setText(LabelId::theresult, resulttext(winners));
+    // Integer shares: the remainder of the division is paid to nobody.
+    const std::int32_t share = wrapDiv(state.pot, seatCount(winners));
+    for (const std::int32_t code : allSeats) {
+        if (contains(winners, code)) {
+            Seat& seat = state.seat(code);
+            seat.bankroll = wrapAdd(seat.bankroll, share);
+        }
+    }
+}
+
+void testMatchTarget(Table& table) {
+    const TableState& state = table.state;
+    const std::int32_t matchtarget = wrapAdd(state.initialcash, state.untilcash);
+    for (const std::int32_t code : allSeats) {
+        if (state.seat(code).bankroll >= matchtarget) {
+            table.view.showMessage(matchendtext(code), "Game over");
+            table.view.setEnabled(ButtonId::btnnew, false);
+        }
+    }
+}
+} // namespace
+
+void showdown(Table& table) {
+    TableState& state = table.state;
+    View& view = table.view;
+
+    // A raising opponent's yellow belongs to the betting.
+    for (const std::int32_t code : opponents) {
+        view.setColour(seatInfo(code).statuslabel, Colour::white);
+    }
+    ShowHands hands = scoreAllSeats(state);
+    paintcards(table);
+
+    const SeatSet players = takingPart(state);
+    nameHands(table, players, hands);
+    if (state.quietwin) {
+        // The last opponent takes the pot without its cards or its hand being shown.
+        for (const std::int32_t code : allSeats) {
+            view.setText(seatInfo(code).statuslabel, "");
+        }
+    }
+
+    award(table, players == 0 ? SeatSet{0} : bestHands(hands));
+
+    for (const std::int32_t code : opponents) {
+        showBankroll(table, code);
+    }
+    showBankroll(table, seatcode::you);
+    showPot(table);
+
+    view.setEnabled(ButtonId::btnnew, true);
+    view.setEnabled(ButtonId::btnbet, false);
+    view.setEnabled(ButtonId::btnpass, false);
+    view.setEnabled(ButtonId::btnstay, false);
+
+    testMatchTarget(table);
+}
