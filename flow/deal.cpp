@@ -1,0 +1,73 @@
+#include "flow/deal.h"
+
+#include "core/money.h"
+#include "core/seat_table.h"
+#include "flow/betting.h"
+#include "flow/hand_setup.h"
+#include "flow/turns.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// The AI level's threshold for the peek test, by item of the radio group Levels: Amateur,
+// Expert, Master, Genius.
+constexpr std::array<std::int32_t, 4> levelFactors = {100, 70, 50, 20};
+
+std::int32_t levelFactor(std::int32_t item) {
+    return levelFactors[static_cast<std::size_t>(std::clamp(item, 0, 3))];
+}
+
+// The match is decided when the human or every opponent has no money left.
+bool matchIsOver(Table& table) {
+    const TableState& state = table.state;
+    const char* text = nullptr;
+    if (!state.hasMoney(seatcode::you)) {
+        text = "You lose!";
+    } else if (std::none_of(opponents.begin(), opponents.end(),
+                            [&](std::int32_t code) { return state.hasMoney(code); })) {
+        text = "You win!";
+    } else {
+        return false;
+    }
+    table.view.showMessage(text, "Game over");
+    disableAllButtons(table);
+    return true;
+}
+} // namespace
+
+void newgame(Table& table) {
+    TableState& state = table.state;
+    for (const std::int32_t code : allSeats) {
+        table.view.setColour(seatInfo(code).statuslabel, Colour::white);
+    }
+    clearTableAreas(table);
+    state.levelfactor = levelFactor(table.view.selectedItem(ChoiceId::Levels));
+    state.handcount = wrapAdd(state.handcount, 1);
+    if (!writeSetting(table, "Background", "Color", state.backgroundindex)) {
+        return;
+    }
+    table.view.setText(LabelId::playerstatus, "");
+    if (matchIsOver(table)) {
+        return;
+    }
+
+    resetHand(state);
+    table.view.setText(LabelId::theresult, "");
+    enableActions(table);
+    // The big blind moves one seat on along the play order: 6, 5, 4, 3, 2, 1, 6, ...
+    state.buttonseat -= 1;
+    if (state.buttonseat == 0) {
+        state.buttonseat = seatcode::you;
+    }
+    state.leadseat = state.buttonseat;
+    setOpponentStatus(table, "");
+    dealHand(table);
+
+    // The opponents between the big blind and the human answer it, then take their turns.
+    const std::int32_t first = nextInPlay(state.leadseat);
+    if (!answerEach(table, first, seatcode::you)) {
+        return;
+    }
+    runturns(table, first);
+}

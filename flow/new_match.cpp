@@ -1,0 +1,37 @@
+#include "flow/new_match.h"
+
+#include "core/seat_table.h"
+#include "core/whole_number.h"
+#include "flow/betting.h"
+#include "flow/hand_setup.h"
+
+#include <string>
+
+void NewGame1Click(Table& table) {
+    TableState& state = table.state;
+    state.random.seed(table.clock());
+    if (!table.view.askYesNo("Are you sure?", "New game")) {
+        return;
+    }
+    const std::string text = table.view.fieldText(FieldId::money);
+    const std::optional<std::int32_t> cash = parseWholeNumber(text);
+    if (!cash) {
+        table.view.showMessage("'" + text + "' is not a valid whole number", "New game");
+        return;
+    }
+    // No range test here: any whole number starts the match, 0 or less included.
+    state.initialcash = *cash;
+    for (const std::int32_t code : allSeats) {
+        state.seat(code).bankroll = *cash;
+    }
+    showAllBankrolls(table);
+    table.view.setText(LabelId::playerstatus, "");
+    table.view.setText(LabelId::theresult, "");
+    resetHand(state);
+    state.leadseat = seatcode::pinhead;
+    state.buttonseat = seatcode::pinhead;
+    enableActions(table);
+    clearTableAreas(table);
+    setOpponentStatus(table, "");
+    dealHand(table);
+}

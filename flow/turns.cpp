@@ -1,0 +1,121 @@
+#include "flow/turns.h"
+
+#include "core/money.h"
+#include "core/seat_table.h"
+#include "flow/betting.h"
+#include "opponents/decisions.h"
+#include "opponents/scorer.h"
+#include "showdown/showdown.h"
+
+void turn(Table& table, std::int32_t code) {
+    TableState& state = table.state;
+    const SeatInfo& info = seatInfo(code);
+    state.raiseamount = 0;
+    if (state.leadseat == code) {
+        advanceStreet(table);
+    }
+    if (state.street == 5) {
+        showdown(table);
+        return;
+    }
+    Seat& seat = state.seat(code);
+    seat.raised = false;
+    if (!state.inHand(code)) {
+        return;
+    }
+    state.tocall = 0;
+    scoreopponent(state, code);
+    raisechance(state);
+
+    if (state.raiseamount == 0) {
+        // Before the flop a seat that does not raise keeps its answer or blind on show.
+        if (state.street >= 2) {
+            table.view.setText(info.statuslabel, "Checks");
+        }
+        showBankroll(table, code);
+        showPot(table);
+        return;
+    }
+
+    table.view.setText(info.statuslabel, "Raises");
+    table.view.setColour(info.statuslabel, Colour::yellow);
+    state.tocall = state.raiseamount;
+    payIntoPot(table, code, state.tocall);
+    for (const std::int32_t other : opponents) {
+        state.seat(other).raised = other == code;
+    }
+    if (!answerEach(table, nextInPlay(code), seatcode::you)) {
+        return;
+    }
+    for (std::int32_t before = seatcode::freak; before != code; before = nextInPlay(before)) {
+        if (state.inHand(before)) {
+            table.view.setText(seatInfo(before).statuslabel, "");
+        }
+    }
+    // The human can only call or fold this raise.
+    table.view.setCaption(ButtonId::btnstay, "Call");
+    table.view.setEnabled(ButtonId::btnbet, false);
+}
+
+void freakturn(Table& table) {
+    turn(table, seatcode::freak);
+}
+void geekturn(Table& table) {
+    turn(table, seatcode::geek);
+}
+void masterturn(Table& table) {
+    turn(table, seatcode::master);
+}
+void champturn(Table& table) {
+    turn(table, seatcode::champ);
+}
+void pinheadturn(Table& table) {
+    turn(table, seatcode::pinhead);
+}
+
+void runturns(Table& table, std::int32_t first) {
+    // A raised flag set before the chain began (the big blind's) does not stop it: every turn
+    // clears its own flag before it decides.
+    for (std::int32_t code = first; isOpponent(code); code = nextInPlay(code)) {
+        turn(table, code);
+        if (table.state.seat(code).raised || table.state.street == 5) {
+            return;
+        }
+    }
+}
+
+void resumeturns(Table& table) {
+    TableState& state = table.state;
+    const std::int32_t raiser = pendingRaiser(state);
+    if (raiser == 0) {
+        return;
+    }
+    state.seat(raiser).raised = false;
+    payIntoPot(table, seatcode::you, state.tocall);
+
+    // Before the flop the raiser (there, the big blind) answers the human's call too.
+    const std::int32_t end = state.street == 1 ? nextInPlay(raiser) : raiser;
+    if (!answerEach(table, seatcode::freak, end)) {
+        return;
+    }
+    showPot(table);
+    table.view.setEnabled(ButtonId::btnbet, true);
+    state.tocall = 0;
+    if (state.street >= 2) {
+        for (const std::int32_t code : opponents) {
+            if (state.inHand(code)) {
+                table.view.setText(seatInfo(code).statuslabel, "");
+            }
+        }
+    }
+    if (raiser != seatcode::pinhead) {
+        runturns(table, nextInPlay(raiser));
+    }
+}
+
+void updateaggression(TableState& state) {
+    state.betsum = wrapAdd(state.betsum, state.tocall);
+    // handcount + 1 is 0 only after 2^32 deals; the average then counts as not aggressive.
+    const std::int32_t deals = wrapAdd(state.handcount, 1);
+    state.aggressive = deals != 0 && wrapDiv(state.betsum, deals) > 3;
+}

@@ -1,0 +1,82 @@
+#include "settings/options_panel.h"
+
+#include "core/painting.h"
+#include "core/seat_table.h"
+#include "core/whole_number.h"
+
+#include <optional>
+
+namespace {
+// The initial cash and the target both accept 100 to 1000000.
+std::optional<std::int32_t> readLimitedValue(Table& table, FieldId field) {
+    const std::optional<std::int32_t> value = parseWholeNumber(table.view.fieldText(field));
+    if (!value) {
+        table.view.showMessage("Invalid value", "");
+        return std::nullopt;
+    }
+    if (*value < 100 || *value > 1000000) {
+        table.view.showMessage("the value is off limits", "");
+        return std::nullopt;
+    }
+    return value;
+}
+} // namespace
+
+void Options1Click(Table& table) {
+    table.view.showPanel(!table.view.panelShown());
+}
+
+void CloseClick(Table& table) {
+    table.view.showPanel(false);
+}
+
+void enterClick(Table& table) {
+    const std::optional<std::int32_t> cash = readLimitedValue(table, FieldId::money);
+    if (!cash) {
+        return;
+    }
+    TableState& state = table.state;
+    state.initialcash = *cash;
+    table.view.showMessage("New initial cash value confirmation", "");
+    if (!writeSetting(table, "Cash", "initial", state.initialcash)) {
+        return;
+    }
+    // Every seat gets the new cash at once; the hand in progress goes on as it is.
+    for (const std::int32_t code : allSeats) {
+        state.seat(code).bankroll = *cash;
+        showBankroll(table, code);
+    }
+}
+
+void unenterClick(Table& table) {
+    const std::optional<std::int32_t> target = readLimitedValue(table, FieldId::until);
+    if (!target) {
+        return;
+    }
+    table.state.untilcash = *target;
+    table.view.showMessage("New until value confirmation", "");
+    (void)writeSetting(table, "Cash", "until", table.state.untilcash);
+}
+
+void betchange(Table& table) {
+    // The spinner announces a step before taking it: the bets follow the position it leaves.
+    const std::int32_t position = table.view.spinnerPosition();
+    table.state.smallbet = 2 * position;
+    table.state.bigbet = 4 * position;
+    showNumber(table, LabelId::Label3, table.state.smallbet);
+    showNumber(table, LabelId::Label4, table.state.bigbet);
+}
+
+void Backchange(Table& table) {
+    table.state.backgroundindex = table.view.selectedItem(ChoiceId::background);
+    if (!writeSetting(table, "Background", "Color", table.state.backgroundindex)) {
+        return;
+    }
+    redraw(table);
+}
+
+void Changeback(Table& table) {
+    table.state.backimage = table.view.selectedItem(ChoiceId::cardbacks) == 0 ? 52 : 53;
+    paintcards(table);
+    (void)writeSetting(table, "Card", "back", table.state.backimage);
+}
