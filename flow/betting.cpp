@@ -41,36 +41,3 @@ void advanceStreet(Table& table) {
     table.state.street += 1;
     paintcards(table);
 }
-
-void setOpponentStatus(Table& table, std::string_view text) {
-    for (const std::int32_t code : opponents) {
-        table.view.setText(seatInfo(code).statuslabel, text);
-    }
-}
-
-void whitenOpponentStatus(Table& table) {
-    for (const std::int32_t code : opponents) {
-        table.view.setColour(seatInfo(code).statuslabel, Colour::white);
-    }
-}
-
-namespace {
-void setButtons(Table& table, bool deal, bool actions) {
-    table.view.setEnabled(ButtonId::btnnew, deal);
-    table.view.setEnabled(ButtonId::btnbet, actions);
-    table.view.setEnabled(ButtonId::btnpass, actions);
-    table.view.setEnabled(ButtonId::btnstay, actions);
-}
-} // namespace
-
-void enableDeal(Table& table) {
-    setButtons(table, true, false);
-}
-
-void enableActions(Table& table) {
-    setButtons(table, false, true);
-}
-
-void disableAllButtons(Table& table) {
-    setButtons(table, false, false);
-}

@@ -3,7 +3,6 @@
 #include "core/table.h"
 
 #include <cstdint>
-#include <string_view>
 
 // The small steps that the Deal, the human's actions and the opponents' turns share.
 
@@ -32,13 +31,3 @@ struct PotWatch {
 
 // The next street: street goes up by one and the cards are painted, showing the new board.
 void advanceStreet(Table& table);
-
-// The status labels of the five opponents.
-void setOpponentStatus(Table& table, std::string_view text);
-void whitenOpponentStatus(Table& table);
-
-// Deal on its own between hands, Raise, Check/Call and Fold while a hand runs, none of the four
-// once the match is over.
-void enableDeal(Table& table);
-void enableActions(Table& table);
-void disableAllButtons(Table& table);

@@ -4,6 +4,7 @@
 #include "core/seat_table.h"
 #include "flow/betting.h"
 #include "flow/hand_setup.h"
+#include "flow/table_controls.h"
 #include "flow/turns.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "core/seat_table.h"
 #include "core/whole_number.h"
-#include "flow/betting.h"
 #include "flow/hand_setup.h"
+#include "flow/table_controls.h"
 
 #include <string>
 

@@ -3,6 +3,7 @@
 #include "core/painting.h"
 #include "core/seat_table.h"
 #include "flow/betting.h"
+#include "flow/table_controls.h"
 #include "flow/turns.h"
 #include "showdown/showdown.h"
 

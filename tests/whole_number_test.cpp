@@ -1,0 +1,41 @@
+#include "core/whole_number.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+struct WholeNumberCase {
+    const char* text;
+    std::optional<std::int32_t> value;
+};
+
+const WholeNumberCase wholeNumberCases[] = {
+    {"0", 0},
+    {"1200", 1200},
+    {"+500", 500},
+    {"-7", -7},
+    {"0042", 42},
+    {"2147483647", 2147483647},
+    {"-2147483648", -2147483647 - 1},
+    {"2147483648", std::nullopt},
+    {"-2147483649", std::nullopt},
+    {"99999999999999999999", std::nullopt},
+    {"", std::nullopt},
+    {"+", std::nullopt},
+    {"-", std::nullopt},
+    {"+-5", std::nullopt},
+    {"12a", std::nullopt},
+    {"abc", std::nullopt},
+    {" 500", std::nullopt},
+    {"500 ", std::nullopt},
+    {"1 000", std::nullopt},
+    {"1.5", std::nullopt},
+    {"0x10", std::nullopt},
+};
+} // namespace
+
+TEST(WholeNumber, ReadsOnlyASignAndDecimalDigitsWithin32Bits) {
+    for (const WholeNumberCase& c : wholeNumberCases) {
+        EXPECT_EQ(parseWholeNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+}
