@@ -1,0 +1,219 @@
+#include "core/deck.h"
+#include "core/startup.h"
+#include "flow/new_match.h"
+#include "played_table.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+using Message = RecordingView::Message;
+using Drawing = RecordingView::Drawing;
+
+const Message areYouSure{"Are you sure?", "New game"};
+
+struct StartedTable : PlayedTable {
+    StartedTable() {
+        EXPECT_TRUE(startup(table));
+        view.clearRecords();
+    }
+};
+
+// A hand well under way: money moved, seats folded, a raise shown in yellow, cards on the flop.
+void playSomeOfAHand(StartedTable& t) {
+    t.state.seat(seatcode::you).bankroll = 1130;
+    t.state.seat(seatcode::freak).bankroll = 0;
+    t.state.seat(seatcode::geek).bankroll = 1402;
+    t.state.seat(seatcode::geek).folded = true;
+    t.state.seat(seatcode::master).raised = true;
+    t.state.pot = 66;
+    t.state.street = 3;
+    t.state.leadseat = 4;
+    t.state.buttonseat = 4;
+    t.state.outcount = 2;
+    t.state.handcount = 7;
+    t.state.betsum = 40;
+    t.view.setColour(LabelId::pinheadstatus, Colour::yellow);
+    t.view.setText(LabelId::theresult, "geek wins    ");
+    t.view.setText(LabelId::playerstatus, "you fold");
+    t.view.setEnabled(ButtonId::btnbet, false);
+}
+
+RandomSource seededWith(std::uint32_t seconds) {
+    RandomSource random;
+    random.seed(seconds);
+    return random;
+}
+} // namespace
+
+TEST(NewMatch, StartsAFreshMatchFromTheMiddleOfAHand) {
+    StartedTable t;
+    playSomeOfAHand(t);
+    t.now = 86400;
+
+    NewGame1Click(t.table);
+
+    EXPECT_EQ(t.view.messages, std::vector<Message>{areYouSure});
+    const TableState& s = t.state;
+    for (const std::int32_t code :
+         {seatcode::you, seatcode::freak, seatcode::geek, seatcode::master}) {
+        EXPECT_EQ(t.bankroll(code), 1200) << seatInfo(code).name;
+        EXPECT_EQ(t.cashLabel(code), "1200") << seatInfo(code).name;
+    }
+    EXPECT_EQ(t.bankroll(seatcode::champ), 1199);
+    EXPECT_EQ(t.bankroll(seatcode::pinhead), 1198);
+    EXPECT_EQ(t.cashLabel(seatcode::pinhead), "1198");
+    EXPECT_EQ(s.pot, 3);
+    EXPECT_EQ(t.view.text(LabelId::betsize), "3");
+    EXPECT_EQ(s.initialcash, 1200);
+    EXPECT_EQ(s.street, 1);
+    EXPECT_EQ(s.leadseat, 1);
+    EXPECT_EQ(s.buttonseat, 1);
+    EXPECT_EQ(s.outcount, 0);
+    EXPECT_EQ(s.tocall, 2);
+    EXPECT_EQ(s.raiseamount, 2);
+    for (const std::int32_t code : allSeats) {
+        EXPECT_FALSE(s.seat(code).folded) << seatInfo(code).name;
+        EXPECT_EQ(s.seat(code).raised, code == seatcode::pinhead) << seatInfo(code).name;
+    }
+    // Deals are counted by Deal alone.
+    EXPECT_EQ(s.handcount, 7);
+    EXPECT_EQ(s.betsum, 40);
+
+    EXPECT_EQ(t.view.text(LabelId::theresult), "");
+    EXPECT_EQ(t.view.text(LabelId::playerstatus), "");
+    EXPECT_EQ(t.status(seatcode::champ), "small blind");
+    EXPECT_EQ(t.status(seatcode::pinhead), "big blind");
+    EXPECT_EQ(t.status(seatcode::master), "");
+    // The colours stay: Pinhead's raise of the dropped hand still shows in yellow.
+    EXPECT_EQ(t.view.colour(LabelId::pinheadstatus), Colour::yellow);
+
+    EXPECT_FALSE(t.enabled(ButtonId::btnnew));
+    EXPECT_TRUE(t.enabled(ButtonId::btnbet));
+    EXPECT_TRUE(t.enabled(ButtonId::btnstay));
+    EXPECT_TRUE(t.enabled(ButtonId::btnpass));
+    EXPECT_EQ(t.view.button(ButtonId::btnstay).caption, "Call");
+
+    // The board and the five opponents' areas are cleared before the new cards are drawn.
+    ASSERT_GE(t.view.drawings.size(), 6u);
+    const AreaId cleared[] = {AreaId::board,  AreaId::freak, AreaId::geek,
+                              AreaId::master, AreaId::champ, AreaId::pinhead};
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(t.view.drawings[i].kind, Drawing::Kind::clear);
+        EXPECT_EQ(t.view.drawings[i].value, static_cast<std::int32_t>(cleared[i]));
+    }
+    EXPECT_EQ(t.view.drawings.size(), 6u + 12u);
+}
+
+TEST(NewMatch, DealsFromTheReseededSource) {
+    StartedTable t;
+    t.now = 777;
+    TableState expected = t.state;
+    expected.random = seededWith(777);
+    shuffledeal(expected);
+
+    NewGame1Click(t.table);
+
+    EXPECT_EQ(t.state.deck, expected.deck);
+    EXPECT_EQ(t.state.random.state, expected.random.state);
+}
+
+TEST(NewMatch, AnsweredNoOnlyReseeds) {
+    StartedTable t;
+    playSomeOfAHand(t);
+    t.now = 4242;
+    t.view.yesNoAnswer = [](std::string_view, std::string_view) { return false; };
+    const RecordingView viewBefore = t.view;
+    TableState expected = t.state;
+    expected.random = seededWith(4242);
+
+    NewGame1Click(t.table);
+
+    EXPECT_EQ(t.view.messages, std::vector<Message>{areYouSure});
+    EXPECT_EQ(describe(t.state), describe(expected));
+    EXPECT_EQ(t.state.random.state, expected.random.state);
+    EXPECT_TRUE(t.view.drawings.empty());
+    for (std::size_t i = 0; i < labelCount; ++i) {
+        EXPECT_EQ(t.view.text(static_cast<LabelId>(i)), viewBefore.text(static_cast<LabelId>(i)));
+    }
+}
+
+TEST(NewMatch, MoneyThatIsNotAWholeNumberLeavesTheMatchAsItWas) {
+    for (const char* text : {"abc", "", "12 ", "1.5", "3000000000"}) {
+        StartedTable t;
+        playSomeOfAHand(t);
+        t.now = 99;
+        t.view.setFieldText(FieldId::money, text);
+        TableState expected = t.state;
+        expected.random = seededWith(99);
+
+        NewGame1Click(t.table);
+
+        const std::vector<Message> shown = {
+            areYouSure, {"'" + std::string(text) + "' is not a valid whole number", "New game"}};
+        EXPECT_EQ(t.view.messages, shown) << text;
+        EXPECT_EQ(describe(t.state), describe(expected)) << text;
+        EXPECT_EQ(t.state.random.state, expected.random.state) << text;
+        EXPECT_TRUE(t.view.drawings.empty()) << text;
+    }
+}
+
+TEST(NewMatch, TakesTheFieldAsItStandsWithoutARangeTestOrTheFile) {
+    StartedTable t;
+    const std::string fileBefore = t.fileText();
+    t.view.setFieldText(FieldId::money, "50"); // Enter was never pressed, and 50 is below 100
+
+    NewGame1Click(t.table);
+
+    EXPECT_EQ(t.state.initialcash, 50);
+    EXPECT_EQ(t.bankroll(seatcode::you), 50);
+    EXPECT_EQ(t.bankroll(seatcode::champ), 49);
+    EXPECT_EQ(t.bankroll(seatcode::pinhead), 48);
+    EXPECT_EQ(t.fileText(), fileBefore);
+}
+
+TEST(NewMatch, MoneyZeroLeavesEverySeatOutAndTakesNoBlind) {
+    StartedTable t;
+    t.view.setFieldText(FieldId::money, "0");
+
+    NewGame1Click(t.table);
+
+    for (const std::int32_t code : allSeats) {
+        EXPECT_EQ(t.bankroll(code), 0) << seatInfo(code).name;
+        EXPECT_EQ(t.cashLabel(code), "0") << seatInfo(code).name;
+    }
+    EXPECT_EQ(t.state.outcount, 6);
+    EXPECT_EQ(t.state.pot, 3);
+    EXPECT_EQ(t.status(seatcode::pinhead), "big blind");
+    EXPECT_TRUE(t.state.seat(seatcode::pinhead).raised);
+    // Nobody has money, so no card is drawn at all.
+    for (const Drawing& drawing : t.view.drawings) {
+        EXPECT_EQ(drawing.kind, Drawing::Kind::clear);
+    }
+}
+
+TEST(NewMatch, BringsTheActionButtonsBackAfterTheMatchEnded) {
+    StartedTable t;
+    for (const ButtonId button :
+         {ButtonId::btnnew, ButtonId::btnbet, ButtonId::btnstay, ButtonId::btnpass}) {
+        t.view.setEnabled(button, false);
+    }
+    NewGame1Click(t.table);
+    EXPECT_FALSE(t.enabled(ButtonId::btnnew));
+    EXPECT_TRUE(t.enabled(ButtonId::btnbet));
+    EXPECT_TRUE(t.enabled(ButtonId::btnstay));
+    EXPECT_TRUE(t.enabled(ButtonId::btnpass));
+}
+
+TEST(NewMatch, BlindsFollowTheSmallBetOfTheMoment) {
+    StartedTable t;
+    t.state.smallbet = 10;
+    t.state.bigbet = 20;
+    NewGame1Click(t.table);
+    EXPECT_EQ(t.state.smallblind, 5);
+    EXPECT_EQ(t.state.bigblind, 10);
+    EXPECT_EQ(t.state.pot, 15);
+    EXPECT_EQ(t.state.tocall, 10);
+    EXPECT_EQ(t.bankroll(seatcode::champ), 1195);
+    EXPECT_EQ(t.bankroll(seatcode::pinhead), 1190);
+}
