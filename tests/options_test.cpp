@@ -190,9 +190,9 @@ TEST(Options, ANewCardBackTurnsEveryFaceDownCardAndIsStored) {
 
 TEST(Options, ARefusedWriteEndsTheHandlerAfterTheValueChanged) {
     StartedTable t;
-    // From here on the settings file cannot be written: its place is taken by a folder.
-    std::filesystem::remove(t.settings.path());
-    std::filesystem::create_directory(t.settings.path());
+    // From here on the settings file cannot be written: its folder has become a plain file.
+    std::filesystem::remove_all(t.folder);
+    std::ofstream(t.folder) << "x";
 
     t.view.setFieldText(FieldId::money, "800");
     enterClick(t.table);
