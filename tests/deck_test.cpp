@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
+#include <utility>
 
 namespace {
 Card card(const char* text) { return *Card::fromText(text); }
@@ -55,6 +58,33 @@ TEST(Deck, StaysAPermutationOverManyShuffles) {
         }
         ASSERT_EQ(dealt.size(), 17u);
     }
+}
+
+// A shuffle that leaves out every pass whose two draws hit the same position, but still draws
+// them: it ends on the same deck only if such a pass changes nothing.
+TEST(Deck, APassThatDrawsOnePositionTwiceChangesNothing) {
+    TableState state;
+    builddeck(state);
+    state.random.seed(2024);
+    std::array<Card, 52> expected = state.deck;
+    RandomSource random = state.random;
+    int samePositionPasses = 0;
+    for (int deal = 0; deal < 5; ++deal) {
+        for (int pass = 0; pass < 20001; ++pass) {
+            const auto a = static_cast<std::size_t>(random.below(52));
+            const auto b = static_cast<std::size_t>(random.below(52));
+            if (a == b) {
+                ++samePositionPasses;
+            } else {
+                std::swap(expected[a], expected[b]);
+            }
+        }
+        shuffledeal(state);
+        ASSERT_TRUE(std::equal(expected.begin(), expected.end(), state.deck.begin()))
+            << "deal " << deal;
+        ASSERT_EQ(state.random.state, random.state);
+    }
+    EXPECT_GT(samePositionPasses, 0);
 }
 
 TEST(Card, TextRoundTrip) {
