@@ -12,13 +12,6 @@ using Drawing = RecordingView::Drawing;
 
 const Message areYouSure{"Are you sure?", "New game"};
 
-struct StartedTable : PlayedTable {
-    StartedTable() {
-        EXPECT_TRUE(startup(table));
-        view.clearRecords();
-    }
-};
-
 // A hand well under way: money moved, seats folded, a raise shown in yellow, cards on the flop.
 void playSomeOfAHand(StartedTable& t) {
     t.state.seat(seatcode::you).bankroll = 1130;

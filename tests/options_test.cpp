@@ -10,13 +10,6 @@ namespace {
 using Message = RecordingView::Message;
 using Drawing = RecordingView::Drawing;
 
-struct StartedTable : PlayedTable {
-    StartedTable() {
-        EXPECT_TRUE(startup(table));
-        view.clearRecords();
-    }
-};
-
 // The two edit fields with their Enter buttons: the same checks, different targets.
 struct EntryField {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include "core/recording_view.h"
 #include "core/seat_table.h"
+#include "core/startup.h"
 #include "core/table.h"
 #include "settings/settings_file.h"
 
@@ -12,13 +13,33 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+// A recording view that also keeps every label text in the order it was written, so that a test
+// sees who answered, raised or checked, and in which order.
+struct TranscriptView : RecordingView {
+    std::vector<std::pair<LabelId, std::string>> written;
+
+    void setText(LabelId label, std::string_view text) override {
+        RecordingView::setText(label, text);
+        written.emplace_back(label, std::string(text));
+    }
+    // The texts written to status labels since the transcript was last cleared, as
+    // "freak Calls" or "pinhead big blind".
+    std::vector<std::string> statusTexts() const;
+    void clearRecords() {
+        RecordingView::clearRecords();
+        written.clear();
+    }
+};
 
 // A table played through its handlers as the window plays it: a recording view, a settings file
 // in a fresh temporary folder, and a clock the test sets.
 struct PlayedTable {
     std::filesystem::path folder = makeFolder();
     TableState state;
-    RecordingView view;
+    TranscriptView view;
     SettingsFile settings{folder / "quillane.ini"};
     std::uint32_t now = 0;
     Table table{state, view, settings, [this] { return now; }};
@@ -87,3 +108,52 @@ inline std::string describe(const TableState& s) {
         << s.backgroundindex << " back " << s.backimage << '\n';
     return out.str();
 }
+
+inline std::vector<std::string> TranscriptView::statusTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& [label, text] : written) {
+        for (const std::int32_t code : allSeats) {
+            if (seatInfo(code).statuslabel == label) {
+                texts.push_back(std::string(seatInfo(code).name) + ' ' + text);
+            }
+        }
+    }
+    return texts;
+}
+
+// Tries seeds for the random source, each on the table as it stands, until `action` gives the
+// outcome `wanted` looks for; then leaves the table as it stood, seeded with that seed. False
+// when no seed among the first `tries` gives it.
+template <typename Action, typename Wanted>
+bool seedFor(PlayedTable& t, Action action, Wanted wanted, std::uint32_t tries = 20000) {
+    const TableState state = t.state;
+    const TranscriptView view = t.view;
+    for (std::uint32_t seed = 1; seed <= tries; ++seed) {
+        t.state.random.seed(seed);
+        action(t.table);
+        const bool found = wanted(t);
+        t.state = state;
+        t.view = view;
+        if (found) {
+            t.state.random.seed(seed);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The source's state after `count` more draws.
+inline std::uint64_t stateAfterDraws(RandomSource source, int count) {
+    for (int i = 0; i < count; ++i) {
+        source.next();
+    }
+    return source.state;
+}
+
+// A table right after start-up, with the start-up's drawings and texts forgotten.
+struct StartedTable : PlayedTable {
+    StartedTable() {
+        EXPECT_TRUE(startup(table));
+        view.clearRecords();
+    }
+};

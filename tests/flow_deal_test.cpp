@@ -1,0 +1,360 @@
+#include "flow/deal.h"
+#include "flow/hand_setup.h"
+#include "flow/player_actions.h"
+#include "played_table.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+using Message = RecordingView::Message;
+using Drawing = RecordingView::Drawing;
+
+constexpr int shuffleDraws = 40002;
+
+// The status texts that are not empty, in the order they were written.
+std::vector<std::string> shownStatus(const TranscriptView& view) {
+    std::vector<std::string> shown;
+    for (const std::string& text : view.statusTexts()) {
+        if (text.back() != ' ') {
+            shown.push_back(text);
+        }
+    }
+    return shown;
+}
+
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::string named(std::int32_t code, const char* text) {
+    return std::string(seatInfo(code).name) + ' ' + text;
+}
+
+// Sets the table up so that the next Deal puts the big blind on `leadseat`.
+void dealNextTo(PlayedTable& t, std::int32_t leadseat) {
+    t.state.buttonseat = leadseat == seatcode::you ? seatcode::pinhead : leadseat + 1;
+}
+
+struct LeadSeatCase {
+    std::int32_t leadseat;
+    std::int32_t smallBlind;
+    std::vector<std::int32_t> answering; // answer the big blind, then take their turns
+};
+
+const LeadSeatCase leadSeatCases[] = {
+    {1, seatcode::champ, {}},
+    {2, seatcode::master, {seatcode::pinhead}},
+    {3, seatcode::geek, {seatcode::champ, seatcode::pinhead}},
+    {4, seatcode::freak, {seatcode::master, seatcode::champ, seatcode::pinhead}},
+    {5, seatcode::you, {seatcode::geek, seatcode::master, seatcode::champ, seatcode::pinhead}},
+    {6,
+     seatcode::pinhead,
+     {seatcode::freak, seatcode::geek, seatcode::master, seatcode::champ, seatcode::pinhead}},
+};
+} // namespace
+
+TEST(Deal, TheBigBlindMovesOneSeatOnAlongThePlayOrderEveryDeal) {
+    StartedTable t;
+    const std::int32_t bigBlinds[] = {6, 5, 4, 3, 2, 1, 6, 5, 4, 3};
+    std::int32_t deals = 0;
+    for (const std::int32_t bigBlind : bigBlinds) {
+        playerpasses(t.table);
+        t.view.clearRecords();
+        const std::int32_t yourMoney = t.bankroll(seatcode::you);
+
+        newgame(t.table);
+
+        ++deals;
+        SCOPED_TRACE("deal " + std::to_string(deals));
+        EXPECT_EQ(t.state.handcount, deals);
+        EXPECT_EQ(t.state.buttonseat, bigBlind);
+        EXPECT_EQ(t.state.leadseat, bigBlind);
+        const std::int32_t smallBlind = smallBlindSeat(bigBlind);
+        const std::vector<std::string> shown = shownStatus(t.view);
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown[0], named(smallBlind, "small blind"));
+        EXPECT_EQ(shown[1], named(bigBlind, "big blind"));
+        // The human pays a blind and nothing else before acting.
+        const std::int32_t yourBlind = bigBlind == seatcode::you     ? 2
+                                       : smallBlind == seatcode::you ? 1
+                                                                     : 0;
+        EXPECT_EQ(t.bankroll(seatcode::you), yourMoney - yourBlind);
+        EXPECT_EQ(t.cashLabel(seatcode::you), std::to_string(yourMoney - yourBlind));
+        EXPECT_EQ(t.state.street, 1);
+        EXPECT_FALSE(t.enabled(ButtonId::btnnew));
+        EXPECT_TRUE(t.enabled(ButtonId::btnstay));
+        EXPECT_TRUE(t.enabled(ButtonId::btnpass));
+        EXPECT_EQ(t.view.button(ButtonId::btnstay).caption, "Call");
+    }
+}
+
+TEST(Deal, TheOpponentsAfterTheBigBlindAnswerItAndTakeTheirTurns) {
+    for (const LeadSeatCase& c : leadSeatCases) {
+        SCOPED_TRACE("leadseat " + std::to_string(c.leadseat));
+        StartedTable t;
+        dealNextTo(t, c.leadseat);
+        // A deal in which every answer calls and no turn raises.
+        ASSERT_TRUE(seedFor(t, newgame, [&](PlayedTable& played) {
+            const std::vector<std::string> shown = shownStatus(played.view);
+            return !contains(shown, "freak Raises") && !contains(shown, "geek Raises") &&
+                   !contains(shown, "master Raises") && !contains(shown, "champ Raises") &&
+                   !contains(shown, "pinhead Raises") &&
+                   std::count_if(shown.begin(), shown.end(), [](const std::string& text) {
+                       return text.size() > 5 && text.substr(text.size() - 5) == "Calls";
+                   }) == static_cast<std::ptrdiff_t>(c.answering.size());
+        }));
+        const RandomSource before = t.state.random;
+        std::array<std::int32_t, 7> money{};
+        for (const std::int32_t code : allSeats) {
+            money[static_cast<std::size_t>(code)] = t.bankroll(code);
+        }
+
+        newgame(t.table);
+
+        std::vector<std::string> expected = {named(c.smallBlind, "small blind"),
+                                             named(c.leadseat, "big blind")};
+        for (const std::int32_t code : c.answering) {
+            expected.push_back(named(code, "Calls"));
+        }
+        EXPECT_EQ(shownStatus(t.view), expected);
+        // The shuffle, two draws per answer and one per turn: the turns run from the first
+        // answering seat through Pinhead, and no other seat decides anything.
+        const int answers = static_cast<int>(c.answering.size());
+        EXPECT_EQ(t.state.random.state, stateAfterDraws(before, shuffleDraws + 3 * answers));
+
+        std::array<std::int32_t, 7> paid{};
+        paid[static_cast<std::size_t>(c.smallBlind)] += 1;
+        paid[static_cast<std::size_t>(c.leadseat)] += 2;
+        for (const std::int32_t code : c.answering) {
+            paid[static_cast<std::size_t>(code)] += 2;
+        }
+        for (const std::int32_t code : allSeats) {
+            const std::size_t i = static_cast<std::size_t>(code);
+            EXPECT_EQ(t.bankroll(code), money[i] - paid[i]) << seatInfo(code).name;
+            EXPECT_EQ(t.cashLabel(code), std::to_string(money[i] - paid[i]));
+            EXPECT_EQ(t.state.seat(code).raised, isOpponent(code) && code == c.leadseat)
+                << seatInfo(code).name;
+        }
+        EXPECT_EQ(t.state.pot, 3 + 2 * answers);
+        EXPECT_EQ(t.view.text(LabelId::betsize), std::to_string(3 + 2 * answers));
+        EXPECT_TRUE(t.enabled(ButtonId::btnbet));
+        EXPECT_EQ(t.view.button(ButtonId::btnstay).caption, "Call");
+        EXPECT_EQ(t.state.street, 1);
+        EXPECT_EQ(t.state.leadseat, c.leadseat);
+    }
+}
+
+TEST(Deal, ARaiseInTheFirstTurnsStopsTheChainAndWaitsForTheHuman) {
+    StartedTable t;
+    dealNextTo(t, seatcode::you);
+    // Every opponent calls the big blind, Freak does not raise, Geek does.
+    ASSERT_TRUE(seedFor(t, newgame, [](PlayedTable& played) {
+        const std::vector<std::string> shown = shownStatus(played.view);
+        return shown.size() >= 8 && shown[6] == "geek Raises" &&
+               std::count(shown.begin(), shown.begin() + 7, "freak Calls") == 1 &&
+               !contains(shown, "freak Raises");
+    }));
+    const RandomSource before = t.state.random;
+
+    newgame(t.table);
+
+    const std::vector<std::string> shown = shownStatus(t.view);
+    const std::vector<std::string> answers(shown.begin() + 2, shown.begin() + 7);
+    EXPECT_EQ(answers, (std::vector<std::string>{"freak Calls", "geek Calls", "master Calls",
+                                                 "champ Calls", "pinhead Calls"}));
+    // After the raise Master, Champ and Pinhead answer it, whoever is still in the hand.
+    std::vector<std::string> raiseAnswers;
+    for (auto text = shown.begin() + 7; text != shown.end(); ++text) {
+        raiseAnswers.push_back(text->substr(0, text->find(' ')));
+    }
+    EXPECT_EQ(raiseAnswers, (std::vector<std::string>{"master", "champ", "pinhead"}));
+    // Two turns ran, Freak's and Geek's; Master's, Champ's and Pinhead's wait for the human.
+    EXPECT_EQ(t.state.random.state, stateAfterDraws(before, shuffleDraws + 10 + 2 + 6));
+    EXPECT_EQ(t.view.colour(LabelId::geekstatus), Colour::yellow);
+    EXPECT_EQ(t.status(seatcode::freak), "");
+    for (const std::int32_t code : opponents) {
+        EXPECT_EQ(t.state.seat(code).raised, code == seatcode::geek) << seatInfo(code).name;
+    }
+    EXPECT_EQ(t.state.tocall, 2);
+    EXPECT_EQ(t.bankroll(seatcode::geek), 1200 - 2 - 2);
+    EXPECT_FALSE(t.enabled(ButtonId::btnbet));
+    EXPECT_TRUE(t.enabled(ButtonId::btnstay));
+    EXPECT_TRUE(t.enabled(ButtonId::btnpass));
+    EXPECT_EQ(t.view.button(ButtonId::btnstay).caption, "Call");
+    EXPECT_EQ(t.state.street, 1);
+}
+
+TEST(Deal, TheFifthOpponentFoldingInTheFirstAnswersGivesTheHumanThePot) {
+    StartedTable t;
+    dealNextTo(t, seatcode::you);
+    // Nobody can pay the small bet of 2 once the blinds are in: every answer folds.
+    for (const std::int32_t code : opponents) {
+        t.state.seat(code).bankroll = code == seatcode::pinhead ? 2 : 1;
+    }
+    const RandomSource before = t.state.random;
+
+    newgame(t.table);
+
+    EXPECT_EQ(
+        shownStatus(t.view),
+        (std::vector<std::string>{"pinhead small blind", "you big blind", "freak Folds",
+                                  "geek Folds", "master Folds", "champ Folds", "pinhead Folds"}));
+    EXPECT_EQ(t.state.outcount, 5);
+    EXPECT_EQ(t.view.text(LabelId::theresult), "you win    ");
+    EXPECT_EQ(t.bankroll(seatcode::you), 1200 - 2 + 3);
+    EXPECT_EQ(t.cashLabel(seatcode::you), "1201");
+    EXPECT_EQ(t.state.pot, 3);
+    // No turn runs after the pot is taken.
+    EXPECT_EQ(t.state.random.state, stateAfterDraws(before, shuffleDraws + 10));
+    EXPECT_TRUE(t.enabled(ButtonId::btnnew));
+    EXPECT_FALSE(t.enabled(ButtonId::btnbet));
+    EXPECT_FALSE(t.enabled(ButtonId::btnstay));
+    EXPECT_FALSE(t.enabled(ButtonId::btnpass));
+}
+
+TEST(Deal, BlindSeatsWithoutMoneyPayNothingButThePotCountsBoth) {
+    StartedTable t;
+    dealNextTo(t, seatcode::freak);
+    t.state.seat(seatcode::you).bankroll = 5; // the small blind
+    t.state.seat(seatcode::freak).bankroll = 0;
+    for (const std::int32_t code :
+         {seatcode::geek, seatcode::master, seatcode::champ, seatcode::pinhead}) {
+        t.state.seat(code).bankroll = 1; // cannot call: every answer folds
+    }
+
+    newgame(t.table);
+
+    EXPECT_EQ(t.bankroll(seatcode::you), 4);
+    EXPECT_EQ(t.bankroll(seatcode::freak), 0);
+    EXPECT_EQ(t.status(seatcode::freak), "big blind");
+    EXPECT_TRUE(t.state.seat(seatcode::freak).raised);
+    EXPECT_EQ(t.state.pot, 3);
+    // Freak was out from the start; the four folds make five, and the pot is the human's.
+    EXPECT_EQ(t.state.outcount, 5);
+    EXPECT_EQ(t.bankroll(seatcode::you), 4);
+}
+
+TEST(Deal, TheBlindsFollowTheSmallBetAtTheDeal) {
+    StartedTable t;
+    t.state.smallbet = 10;
+    t.state.bigbet = 20;
+    dealNextTo(t, seatcode::pinhead);
+    newgame(t.table);
+    EXPECT_EQ(t.state.smallblind, 5);
+    EXPECT_EQ(t.state.bigblind, 10);
+    EXPECT_EQ(t.state.tocall, 10);
+    EXPECT_EQ(t.state.raiseamount, 10);
+    EXPECT_EQ(t.state.pot, 15);
+    EXPECT_EQ(t.bankroll(seatcode::champ), 1199 - 5);
+    EXPECT_EQ(t.bankroll(seatcode::pinhead), 1198 - 10);
+}
+
+TEST(Deal, StartsEveryHandFromWhiteLabelsAndClearedOpponentAreas) {
+    StartedTable t;
+    playerpasses(t.table);
+    for (const std::int32_t code : allSeats) {
+        t.view.setColour(seatInfo(code).statuslabel, Colour::yellow);
+    }
+    t.view.clearRecords();
+
+    newgame(t.table);
+
+    for (const std::int32_t code : allSeats) {
+        if (code != seatcode::you) {
+            // A raise in this deal's turns shows yellow again; nothing else does.
+            EXPECT_TRUE(t.view.colour(seatInfo(code).statuslabel) == Colour::white ||
+                        t.status(code) == "Raises");
+        }
+    }
+    EXPECT_EQ(t.view.colour(LabelId::playerstatus), Colour::white);
+    const AreaId cleared[] = {AreaId::board,  AreaId::freak, AreaId::geek,
+                              AreaId::master, AreaId::champ, AreaId::pinhead};
+    ASSERT_GE(t.view.drawings.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(t.view.drawings[i].kind, Drawing::Kind::clear);
+        EXPECT_EQ(t.view.drawings[i].value, static_cast<std::int32_t>(cleared[i]));
+    }
+    for (std::size_t i = 6; i < t.view.drawings.size(); ++i) {
+        EXPECT_EQ(t.view.drawings[i].kind, Drawing::Kind::card); // your area is not cleared
+    }
+    EXPECT_EQ(t.view.text(LabelId::theresult), "");
+    EXPECT_EQ(t.view.text(LabelId::playerstatus), "big blind");
+}
+
+TEST(Deal, TheAiLevelCountsFromTheDeal) {
+    const std::int32_t factors[] = {100, 70, 50, 20};
+    for (std::int32_t item = 0; item < 4; ++item) {
+        StartedTable t;
+        t.view.selectItem(ChoiceId::Levels, item);
+        EXPECT_EQ(t.state.levelfactor, 100);
+        newgame(t.table);
+        EXPECT_EQ(t.state.levelfactor, factors[item]) << "item " << item;
+    }
+}
+
+TEST(Deal, EndsTheMatchWhenTheHumanOrEveryOpponentIsBroke) {
+    struct Case {
+        std::int32_t you;
+        std::int32_t opponents;
+        const char* message; // nullptr: the hand is dealt
+    };
+    const Case cases[] = {
+        {0, 1200, "You lose!"}, {-5, 1200, "You lose!"}, {0, 0, "You lose!"},
+        {1200, 0, "You win!"},  {1200, -3, "You win!"},  {1, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("you " + std::to_string(c.you) + ", opponents " + std::to_string(c.opponents));
+        StartedTable t;
+        playerpasses(t.table);
+        t.state.backgroundindex = 2;
+        t.state.seat(seatcode::you).bankroll = c.you;
+        for (const std::int32_t code : opponents) {
+            t.state.seat(code).bankroll = c.opponents;
+        }
+        t.view.setText(LabelId::playerstatus, "you fold");
+        t.view.clearRecords();
+        const auto deck = t.state.deck;
+        const std::string result = t.view.text(LabelId::theresult);
+
+        newgame(t.table);
+
+        EXPECT_EQ(t.state.handcount, 1);
+        EXPECT_EQ(t.stored("Background", "Color"), 2);
+        EXPECT_EQ(t.view.text(LabelId::playerstatus), c.message ? "" : "big blind");
+        if (c.message == nullptr) {
+            EXPECT_TRUE(t.view.messages.empty());
+            EXPECT_EQ(t.state.leadseat, seatcode::you);
+            continue;
+        }
+        EXPECT_EQ(t.view.messages, (std::vector<Message>{{c.message, "Game over"}}));
+        for (const ButtonId button :
+             {ButtonId::btnnew, ButtonId::btnbet, ButtonId::btnstay, ButtonId::btnpass}) {
+            EXPECT_FALSE(t.enabled(button)) << nameOf(button);
+        }
+        // No hand is dealt: the last hand's state stays.
+        EXPECT_EQ(t.state.deck, deck);
+        EXPECT_EQ(t.state.buttonseat, 1);
+        EXPECT_EQ(t.state.street, 5);
+        EXPECT_EQ(t.view.text(LabelId::theresult), result);
+    }
+}
+
+TEST(Deal, ARefusedSettingsWriteEndsTheDeal) {
+    StartedTable t;
+    playerpasses(t.table);
+    std::filesystem::remove_all(t.folder);
+    std::ofstream(t.folder) << "x";
+    t.view.clearRecords();
+    const auto deck = t.state.deck;
+
+    newgame(t.table);
+
+    EXPECT_EQ(t.state.handcount, 1);
+    ASSERT_EQ(t.view.messages.size(), 1u);
+    EXPECT_NE(t.view.messages[0].text.find(t.settings.path().string()), std::string::npos);
+    EXPECT_EQ(t.state.deck, deck);
+    EXPECT_EQ(t.state.street, 5);
+    EXPECT_EQ(t.view.text(LabelId::playerstatus), "you fold");
+}
