@@ -152,21 +152,23 @@ TEST(Deal, ARaiseInTheFirstTurnsStopsTheChainAndWaitsForTheHuman) {
     // Every opponent calls the big blind, Freak does not raise, Geek does.
     ASSERT_TRUE(seedFor(t, newgame, [](PlayedTable& played) {
         const std::vector<std::string> shown = shownStatus(played.view);
-        return shown.size() >= 8 && shown[6] == "geek Raises" &&
-               std::count(shown.begin(), shown.begin() + 7, "freak Calls") == 1 &&
-               !contains(shown, "freak Raises");
+        return shown.size() >= 9 && shown[7] == "geek Raises" &&
+               std::count_if(shown.begin() + 2, shown.begin() + 7, [](const std::string& text) {
+                   return text.find("Calls") != std::string::npos;
+               }) == 5;
     }));
     const RandomSource before = t.state.random;
 
     newgame(t.table);
 
     const std::vector<std::string> shown = shownStatus(t.view);
+    ASSERT_GE(shown.size(), 8u);
     const std::vector<std::string> answers(shown.begin() + 2, shown.begin() + 7);
     EXPECT_EQ(answers, (std::vector<std::string>{"freak Calls", "geek Calls", "master Calls",
                                                  "champ Calls", "pinhead Calls"}));
     // After the raise Master, Champ and Pinhead answer it, whoever is still in the hand.
     std::vector<std::string> raiseAnswers;
-    for (auto text = shown.begin() + 7; text != shown.end(); ++text) {
+    for (auto text = shown.begin() + 8; text != shown.end(); ++text) {
         raiseAnswers.push_back(text->substr(0, text->find(' ')));
     }
     EXPECT_EQ(raiseAnswers, (std::vector<std::string>{"master", "champ", "pinhead"}));
@@ -226,14 +228,19 @@ TEST(Deal, BlindSeatsWithoutMoneyPayNothingButThePotCountsBoth) {
 
     newgame(t.table);
 
-    EXPECT_EQ(t.bankroll(seatcode::you), 4);
+    // The human's small blind shows before the answers.
+    EXPECT_NE(std::find(t.view.written.begin(), t.view.written.end(),
+                        std::make_pair(LabelId::cash, std::string("4"))),
+              t.view.written.end());
     EXPECT_EQ(t.bankroll(seatcode::freak), 0);
     EXPECT_EQ(t.status(seatcode::freak), "big blind");
     EXPECT_TRUE(t.state.seat(seatcode::freak).raised);
     EXPECT_EQ(t.state.pot, 3);
-    // Freak was out from the start; the four folds make five, and the pot is the human's.
+    // Freak was out from the start; the four folds make five, and the human, who paid the small
+    // blind, takes the pot of both blinds.
     EXPECT_EQ(t.state.outcount, 5);
-    EXPECT_EQ(t.bankroll(seatcode::you), 4);
+    EXPECT_EQ(t.bankroll(seatcode::you), 5 - 1 + 3);
+    EXPECT_EQ(t.view.text(LabelId::theresult), "you win    ");
 }
 
 TEST(Deal, TheBlindsFollowTheSmallBetAtTheDeal) {
@@ -276,8 +283,10 @@ TEST(Deal, StartsEveryHandFromWhiteLabelsAndClearedOpponentAreas) {
         EXPECT_EQ(t.view.drawings[i].kind, Drawing::Kind::clear);
         EXPECT_EQ(t.view.drawings[i].value, static_cast<std::int32_t>(cleared[i]));
     }
-    for (std::size_t i = 6; i < t.view.drawings.size(); ++i) {
-        EXPECT_EQ(t.view.drawings[i].kind, Drawing::Kind::card); // your area is not cleared
+    // Your area is not cleared: your new cards are drawn over the old ones.
+    for (const Drawing& drawing : t.view.drawings) {
+        EXPECT_FALSE(drawing.kind == Drawing::Kind::clear &&
+                     drawing.value == static_cast<std::int32_t>(AreaId::you));
     }
     EXPECT_EQ(t.view.text(LabelId::theresult), "");
     EXPECT_EQ(t.view.text(LabelId::playerstatus), "big blind");
