@@ -26,6 +26,13 @@ struct Json {
         return found == members.end() ? missing : found->second;
     }
     const Json& operator[](std::size_t index) const { return items.at(index); }
+
+    // Equal values; the order of an object's keys does not count.
+    friend bool operator==(const Json& a, const Json& b) {
+        return a.type == b.type && a.flag == b.flag && a.number == b.number && a.text == b.text &&
+               a.items == b.items && a.members == b.members;
+    }
+    friend bool operator!=(const Json& a, const Json& b) { return !(a == b); }
 };
 
 namespace jsonreader {

@@ -1,0 +1,72 @@
+// A whole hand against its physical floor: the shuffle and deal that every hand starts with.
+// Run both in the same process and compare the rates; a hand should cost little above one
+// shuffledeal.
+#include "core/deck.h"
+#include "core/recording_view.h"
+#include "core/startup.h"
+#include "core/table.h"
+#include "flow/deal.h"
+#include "flow/new_match.h"
+#include "flow/player_actions.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+void BM_shuffledeal(benchmark::State& run) {
+    TableState state;
+    builddeck(state);
+    state.random.seed(1);
+    for (auto _ : run) {
+        shuffledeal(state);
+        benchmark::DoNotOptimize(state.slots);
+    }
+    run.SetItemsProcessed(run.iterations());
+}
+BENCHMARK(BM_shuffledeal);
+
+// The settings file is written at every deal; keep it in memory-backed storage when there is
+// some, so that the disk does not decide the figure.
+std::filesystem::path benchSettingsPath() {
+    const std::filesystem::path shm = "/dev/shm";
+    const std::filesystem::path folder =
+        std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+    return folder / ("quillane-bench-" + std::to_string(::getpid()) + ".ini");
+}
+
+// Deal, then Check/Call until the hand is over; a finished match starts a new one.
+void BM_wholehand(benchmark::State& run) {
+    const std::filesystem::path path = benchSettingsPath();
+    std::filesystem::remove(path);
+    TableState state;
+    RecordingView view;
+    const SettingsFile settings(path);
+    std::uint32_t seconds = 1;
+    Table table{state, view, settings, [&seconds] { return seconds; }};
+    if (!startup(table)) {
+        run.SkipWithError("the settings file cannot be written");
+        return;
+    }
+    std::int64_t clicks = 0;
+    for (auto _ : run) {
+        if (view.button(ButtonId::btnnew).enabled) {
+            newgame(table);
+        } else if (!view.button(ButtonId::btnstay).enabled) {
+            ++seconds;
+            view.setFieldText(FieldId::money, "1200");
+            NewGame1Click(table);
+        }
+        while (view.button(ButtonId::btnstay).enabled) {
+            playerstays(table);
+            ++clicks;
+        }
+        view.clearRecords();
+    }
+    run.SetItemsProcessed(run.iterations());
+    run.counters["clicks per hand"] =
+        benchmark::Counter(static_cast<double>(clicks) / static_cast<double>(run.iterations()));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_wholehand);
+} // namespace

@@ -1,0 +1,261 @@
+#include "settings/settings_file.h"
+#include "tests/script_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct ScriptRunTest : testing::Test {
+    TempFolder folder;
+    std::filesystem::path ini = folder / "quillane.ini";
+
+    ScriptRun run(const std::string& script, std::uint32_t clock = 0) {
+        ScriptRun result = runInProcess(script, clock, ini);
+        EXPECT_EQ(result.status, exitcode::done);
+        return result;
+    }
+};
+
+TEST_F(ScriptRunTest, StartLineShowsTheFirstHandReadyForTheHuman) {
+    const ScriptRun result = run("");
+    ASSERT_EQ(result.json.size(), 1u);
+    const Json& start = result.json[0];
+    EXPECT_EQ(start["cmd"].text, "start");
+    EXPECT_FALSE(start["ignored"].flag);
+    const std::pair<const char*, std::int64_t> bankrolls[] = {{"you", 1200},   {"freak", 1200},
+                                                              {"geek", 1200},  {"master", 1200},
+                                                              {"champ", 1199}, {"pinhead", 1198}};
+    for (const auto& [seat, money] : bankrolls) {
+        EXPECT_EQ(start["bankroll"][seat].number, money) << seat;
+    }
+    EXPECT_TRUE(start["raised"]["pinhead"].flag);
+    EXPECT_EQ(start["pot"].number, 3);
+    EXPECT_EQ(start["street"].number, 1);
+    EXPECT_EQ(start["initialcash"].number, 1200);
+    EXPECT_EQ(start["untilcash"].number, 600);
+    EXPECT_EQ(start["labels"]["lblccash"].text, "1199");
+    EXPECT_EQ(start["labels"]["betsize"].text, "3");
+    EXPECT_EQ(start["labels"]["Label3"].text, "2");
+    EXPECT_EQ(start["labels"]["Label4"].text, "4");
+    EXPECT_EQ(start["labels"]["champstatus"].text, "small blind");
+    EXPECT_EQ(start["labels"]["pinheadstatus"].text, "big blind");
+    EXPECT_EQ(start["fields"]["money"].text, "1200");
+    EXPECT_EQ(start["fields"]["until"].text, "600");
+    EXPECT_FALSE(start["buttons"]["btnnew"]["enabled"].flag);
+    EXPECT_TRUE(start["buttons"]["btnstay"]["enabled"].flag);
+    EXPECT_EQ(start["buttons"]["btnstay"]["caption"].text, "Call");
+    EXPECT_TRUE(start["buttons"]["btnbet"]["enabled"].flag);
+    EXPECT_TRUE(start["buttons"]["btnpass"]["enabled"].flag);
+    EXPECT_EQ(start["spin"].number, 1);
+    EXPECT_FALSE(start["panel"].flag);
+    EXPECT_TRUE(start["messages"].items.empty());
+    EXPECT_TRUE(std::filesystem::exists(ini));
+}
+
+TEST_F(ScriptRunTest, ClicksOnDisabledButtonsAreIgnoredAndChangeNothing) {
+    const ScriptRun result = run("deal\nfold\ncall\nraise\nfold\ndeal\n");
+    ASSERT_EQ(result.json.size(), 7u);
+    EXPECT_TRUE(result.json[1]["ignored"].flag); // Deal is off while the hand runs
+    EXPECT_EQ(stateOf(result.json[1]), stateOf(result.json[0]));
+    EXPECT_FALSE(result.json[2]["ignored"].flag);
+    EXPECT_EQ(result.json[2]["labels"]["playerstatus"].text, "you fold");
+    for (std::size_t i = 3; i <= 5; ++i) {
+        EXPECT_TRUE(result.json[i]["ignored"].flag) << result.lines[i];
+        EXPECT_EQ(stateOf(result.json[i]), stateOf(result.json[2])) << result.lines[i];
+    }
+    EXPECT_FALSE(result.json[6]["ignored"].flag);
+    EXPECT_EQ(result.json[6]["handcount"].number, 1);
+}
+
+TEST_F(ScriptRunTest, OptionsCommandsAndStateAreNeverIgnored) {
+    const ScriptRun result =
+        run("fold\noptions\nclose\nmoney 1200\nenter\nuntil 600\nunenter\nspin up\nlevel 1\n"
+            "background 1\ncardback 1\nclock 5\nnewgame no\nstate\n");
+    for (std::size_t i = 1; i < result.json.size(); ++i) {
+        EXPECT_FALSE(result.json[i]["ignored"].flag) << result.lines[i];
+    }
+}
+
+TEST_F(ScriptRunTest, SpinnerRunsTheHandlerWithThePositionBeforeTheStep) {
+    struct Step {
+        const char* command;
+        const char* smallbet;
+        const char* bigbet;
+        std::int64_t position;
+    };
+    const Step steps[] = {
+        {"spin up", "2", "4", 2},    {"spin up", "4", "8", 3},     {"spin down", "6", "12", 2},
+        {"spin up", "4", "8", 3},    {"spin up", "6", "12", 4},    {"spin up", "8", "16", 5},
+        {"spin up", "10", "20", 5},  {"spin down", "10", "20", 4}, {"spin down", "8", "16", 3},
+        {"spin down", "6", "12", 2}, {"spin down", "4", "8", 1},   {"spin down", "2", "4", 1},
+    };
+    std::string script;
+    for (const Step& step : steps) {
+        script += std::string(step.command) + "\n";
+    }
+    const ScriptRun result = run(script);
+    ASSERT_EQ(result.json.size(), std::size(steps) + 1);
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Json& line = result.json[i + 1];
+        EXPECT_EQ(line["labels"]["Label3"].text, steps[i].smallbet) << "step " << i;
+        EXPECT_EQ(line["labels"]["Label4"].text, steps[i].bigbet) << "step " << i;
+        EXPECT_EQ(line["smallbet"].number, std::stoi(steps[i].smallbet)) << "step " << i;
+        EXPECT_EQ(line["spin"].number, steps[i].position) << "step " << i;
+    }
+}
+
+TEST_F(ScriptRunTest, SelectingTheSelectedItemRunsNoHandler) {
+    RecordingView view;
+    ScriptSession session(view, ini, 0);
+    ASSERT_TRUE(session.start());
+    const SettingsFile settings(ini);
+    const auto select = [&](const char* line) {
+        view.clearRecords();
+        const ParsedLine parsed = parseScriptLine(line);
+        EXPECT_FALSE(session.run(parsed.command));
+    };
+
+    select("background 0");
+    EXPECT_TRUE(view.drawings.empty()) << "no repaint for the item already chosen";
+    select("background 3");
+    EXPECT_EQ(session.state().backgroundindex, 3);
+    EXPECT_EQ(settings.readint("Background", "Color", -1), 3);
+    EXPECT_FALSE(view.drawings.empty()) << "a new background repaints the table";
+
+    select("cardback 0");
+    EXPECT_TRUE(view.drawings.empty());
+    select("cardback 1");
+    EXPECT_EQ(session.state().backimage, 53);
+    EXPECT_EQ(settings.readint("Card", "back", -1), 53);
+
+    select("level 2");
+    EXPECT_EQ(view.selectedItem(ChoiceId::Levels), 2);
+    EXPECT_EQ(session.state().levelfactor, 100) << "the level counts from the next deal";
+}
+
+TEST_F(ScriptRunTest, NewGameAnswersTheQuestion) {
+    const ScriptRun result = run("call\nnewgame no\nmoney 500\nnewgame yes\nstate\n");
+    ASSERT_EQ(result.json.size(), 6u);
+    const Json& declined = result.json[2];
+    ASSERT_EQ(declined["messages"].items.size(), 1u);
+    EXPECT_EQ(declined["messages"][0]["text"].text, "Are you sure?");
+    EXPECT_EQ(declined["messages"][0]["caption"].text, "New game");
+    EXPECT_EQ(stateOf(declined), stateOf(result.json[1]));
+
+    const Json& accepted = result.json[4];
+    ASSERT_EQ(accepted["messages"].items.size(), 1u);
+    EXPECT_EQ(accepted["initialcash"].number, 500);
+    EXPECT_EQ(accepted["bankroll"]["you"].number, 500);
+    EXPECT_EQ(accepted["bankroll"]["champ"].number, 499);
+    EXPECT_EQ(accepted["bankroll"]["pinhead"].number, 498);
+    EXPECT_EQ(accepted["street"].number, 1);
+    EXPECT_TRUE(result.json[5]["messages"].items.empty()) << "records are cleared per command";
+}
+
+TEST_F(ScriptRunTest, MessagesOfTheOptionsPanelAreListed) {
+    const ScriptRun result = run("money abc\nenter\nmoney 99\nenter\nuntil 700\nunenter\nstate\n");
+    ASSERT_EQ(result.json.size(), 8u);
+    const std::pair<std::size_t, const char*> boxes[] = {
+        {2, "Invalid value"}, {4, "the value is off limits"}, {6, "New until value confirmation"}};
+    for (const auto& [index, text] : boxes) {
+        ASSERT_EQ(result.json[index]["messages"].items.size(), 1u) << result.lines[index];
+        EXPECT_EQ(result.json[index]["messages"][0]["text"].text, text);
+    }
+    EXPECT_EQ(result.json[6]["untilcash"].number, 700);
+    EXPECT_TRUE(result.json[7]["messages"].items.empty());
+}
+
+TEST_F(ScriptRunTest, TypedTextAndTheCommandAreKeptAsRead) {
+    const ScriptRun result = run("money  12 \r\n# not a command\n\nuntil\n");
+    ASSERT_EQ(result.json.size(), 3u);
+    EXPECT_EQ(result.json[1]["cmd"].text, "money  12 ");
+    EXPECT_EQ(result.json[1]["fields"]["money"].text, " 12 ");
+    EXPECT_EQ(result.json[2]["cmd"].text, "until");
+    EXPECT_EQ(result.json[2]["fields"]["until"].text, "");
+}
+
+TEST_F(ScriptRunTest, ClockCommandDecidesLaterSeeding) {
+    TempFolder other;
+    const ScriptRun first = runInProcess("clock 99\nnewgame yes\n", 5, folder / "a.ini");
+    const ScriptRun second = runInProcess("clock 99\nnewgame yes\n", 7, other / "b.ini");
+    ASSERT_EQ(first.json.size(), 3u);
+    ASSERT_EQ(second.json.size(), 3u);
+    EXPECT_NE(first.json[0]["hole"], second.json[0]["hole"]) << "start-up reads --clock";
+    // New game reseeds with the clock but shuffles the deck as the last shuffle left it, so the
+    // two deals differ unless the seed is all that decides; compare the next draws instead.
+    const ScriptRun again = runInProcess("clock 99\nnewgame yes\n", 5, other / "c.ini");
+    EXPECT_EQ(first.json[2]["hole"], again.json[2]["hole"]);
+    EXPECT_EQ(first.json[2]["board"], again.json[2]["board"]);
+}
+
+// The program itself: status codes, error lines and standard input.
+
+TEST(ScriptProgram, ReadsStandardInputAndExitsZero) {
+    TempFolder folder;
+    const ScriptRun result =
+        runProgram("--ini " + quoted((folder / "q.ini").string()) + " --clock 0", "call\nstate\n");
+    EXPECT_EQ(result.status, 0);
+    ASSERT_EQ(result.json.size(), 3u);
+    EXPECT_EQ(result.json[0]["cmd"].text, "start");
+    EXPECT_EQ(result.json[1]["cmd"].text, "call");
+    EXPECT_EQ(result.json[2]["cmd"].text, "state");
+}
+
+TEST(ScriptProgram, BadCommandPrintsAnErrorLineAndStops) {
+    for (const char* bad : {"dance", "level x", "level 4", "cardback 2", "spin sideways",
+                            "clock -1", "newgame", "deal twice"}) {
+        TempFolder folder;
+        const ScriptRun result = runProgram("--ini " + quoted((folder / "q.ini").string()),
+                                            std::string("state\n") + bad + "\nstate\n");
+        EXPECT_EQ(result.status, 2) << bad;
+        ASSERT_EQ(result.json.size(), 3u) << bad; // start, state, the error; nothing after it
+        const Json& error = result.json[2];
+        EXPECT_EQ(error.members.size(), 2u) << result.lines[2];
+        EXPECT_EQ(error["cmd"].text, bad);
+        EXPECT_FALSE(error["error"].text.empty());
+    }
+}
+
+TEST(ScriptProgram, BadCommandLineExitsTwoBeforeStarting) {
+    TempFolder folder;
+    const std::string ini = quoted((folder / "q.ini").string());
+    const std::vector<std::string> commandLines = {"",
+                                                   "--clock 3",
+                                                   "--ini",
+                                                   ini + " --clock -1",
+                                                   ini + " --clock x",
+                                                   ini + " --frobnicate",
+                                                   ini + " " +
+                                                       quoted((folder / "missing.txt").string())};
+    for (const std::string& arguments : commandLines) {
+        const ScriptRun result = runProgram(arguments, "state\n");
+        EXPECT_EQ(result.status, 2) << arguments;
+        ASSERT_EQ(result.json.size(), 1u) << arguments;
+        EXPECT_EQ(result.json[0].members.size(), 2u) << result.lines[0];
+        EXPECT_FALSE(result.json[0]["cmd"].text.empty()) << result.lines[0];
+        EXPECT_FALSE(result.json[0]["error"].text.empty()) << result.lines[0];
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "q.ini")) << "nothing started";
+}
+
+TEST(ScriptProgram, StartFailureExitsOneWithTheMessage) {
+    // A folder that cannot exist: the settings file cannot be written.
+    const ScriptRun result = runProgram("--ini /dev/null/quillane.ini", "state\n");
+    EXPECT_EQ(result.status, 1);
+    ASSERT_EQ(result.json.size(), 1u);
+    EXPECT_EQ(result.json[0]["cmd"].text, "start");
+    ASSERT_EQ(result.json[0]["messages"].items.size(), 1u);
+    EXPECT_NE(result.json[0]["messages"][0]["text"].text.find("/dev/null/quillane.ini"),
+              std::string::npos);
+}
+
+TEST(ScriptProgram, ReadsTheScriptFile) {
+    TempFolder folder;
+    const auto script = folder / "hand.txt";
+    std::ofstream(script) << "fold\ndeal\n";
+    const ScriptRun result = runProgram(
+        "--ini " + quoted((folder / "q.ini").string()) + " " + quoted(script.string()), "");
+    EXPECT_EQ(result.status, 0);
+    ASSERT_EQ(result.json.size(), 3u);
+    EXPECT_EQ(result.json[2]["cmd"].text, "deal");
+}
+} // namespace

@@ -1,0 +1,309 @@
+// Thousands of hands from many seeds, played by random legal clicks with random option changes
+// between them, through the same command layer as quillane-script. After every step the table
+// must still make sense.
+#include "core/seat_table.h"
+#include "tests/script_test_support.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <set>
+
+namespace {
+constexpr int seeds = 40;
+constexpr int handsPerSeed = 100;
+
+// Counts the result texts written, so that a hand paying its pot twice shows.
+class CountingView : public RecordingView {
+public:
+    void setText(LabelId label, std::string_view text) override {
+        if (label == LabelId::theresult && !text.empty()) {
+            ++resultWrites;
+        }
+        RecordingView::setText(label, text);
+    }
+    int resultWrites = 0;
+};
+
+std::int64_t moneyOnTable(const TableState& state) {
+    std::int64_t sum = state.pot;
+    for (const std::int32_t code : allSeats) {
+        sum += state.seat(code).bankroll;
+    }
+    return sum;
+}
+
+std::int32_t brokeSeats(const TableState& state) {
+    std::int32_t count = 0;
+    for (const std::int32_t code : allSeats) {
+        count += state.hasMoney(code) ? 0 : 1;
+    }
+    return count;
+}
+
+std::int32_t foldedOpponents(const TableState& state) {
+    std::int32_t count = 0;
+    for (const std::int32_t code : opponents) {
+        count += state.seat(code).folded ? 1 : 0;
+    }
+    return count;
+}
+
+// The seats a result text names; "it's a tie " names all six.
+std::set<std::int32_t> winnersNamed(const std::string& text) {
+    std::set<std::int32_t> winners;
+    if (text == "it's a tie ") {
+        winners.insert(allSeats.begin(), allSeats.end());
+        return winners;
+    }
+    std::string word;
+    for (const char c : text + " ") {
+        if (c >= 'a' && c <= 'z') {
+            word += c;
+            continue;
+        }
+        for (const std::int32_t code : allSeats) {
+            if (word == seatInfo(code).name) {
+                winners.insert(code);
+            }
+        }
+        word.clear();
+    }
+    return winners;
+}
+
+struct Soak {
+    explicit Soak(std::uint32_t seed)
+        : session(view, folder / "quillane.ini", seed * 2654435761u), random(seed) {}
+
+    TempFolder folder;
+    CountingView view;
+    ScriptSession session;
+    std::mt19937 random;
+    std::int32_t outAtStart = 0; // seats without money when the hand started
+    int hands = 0;
+    std::string trail; // the last commands, for the failure message
+
+    const TableState& state() const { return session.state(); }
+    bool enabled(ButtonId button) const { return view.button(button).enabled; }
+    bool handRunning() const { return enabled(ButtonId::btnstay); }
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+    std::string moneyText() {
+        switch (below(10)) {
+        case 0:
+            return "abc";
+        case 1:
+            return std::to_string(below(3) - 1); // 0 and less: a match without money
+        case 2:
+            return std::to_string(99 + below(2) * 999902); // just outside 100..1000000
+        default:
+            return std::to_string(100 + below(3000));
+        }
+    }
+
+    std::string optionCommand() {
+        switch (below(12)) {
+        case 0:
+            return below(2) ? "spin up" : "spin down";
+        case 1:
+            return "level " + std::to_string(below(4));
+        case 2:
+            return "background " + std::to_string(below(4));
+        case 3:
+            return "cardback " + std::to_string(below(2));
+        case 4:
+            return "money " + moneyText();
+        case 5:
+            return "enter";
+        case 6:
+            return "until " + moneyText();
+        case 7:
+            return "unenter";
+        case 8:
+            return below(2) ? "newgame yes" : "newgame no";
+        case 9:
+            return "clock " + std::to_string(random());
+        case 10:
+            return below(2) ? "options" : "close";
+        default:
+            return "state";
+        }
+    }
+
+    std::string nextCommand() {
+        if (below(8) == 0) {
+            return optionCommand();
+        }
+        if (enabled(ButtonId::btnnew)) {
+            return "deal";
+        }
+        if (!handRunning()) {
+            // The match is over: only a new match goes on; give it money.
+            return below(3) == 0 ? "money " + std::to_string(100 + below(2000)) : "newgame yes";
+        }
+        const int pick = below(20);
+        if (pick < 11) {
+            return "call";
+        }
+        if (pick < 18) {
+            return enabled(ButtonId::btnbet) ? "raise" : "call";
+        }
+        return "fold";
+    }
+
+    void step() {
+        const std::string line = nextCommand();
+        trail = trail.substr(trail.size() > 300 ? trail.size() - 300 : 0) + line + "; ";
+        const ParsedLine parsed = parseScriptLine(line);
+        ASSERT_EQ(parsed.kind, ParsedLine::Kind::command) << line;
+
+        const TableState before = state();
+        const bool runningBefore = handRunning();
+        const bool canDeal = before.hasMoney(seatcode::you) &&
+                             std::any_of(opponents.begin(), opponents.end(),
+                                         [&](std::int32_t code) { return before.hasMoney(code); });
+        view.clearRecords();
+        view.resultWrites = 0;
+        const bool ignored = session.run(parsed.command);
+        const TableState& after = state();
+        const bool ended = runningBefore && !handRunning();
+        const std::int64_t moved = moneyOnTable(after) - moneyOnTable(before);
+
+        bool dealt = false;
+        if (parsed.command.kind == CommandKind::deal && !ignored) {
+            EXPECT_EQ(after.handcount, before.handcount + 1);
+            dealt = canDeal;
+            if (dealt) {
+                outAtStart = brokeSeats(before);
+                // The pot starts with both blinds; a blind seat without money pays nothing.
+                const std::int32_t bigBlindSeat = after.buttonseat;
+                const std::int32_t smallBlindSeat =
+                    bigBlindSeat == seatcode::you ? seatcode::pinhead : bigBlindSeat + 1;
+                const std::int64_t unpaid =
+                    std::int64_t{before.hasMoney(smallBlindSeat) ? 0 : after.smallblind} +
+                    (before.hasMoney(bigBlindSeat) ? 0 : after.bigblind);
+                // A hand can end during the deal itself: the human then takes the whole pot.
+                const std::int64_t taken = handRunning() ? 0 : after.pot;
+                EXPECT_EQ(moved, unpaid + taken - before.pot) << "the deal moved money wrongly";
+                EXPECT_EQ(view.resultWrites, handRunning() ? 0 : 1);
+            } else {
+                EXPECT_EQ(view.resultWrites, 0);
+                EXPECT_FALSE(enabled(ButtonId::btnnew)) << "a finished match disables Deal";
+            }
+        } else if (parsed.command.kind == CommandKind::newgame && parsed.command.yes &&
+                   view.messages.size() == 1) {
+            // A new match: every seat has the initial cash, less the blinds of Champ and Pinhead.
+            outAtStart = after.initialcash > 0 ? 0 : 6;
+            const std::int64_t blinds =
+                after.initialcash > 0 ? std::int64_t{after.smallblind} + after.bigblind : 0;
+            EXPECT_EQ(moneyOnTable(after), 6 * std::int64_t{after.initialcash} - blinds +
+                                               after.smallblind + after.bigblind);
+            EXPECT_EQ(view.resultWrites, 0);
+        } else if (parsed.command.kind == CommandKind::enter) {
+            EXPECT_EQ(view.resultWrites, 0); // new bankrolls, but no hand ends
+        } else {
+            if (ended) {
+                // The hand ended in this click: one result text, each named winner paid once.
+                ASSERT_EQ(view.resultWrites, 1) << "the result must be written exactly once";
+                const std::string result = view.text(LabelId::theresult);
+                const std::set<std::int32_t> winners = winnersNamed(result);
+                ASSERT_FALSE(winners.empty()) << '"' << result << '"';
+                const auto count = static_cast<std::int32_t>(winners.size());
+                EXPECT_EQ(moved, std::int64_t{after.pot / count} * count)
+                    << "the pot of " << after.pot << " paid to \"" << result << "\"";
+                if (after.street == 5) {
+                    for (const std::int32_t code : winners) {
+                        EXPECT_EQ(view.colour(seatInfo(code).statuslabel), Colour::yellow)
+                            << seatInfo(code).name << " won \"" << result << "\"";
+                    }
+                }
+            } else {
+                EXPECT_EQ(view.resultWrites, 0) << "no hand ended, yet a result was written";
+                EXPECT_EQ(moved, 0) << "money appeared or vanished";
+            }
+        }
+        if (ignored) {
+            EXPECT_EQ(moved, 0);
+            EXPECT_EQ(after.street, before.street);
+            EXPECT_EQ(after.handcount, before.handcount);
+        }
+        hands += dealt ? 1 : 0;
+        checkCoherent();
+    }
+
+    void checkCoherent() const {
+        const TableState& s = state();
+        int raised = 0;
+        for (const std::int32_t code : opponents) {
+            raised += s.seat(code).raised ? 1 : 0;
+        }
+        EXPECT_LE(raised, 1) << "more than one raise pending";
+        EXPECT_GE(s.street, 1);
+        EXPECT_LE(s.street, 5);
+        EXPECT_GE(s.leadseat, 1);
+        EXPECT_LE(s.leadseat, 6);
+        EXPECT_GE(s.buttonseat, 1);
+        EXPECT_LE(s.buttonseat, 6);
+
+        // The buttons are in one of the states the window knows.
+        const bool deal = enabled(ButtonId::btnnew);
+        const bool stay = enabled(ButtonId::btnstay);
+        const bool bet = enabled(ButtonId::btnbet);
+        const bool pass = enabled(ButtonId::btnpass);
+        const bool inHand = !deal && stay && pass;
+        const bool handOver = deal && !stay && !bet && !pass;
+        const bool matchOver = !deal && !stay && !bet && !pass;
+        EXPECT_TRUE(inHand || handOver || matchOver)
+            << "Deal " << deal << " Check/Call " << stay << " Raise " << bet << " Fold " << pass;
+        if (inHand) {
+            EXPECT_LE(s.street, 4) << "a running hand is on streets 1 to 4";
+            EXPECT_FALSE(s.seat(seatcode::you).folded);
+        }
+        if (inHand && !bet) {
+            EXPECT_EQ(raised, 1) << "Raise is off only while an opponent's raise is pending";
+            EXPECT_EQ(view.button(ButtonId::btnstay).caption, "Call");
+        }
+        if (s.seat(seatcode::you).folded) {
+            EXPECT_EQ(s.street, 5);
+        }
+
+        std::set<std::int32_t> dealt;
+        for (const std::int32_t code : allSeats) {
+            for (const std::int32_t slotNumber : seatInfo(code).holeslots) {
+                EXPECT_TRUE(s.card(slotNumber).isReal());
+                dealt.insert(s.card(slotNumber).pictureIndex());
+            }
+        }
+        for (std::int32_t j = 0; j < 5; ++j) {
+            EXPECT_TRUE(s.board(j).isReal());
+            dealt.insert(s.board(j).pictureIndex());
+        }
+        EXPECT_EQ(dealt.size(), 17u) << "a card was dealt twice";
+
+        EXPECT_EQ(s.outcount, outAtStart + foldedOpponents(s))
+            << "outcount is the seats broke at the start plus the opponents' folds";
+    }
+};
+
+TEST(Soak, ThousandsOfRandomHandsStayCoherent) {
+    int totalHands = 0;
+    for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+        Soak soak(seed);
+        ASSERT_TRUE(soak.session.start());
+        soak.outAtStart = brokeSeats(soak.state());
+        soak.checkCoherent();
+        int steps = 0;
+        while (soak.hands < handsPerSeed && !testing::Test::HasFailure()) {
+            soak.step();
+            ASSERT_LT(++steps, handsPerSeed * 60) << "the hands do not end";
+        }
+        if (testing::Test::HasFailure()) {
+            FAIL() << "seed " << seed << ", after: " << soak.trail;
+        }
+        totalHands += soak.hands;
+    }
+    EXPECT_EQ(totalHands, seeds * handsPerSeed);
+}
+} // namespace
