@@ -69,4 +69,25 @@ void BM_wholehand(benchmark::State& run) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_wholehand);
+
+// The one write to the settings file that every Deal makes ("Background"/"Color"), alone: the
+// part of a hand that is neither the shuffle nor the game's own reckoning.
+void BM_dealsettingswrite(benchmark::State& run) {
+    const std::filesystem::path path = benchSettingsPath();
+    std::filesystem::remove(path);
+    TableState state;
+    RecordingView view;
+    const SettingsFile settings(path);
+    Table table{state, view, settings, [] { return 1u; }};
+    if (!startup(table)) {
+        run.SkipWithError("the settings file cannot be written");
+        return;
+    }
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(writeSetting(table, "Background", "Color", 0));
+    }
+    run.SetItemsProcessed(run.iterations());
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_dealsettingswrite);
 } // namespace
