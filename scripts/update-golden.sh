@@ -5,7 +5,8 @@
 # final integration, after reviewing that diff.
 #
 # A script's first line may be "# args: OPTIONS", the options given besides --ini (for example
-# "# args: --clock 1700000000"). Every run starts from a fresh, missing settings file.
+# "# args: --clock 1700000000"). A run starts from a copy of NAME.ini when the script has one
+# beside it, else from a missing settings file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +25,9 @@ for script in tests/golden/*.script; do
     args=${first#"# args:"}
   fi
   rm -f "$work/quillane.ini"
+  if [[ -f "$name.ini" ]]; then
+    cp "$name.ini" "$work/quillane.ini"
+  fi
   # shellcheck disable=SC2086 # the options are meant to split into words
   "$driver" --ini "$work/quillane.ini" $args < "$script" > "$name.jsonl"
   echo "$name.jsonl: $(wc -l < "$name.jsonl") lines"

@@ -21,7 +21,8 @@ std::vector<std::string> goldenScripts() {
     return names;
 }
 
-// The first line "# args: ..." of a script holds its command-line options (besides --ini).
+// The first line "# args: ..." of a script holds its command-line options (besides --ini). A
+// script may keep the settings file it starts from beside it, as NAME.ini.
 std::string scriptArguments(const std::string& script) {
     const std::string marker = "# args:";
     const std::string first = script.substr(0, script.find('\n'));
@@ -39,6 +40,10 @@ TEST_P(GoldenTranscript, MatchesTheKeptOutput) {
     const std::vector<std::string> expected = splitLines(readFile(expectedPath));
 
     TempFolder folder;
+    const auto storedSettings = goldenFolder / (name + ".ini");
+    if (std::filesystem::exists(storedSettings)) {
+        std::filesystem::copy_file(storedSettings, folder / "quillane.ini");
+    }
     const ScriptRun run = runProgram("--ini " + quoted((folder / "quillane.ini").string()) + " " +
                                          scriptArguments(script),
                                      script);
