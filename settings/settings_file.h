@@ -18,7 +18,7 @@ public:
     explicit SettingsFile(std::filesystem::path path);
 
     // $XDG_CONFIG_HOME/quillane/quillane.ini, or ~/.config/quillane/quillane.ini when that
-    // variable is unset or empty.
+    // variable is unset, empty or not an absolute path.
     static std::filesystem::path defaultPath();
 
     const std::filesystem::path& path() const { return file; }
@@ -26,13 +26,14 @@ public:
     // The key's value; `fallback` when the file, the section or the key is missing or the value
     // is not a whole number within 32 bits. Names match without regard to case.
     std::int32_t readint(std::string_view section, std::string_view key,
-                         std::int32_t fallback) const;
+                         std::int32_t fallback) const noexcept;
 
     // Stores the value's decimal text under the key, keeping every other line of the file, and
-    // replaces the file atomically. Nothing on success; the error otherwise.
-    [[nodiscard]] std::optional<SettingsError> writeint(std::string_view section,
-                                                        std::string_view key,
-                                                        std::int32_t value) const;
+    // replaces the file atomically; the folder is created when missing. Writers in other
+    // threads and processes wait for each other. Nothing on success; the error otherwise. A
+    // file too big to be a settings file is refused rather than overwritten.
+    [[nodiscard]] std::optional<SettingsError>
+    writeint(std::string_view section, std::string_view key, std::int32_t value) const noexcept;
 
 private:
     std::filesystem::path file;
