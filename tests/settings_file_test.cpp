@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -13,6 +14,50 @@
 namespace {
 
 using namespace std::string_literals;
+
+// Sets or clears an environment variable for the scope of a test.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) {
+            saved = old;
+        }
+        set(value);
+    }
+    ~ScopedVariable() { set(saved ? saved->c_str() : nullptr); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    void set(const char* value) {
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+
+    const char* name;
+    std::optional<std::string> saved;
+};
+
+TEST(SettingsLocation, FollowsTheConfigurationFolderOfTheUser) {
+    const struct {
+        const char* config;
+        const char* expected;
+    } cases[] = {
+        {"/srv/conf", "/srv/conf/quillane/quillane.ini"},
+        {nullptr, "/home/ann/.config/quillane/quillane.ini"},
+        {"", "/home/ann/.config/quillane/quillane.ini"},
+        {"relative/conf", "/home/ann/.config/quillane/quillane.ini"},
+    };
+    const ScopedVariable home("HOME", "/home/ann");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.config != nullptr ? c.config : "unset");
+        const ScopedVariable config("XDG_CONFIG_HOME", c.config);
+        EXPECT_EQ(SettingsFile::defaultPath(), std::filesystem::path(c.expected));
+    }
+}
 
 using SettingsRead = SettingsFolder;
 
