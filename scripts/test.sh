@@ -18,3 +18,13 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_SANITIZE=ON
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+# A short run of the fuzz targets from the committed seeds, when clang is there. New inputs go to
+# the build tree, never into the seed folder.
+if command -v clang++ >/dev/null; then
+  CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DQUILLANE_FUZZ=ON -DQUILLANE_TESTS=ON
+  cmake --build build/fuzz -j "$jobs" --target settings_reader_fuzz
+  mkdir -p build/fuzz/corpus
+  build/fuzz/bin/settings_reader_fuzz -max_total_time=10 -artifact_prefix=build/fuzz/ \
+    build/fuzz/corpus tests/fuzz/corpus
+fi
