@@ -1,8 +1,5 @@
 #include "settings/ini_text.h"
 
-// The library's templates are compiled here rather than taken from its shared object, so the
-// sanitizers and the fuzzer see inside the parser too.
-#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 #include <utility>
 

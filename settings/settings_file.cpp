@@ -1,10 +1,10 @@
 #include "settings/settings_file.h"
 
+#include "core/whole_number.h"
 #include "settings/atomic_replace.h"
 #include "settings/capped_read.h"
 #include "settings/file_lock.h"
 #include "settings/ini_text.h"
-#include "settings/whole_number.h"
 
 #include <cstdlib>
 #include <exception>

@@ -1,7 +1,7 @@
 // Feeds any bytes to the settings reader, then writes one key and checks that the text reads
 // back that key's new value and every other key's old one.
+#include "core/whole_number.h"
 #include "settings/ini_text.h"
-#include "settings/whole_number.h"
 
 #include <array>
 #include <cstddef>
