@@ -13,25 +13,6 @@ using Drawing = RecordingView::Drawing;
 
 constexpr int shuffleDraws = 40002;
 
-// The status texts that are not empty, in the order they were written.
-std::vector<std::string> shownStatus(const TranscriptView& view) {
-    std::vector<std::string> shown;
-    for (const std::string& text : view.statusTexts()) {
-        if (text.back() != ' ') {
-            shown.push_back(text);
-        }
-    }
-    return shown;
-}
-
-bool contains(const std::vector<std::string>& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
-std::string named(std::int32_t code, const char* text) {
-    return std::string(seatInfo(code).name) + ' ' + text;
-}
-
 // Sets the table up so that the next Deal puts the big blind on `leadseat`.
 void dealNextTo(PlayedTable& t, std::int32_t leadseat) {
     t.state.buttonseat = leadseat == seatcode::you ? seatcode::pinhead : leadseat + 1;

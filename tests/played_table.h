@@ -6,6 +6,7 @@
 #include "core/table.h"
 #include "settings/settings_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -157,3 +158,41 @@ struct StartedTable : PlayedTable {
         view.clearRecords();
     }
 };
+
+// The status texts that are not empty, in the order they were written.
+inline std::vector<std::string> shownStatus(const TranscriptView& view) {
+    std::vector<std::string> shown;
+    for (const std::string& text : view.statusTexts()) {
+        if (text.back() != ' ') {
+            shown.push_back(text);
+        }
+    }
+    return shown;
+}
+
+inline bool contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+inline std::string named(std::int32_t code, const char* text) {
+    return std::string(seatInfo(code).name) + ' ' + text;
+}
+
+// The seats that answered a bet (called or folded) among the texts, in order.
+inline std::vector<std::string> answering(const std::vector<std::string>& texts) {
+    std::vector<std::string> names;
+    for (const std::string& text : texts) {
+        const auto blank = text.find(' ');
+        const std::string what = text.substr(blank + 1);
+        if (what == "Calls" || what == "Folds") {
+            names.push_back(text.substr(0, blank));
+        }
+    }
+    return names;
+}
+
+inline bool anyRaise(const std::vector<std::string>& texts) {
+    return std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.size() > 6 && text.substr(text.size() - 6) == "Raises";
+    });
+}
