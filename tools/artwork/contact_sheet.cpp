@@ -1,0 +1,34 @@
+#include "contact_sheet.h"
+
+#include "picture_catalogue.h"
+
+#include <QPainter>
+
+QImage contactSheet(int scale) {
+    const int gap = 6 * scale;
+    const int cardWidth = 71 * scale + gap;
+    const int cardHeight = 96 * scale + gap;
+    const int tileRowHeight = 2 * 110 * scale + gap;
+    QImage sheet(13 * cardWidth + gap, 5 * cardHeight + tileRowHeight + gap, QImage::Format_RGB32);
+    sheet.fill(QColor(40, 40, 40));
+    QPainter painter(&sheet);
+    int tileX = gap;
+    for (const Picture& picture : pictureCatalogue()) {
+        const QImage image = picture.draw(scale);
+        if (picture.kind == PictureKind::Tile) {
+            // Two by two copies, so that a seam would show.
+            for (int y = 0; y < 2; ++y) {
+                for (int x = 0; x < 2; ++x) {
+                    painter.drawImage(tileX + x * image.width(),
+                                      5 * cardHeight + gap + y * image.height(), image);
+                }
+            }
+            tileX += 2 * image.width() + gap;
+            continue;
+        }
+        const int index =
+            picture.face >= 0 ? picture.face : (picture.name.contains("egypt") ? 52 : 53);
+        painter.drawImage(gap + (index % 13) * cardWidth, gap + (index / 13) * cardHeight, image);
+    }
+    return sheet;
+}
