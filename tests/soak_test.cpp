@@ -188,6 +188,10 @@ struct Soak {
                 const std::int64_t taken = handRunning() ? 0 : after.pot;
                 EXPECT_EQ(moved, unpaid + taken - before.pot) << "the deal moved money wrongly";
                 EXPECT_EQ(view.resultWrites, handRunning() ? 0 : 1);
+                if (handRunning()) {
+                    EXPECT_EQ(view.button(ButtonId::btnstay).caption, "Call")
+                        << "a new hand starts with the big blind to call";
+                }
             } else {
                 EXPECT_EQ(view.resultWrites, 0);
                 EXPECT_FALSE(enabled(ButtonId::btnnew)) << "a finished match disables Deal";
@@ -201,6 +205,9 @@ struct Soak {
             EXPECT_EQ(moneyOnTable(after), 6 * std::int64_t{after.initialcash} - blinds +
                                                after.smallblind + after.bigblind);
             EXPECT_EQ(view.resultWrites, 0);
+            EXPECT_EQ(view.button(ButtonId::btnstay).caption, "Call");
+            EXPECT_TRUE(handRunning());
+            EXPECT_TRUE(enabled(ButtonId::btnbet));
         } else if (parsed.command.kind == CommandKind::enter) {
             EXPECT_EQ(view.resultWrites, 0); // new bankrolls, but no hand ends
         } else {

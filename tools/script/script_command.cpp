@@ -15,13 +15,13 @@ enum class Argument {
     seconds, // 0 .. 2^32 - 1
 };
 
-struct CommandSpec {
+struct CommandEntry {
     std::string_view name;
     CommandKind kind;
     Argument argument;
 };
 
-constexpr std::array<CommandSpec, 17> commandTable = {{
+constexpr std::array<CommandEntry, 17> commandTable = {{
     {"deal", CommandKind::deal, Argument::none},
     {"call", CommandKind::call, Argument::none},
     {"raise", CommandKind::raise, Argument::none},
@@ -88,22 +88,22 @@ ParsedLine parseScriptLine(std::string_view line) {
         nameEnd == std::string_view::npos ? std::string_view() : line.substr(nameEnd + 1);
     const std::string_view rest = trim(after);
 
-    const CommandSpec* spec = nullptr;
-    for (const CommandSpec& candidate : commandTable) {
+    const CommandEntry* entry = nullptr;
+    for (const CommandEntry& candidate : commandTable) {
         if (candidate.name == name) {
-            spec = &candidate;
+            entry = &candidate;
         }
     }
-    if (spec == nullptr) {
+    if (entry == nullptr) {
         return failure("unknown command \"" + std::string(name) + "\"");
     }
 
     ParsedLine parsed;
     parsed.kind = ParsedLine::Kind::command;
     ScriptCommand& command = parsed.command;
-    command.kind = spec->kind;
-    const std::string usage = std::string(spec->name);
-    switch (spec->argument) {
+    command.kind = entry->kind;
+    const std::string usage = std::string(entry->name);
+    switch (entry->argument) {
     case Argument::none:
         if (!rest.empty()) {
             return failure(usage + " takes no argument");
