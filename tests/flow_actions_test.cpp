@@ -13,23 +13,6 @@
 namespace {
 using Drawing = RecordingView::Drawing;
 
-// A hand in the middle of a betting round: no raise pending, nothing to call.
-void onStreet(PlayedTable& t, std::int32_t street, std::int32_t leadseat) {
-    t.state.street = street;
-    t.state.leadseat = leadseat;
-    t.state.buttonseat = leadseat;
-    t.state.tocall = 0;
-    for (const std::int32_t code : opponents) {
-        t.state.seat(code).raised = false;
-    }
-}
-
-void fold(PlayedTable& t, std::int32_t code) {
-    t.state.seat(code).folded = true;
-    t.state.outcount += 1;
-    t.view.setText(seatInfo(code).statuslabel, "Folds");
-}
-
 // The text a label showed just after the status label of `code` read `status`.
 std::string shownAfter(const TranscriptView& view, std::int32_t code, const std::string& status,
                        LabelId label) {

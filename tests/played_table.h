@@ -196,3 +196,21 @@ inline bool anyRaise(const std::vector<std::string>& texts) {
         return text.size() > 6 && text.substr(text.size() - 6) == "Raises";
     });
 }
+
+// A hand in the middle of a betting round: no raise pending, nothing to call.
+inline void onStreet(PlayedTable& t, std::int32_t street, std::int32_t leadseat) {
+    t.state.street = street;
+    t.state.leadseat = leadseat;
+    t.state.buttonseat = leadseat;
+    t.state.tocall = 0;
+    for (const std::int32_t code : opponents) {
+        t.state.seat(code).raised = false;
+    }
+}
+
+// An opponent that has folded earlier in the hand.
+inline void fold(PlayedTable& t, std::int32_t code) {
+    t.state.seat(code).folded = true;
+    t.state.outcount += 1;
+    t.view.setText(seatInfo(code).statuslabel, "Folds");
+}
