@@ -78,6 +78,50 @@ TEST(RaiseChance, TheLastRowThatHoldsGivesTheChance) {
     }
 }
 
+// The same table read the other way round: what each range of scores gets on each street.
+TEST(RaiseChance, AgreesWithTheChanceByScoreRange) {
+    const auto byRange = [](const Hand& h) -> std::int32_t {
+        const std::int32_t s = h.score;
+        if (h.street == 1) {
+            if (s <= 9) {
+                return 0;
+            }
+            if (s <= 12 || s == 100) {
+                return h.closecards ? 15 : h.suitpair ? 20 : 0;
+            }
+            return s <= 108 ? 35 : 55;
+        }
+        const std::size_t column = static_cast<std::size_t>(h.street - 2);
+        const bool draw = h.straightdraw || h.flushdraw;
+        if (s <= 100) {
+            return draw ? 15 : 0;
+        }
+        const std::int32_t ranges[][3] = {
+            {10, 5, 5}, {20, 20, 15}, {40, 40, 30}, {80, 80, 90}, {100, 100, 100}};
+        const std::size_t row = s <= 108 ? 0 : s <= 200 ? 1 : s <= 300 ? 2 : s <= 400 ? 3 : 4;
+        return ranges[row][column];
+    };
+    for (const std::int32_t street : {1, 2, 3, 4}) {
+        for (std::int32_t score = 0; score <= 1000; ++score) {
+            if (street == 1 && score > 12 && (score < 100 || score > 112)) {
+                continue; // two hole cards make a high card or a pair
+            }
+            for (int flags = 0; flags < 16; ++flags) {
+                Hand hand{street,           score,           (flags & 1) != 0, (flags & 2) != 0,
+                          (flags & 4) != 0, (flags & 8) != 0};
+                if (street != 2 && street != 3 && (hand.straightdraw || hand.flushdraw)) {
+                    continue; // no draw before the flop, none left on the river
+                }
+                TableState state;
+                setHand(state, hand);
+                raisechance(state);
+                ASSERT_EQ(state.chance, byRange(hand))
+                    << "street " << street << " score " << score << " flags " << flags;
+            }
+        }
+    }
+}
+
 TEST(RaiseChance, RaisesByTheBetOfTheStreetWhenTheOneDrawIsAboveHundredLessChance) {
     const struct {
         std::int32_t street;
@@ -139,7 +183,8 @@ TEST(CallChance, TheLastRowOfTheStreetThatHoldsGivesTheFoldChance) {
         {{2, 150, yes, yes, no, no, no}, 5},  {{2, 99, no, no, no, no, yes}, 100},
         {{2, 100, no, no, no, no, yes}, 50},  {{2, 199, no, no, no, no, yes}, 10},
         {{2, 99, yes, no, no, no, yes}, 10},  {{2, 150, no, yes, no, no, yes}, 0},
-        {{2, 300, yes, yes, no, no, yes}, 0},
+        {{2, 300, yes, yes, no, no, yes}, 0}, {{2, 150, yes, no, no, no, yes}, 0},
+        {{2, 100, no, yes, no, no, yes}, 10}, {{2, 150, yes, no, no, no, no}, 5},
 
         {{3, 99, no, no, no, no, no}, 50},    {{3, 107, no, no, no, no, no}, 50},
         {{3, 108, no, no, no, no, no}, 10},   {{3, 250, no, no, no, no, no}, 0},
@@ -148,7 +193,9 @@ TEST(CallChance, TheLastRowOfTheStreetThatHoldsGivesTheFoldChance) {
         {{3, 99, no, no, no, no, yes}, 60},   {{3, 100, no, no, no, no, yes}, 20},
         {{3, 108, no, no, no, no, yes}, 10},  {{3, 250, no, no, no, no, yes}, 0},
         {{3, 99, yes, no, no, no, yes}, 5},   {{3, 150, no, yes, no, no, yes}, 0},
-        {{3, 250, yes, no, no, no, yes}, 0},
+        {{3, 250, yes, no, no, no, yes}, 0},  {{3, 50, no, yes, no, no, yes}, 5},
+        {{3, 250, no, yes, no, no, no}, 5},   {{3, 150, yes, no, no, no, no}, 10},
+        {{3, 50, no, yes, no, no, no}, 30},
 
         {{4, 99, no, no, no, no, no}, 100},   {{4, 100, no, no, no, no, no}, 90},
         {{4, 108, no, no, no, no, no}, 10},   {{4, 200, no, no, no, no, no}, 0},
@@ -163,6 +210,53 @@ TEST(CallChance, TheLastRowOfTheStreetThatHoldsGivesTheFoldChance) {
         EXPECT_EQ(state.chance, c.chance)
             << "street " << c.hand.street << " score " << c.hand.score << " sd "
             << c.hand.straightdraw << " fd " << c.hand.flushdraw << " ag " << c.hand.aggressive;
+    }
+}
+
+// The same tables read the other way round: the fold chance by street, style, draw and score.
+TEST(CallChance, AgreesWithTheChanceByScoreRange) {
+    const auto byRange = [](const Hand& h) -> std::int32_t {
+        const std::int32_t s = h.score;
+        if (h.street == 1) {
+            if (s <= 7) {
+                return 100;
+            }
+            if (s == 8) {
+                return h.suitpair || h.closecards ? 10 : 100;
+            }
+            return s <= 12 || s == 100 ? 50 : 0;
+        }
+        const bool draw = h.street != 4 && (h.straightdraw || h.flushdraw);
+        // Columns: below 100, 100..107, 108..199, 200..299, 300 and up.
+        const std::int32_t grid[3][2][2][5] = {
+            {{{100, 60, 30, 0, 0}, {20, 20, 5, 0, 0}}, {{100, 50, 10, 0, 0}, {10, 10, 0, 0, 0}}},
+            {{{50, 50, 10, 0, 0}, {30, 30, 10, 5, 0}}, {{60, 20, 10, 0, 0}, {5, 5, 0, 0, 0}}},
+            {{{100, 90, 10, 0, 0}, {100, 90, 10, 0, 0}}, {{100, 90, 0, 0, 0}, {100, 90, 0, 0, 0}}},
+        };
+        const std::size_t column = s < 100 ? 0 : s < 108 ? 1 : s < 200 ? 2 : s < 300 ? 3 : 4;
+        return grid[h.street - 2][h.aggressive ? 1 : 0][draw ? 1 : 0][column];
+    };
+    for (const std::int32_t street : {1, 2, 3, 4}) {
+        for (std::int32_t score = 0; score <= 1000; ++score) {
+            if (street == 1 && score > 12 && (score < 100 || score > 112)) {
+                continue; // two hole cards make a high card or a pair
+            }
+            for (int flags = 0; flags < 32; ++flags) {
+                const Hand hand{street,           score,
+                                (flags & 1) != 0, (flags & 2) != 0,
+                                (flags & 4) != 0, (flags & 8) != 0,
+                                (flags & 16) != 0};
+                if (street == 1 && (hand.straightdraw || hand.flushdraw)) {
+                    continue; // no draw before the flop
+                }
+                TableState state;
+                state.tocall = 20;
+                setHand(state, hand);
+                callchance(state);
+                ASSERT_EQ(state.chance, byRange(hand))
+                    << "street " << street << " score " << score << " flags " << flags;
+            }
+        }
     }
 }
 
