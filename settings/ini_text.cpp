@@ -63,7 +63,7 @@ void IniText::scan() {
             line.header = true;
             line.name = sections.front().pItem;
         } else {
-            // A key line before a header sits in the unnamed section, which is the only one.
+            // Read alone, a key line always falls in SimpleIni's unnamed section.
             line.name = keys.front().pItem;
             const char* value = parser.GetValue(sections.front().pItem, keys.front().pItem, "");
             line.valueSize = std::char_traits<char>::length(value);
