@@ -4,11 +4,13 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -276,13 +278,61 @@ TEST_F(SettingsWrite, NamesThatCouldNotBeReadBackAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(ini()));
 }
 
+// The write of a user whom permission bits stop: root gives up its rights in a child process
+// for the duration of the write. Nothing when that cannot be done here.
+std::optional<std::optional<SettingsError>> writeWithoutRoot(const SettingsFile& settings) {
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        return std::nullopt;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        constexpr uid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+            ::_exit(3);
+        }
+        const std::optional<SettingsError> error = settings.writeint("Cash", "player", 77);
+        const std::string report = error ? "E" + error->message : "K";
+        const bool sent = ::write(channel[1], report.data(), report.size()) ==
+                          static_cast<ssize_t>(report.size());
+        ::_exit(sent ? 0 : 4);
+    }
+    ::close(channel[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+        report.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0 || report.empty()) {
+        return std::nullopt;
+    }
+    if (report[0] == 'K') {
+        return std::optional<SettingsError>();
+    }
+    return std::optional<SettingsError>(SettingsError{report.substr(1)});
+}
+
 // A refused write names the file, leaves it as it was and leaves no temporary file behind.
 class SettingsRefusal : public SettingsFolder {
 protected:
-    void expectRefused(const SettingsFile& settings, const std::string& reason) {
+    void expectRefused(const SettingsFile& settings, const std::string& reason,
+                       bool byPermission = false) {
         const std::optional<std::string> before = contents(settings.path());
         const std::set<std::string> namesBefore = names();
-        const std::optional<SettingsError> error = settings.writeint("Cash", "player", 77);
+        std::optional<SettingsError> error;
+        if (byPermission && ::geteuid() == 0) {
+            const auto outcome = writeWithoutRoot(settings);
+            if (!outcome) {
+                GTEST_SKIP() << "root cannot give up its rights here";
+            }
+            error = *outcome;
+        } else {
+            error = settings.writeint("Cash", "player", 77);
+        }
         ASSERT_NE(error, std::nullopt);
         EXPECT_NE(error->message.find(settings.path().string()), std::string::npos)
             << error->message;
@@ -336,22 +386,19 @@ TEST_F(SettingsRefusal, TheDiskTakesNoMoreBytes) {
     EXPECT_EQ(names(), (std::set<std::string>{"quillane.ini", "quillane.ini.lock", "unrelated"}));
 }
 
+// Permission bits do not stop root, so as root these run the write without root's rights.
 TEST_F(SettingsRefusal, AReadOnlyFile) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes whatever the permission bits say";
-    }
     put(ini(), "[Cash]\nplayer=1\n");
     ::chmod(ini().c_str(), 0444);
-    expectRefused(SettingsFile(ini()), "Permission denied");
+    ::chmod(folder.c_str(), 0777); // only the file's own bits stand in the way
+    expectRefused(SettingsFile(ini()), "Permission denied", true);
 }
 
 TEST_F(SettingsRefusal, AReadOnlyFolder) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes whatever the permission bits say";
-    }
     put(ini(), "[Cash]\nplayer=1\n");
+    ::chmod(ini().c_str(), 0666);
     ::chmod(folder.c_str(), 0555);
-    expectRefused(SettingsFile(ini()), "Permission denied");
+    expectRefused(SettingsFile(ini()), "Permission denied", true);
 }
 
 } // namespace
