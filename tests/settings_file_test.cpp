@@ -247,6 +247,12 @@ TEST_F(SettingsWrite, FirstRunCreatesTheFileWithTheTenDefaultsInStartUpOrder) {
                                          "\n"
                                          "[Card]\n"
                                          "back=52\n");
+    std::set<std::string> created;
+    for (const auto& entry : std::filesystem::directory_iterator(settings.path().parent_path())) {
+        created.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(created, (std::set<std::string>{"quillane.ini", "quillane.ini.lock"}))
+        << "no temporary file is left behind";
 }
 
 TEST_F(SettingsWrite, KeepsThePermissionsAndFollowsASymbolicLink) {
