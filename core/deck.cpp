@@ -31,9 +31,11 @@ void builddeck(TableState& state) {
 void shuffledeal(TableState& state) {
     auto& deck = state.deck;
     for (int pass = 0; pass < shufflePasses; ++pass) {
-        const auto a = static_cast<std::size_t>(state.random.below(52));
+        // Both positions are next() modulo 52, a drawn before b.
+        const auto [drawA, drawB] = state.random.nextTwo();
+        const auto a = static_cast<std::size_t>(drawA % 52);
         const Card remembered = deck[a];
-        const auto b = static_cast<std::size_t>(state.random.below(52));
+        const auto b = static_cast<std::size_t>(drawB % 52);
         deck[a] = deck[b];
         deck[b] = remembered;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 // The game's one pseudo-random generator: a 64-bit linear congruential state whose draws are
 // bits 32..62. Every random choice of the game is next() modulo N, so the order of draws decides
@@ -11,7 +12,15 @@ public:
 
     std::int32_t next() {
         state = state * multiplier + 1u;
-        return static_cast<std::int32_t>((state >> 32) & 0x7FFFFFFFu);
+        return drawOf(state);
+    }
+
+    // The same two numbers as two calls of next(). The second state is reached from the first
+    // one's predecessor in a single step, so the two multiplications need not wait on each other.
+    std::pair<std::int32_t, std::int32_t> nextTwo() {
+        const std::uint64_t first = state * multiplier + 1u;
+        state = state * (multiplier * multiplier) + (multiplier + 1u);
+        return {drawOf(first), drawOf(state)};
     }
 
     // A number below n (n > 0).
@@ -24,4 +33,8 @@ public:
 
 private:
     static constexpr std::uint64_t multiplier = 0x15A00004E35ull;
+
+    static constexpr std::int32_t drawOf(std::uint64_t s) {
+        return static_cast<std::int32_t>((s >> 32) & 0x7FFFFFFFu);
+    }
 };

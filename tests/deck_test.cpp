@@ -17,6 +17,20 @@ TEST(RandomSource, FirstDrawAfterSeedZeroIs346) {
     EXPECT_EQ(random.next(), 346);
 }
 
+TEST(RandomSource, TwoDrawsAtOnceAreTwoDrawsInTurn) {
+    for (const std::uint32_t seed : {0u, 1u, 346u, 0xFFFFFFFFu}) {
+        RandomSource together;
+        together.seed(seed);
+        RandomSource inTurn = together;
+        for (int i = 0; i < 1000; ++i) {
+            const std::int32_t first = inTurn.next();
+            const std::int32_t second = inTurn.next();
+            ASSERT_EQ(together.nextTwo(), std::make_pair(first, second)) << "seed " << seed;
+            ASSERT_EQ(together.state, inTurn.state) << "seed " << seed;
+        }
+    }
+}
+
 TEST(Deck, BuiltInSuitMajorOrder) {
     TableState state;
     builddeck(state);
