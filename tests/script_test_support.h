@@ -22,7 +22,7 @@ class TempFolder {
 public:
     TempFolder() {
         static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
+        folder = base() /
                  ("quillane-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -37,6 +37,15 @@ public:
     std::filesystem::path operator/(const std::string& name) const { return folder / name; }
 
 private:
+    // Every Deal writes the settings file and waits for it to reach the disk; memory-backed
+    // storage, where there is some, keeps thousands of hands from waiting on the disk.
+    static std::filesystem::path base() {
+        const std::filesystem::path shm = "/dev/shm";
+        std::error_code error;
+        return std::filesystem::is_directory(shm, error) ? shm
+                                                         : std::filesystem::temp_directory_path();
+    }
+
     std::filesystem::path folder;
 };
 

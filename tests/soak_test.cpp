@@ -10,7 +10,7 @@
 #include <set>
 
 namespace {
-constexpr int seeds = 50;
+constexpr int seeds = 80;
 constexpr int handsPerSeed = 100;
 
 // Counts the result texts written, so that a hand paying its pot twice shows.
