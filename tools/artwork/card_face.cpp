@@ -5,6 +5,8 @@
 #include "suit_shapes.h"
 
 #include <QPainter>
+#include <QPolygonF>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -22,6 +24,10 @@ const QColor courtPaper(253, 246, 226);
 const QColor gold(226, 172, 44);
 const QColor ink(44, 32, 24);
 const QColor blueJewel(36, 76, 176);
+
+bool isRedSuit(Suit suit) {
+    return suit == Suit::Diamonds || suit == Suit::Hearts;
+}
 
 QString rankText(int rank) {
     static const char* const texts[] = {"2", "3",  "4", "5", "6", "7", "8",
@@ -43,9 +49,9 @@ void twice(QPainter& painter, Draw draw) {
 
 void drawIndex(QPainter& painter, Suit suit, int rank) {
     const bool ten = rank == 8;
-    const QRectF box = ten ? QRectF(1.5, 3.5, 11.5, 9) : QRectF(2.5, 3.5, 9, 9);
+    const QRectF box = ten ? QRectF(1.5, 3, 12, 10.5) : QRectF(2.5, 3, 9.5, 10.5);
     painter.fillPath(rankGlyphs(rankText(rank), box), suitColour(suit));
-    drawPip(painter, suit, QPointF(7.25, 18.5), 7, 7.5);
+    drawPip(painter, suit, QPointF(7.25, 19.75), 8, 8.5);
 }
 
 // The pip centres of 2..10 in the usual arrangement: two or three columns, pips of the lower
@@ -116,69 +122,163 @@ void drawPips(QPainter& painter, Suit suit, int count) {
 }
 
 QColor jewelColour(Suit suit) {
-    return suit == Suit::Clubs || suit == Suit::Spades ? blueJewel : suitColour(suit);
+    return isRedSuit(suit) ? suitColour(suit) : blueJewel;
+}
+
+// The court's robe: the suit's red for hearts and diamonds, blue for clubs and spades.
+QColor robeColour(Suit suit) {
+    return isRedSuit(suit) ? suitColour(suit) : blueJewel;
 }
 
 void drawCrown(QPainter& painter, Suit suit) {
     QPainterPath crown;
-    crown.moveTo(24, 28);
-    crown.lineTo(24, 16);
-    crown.lineTo(29.75, 22);
-    crown.lineTo(35.5, 14);
-    crown.lineTo(41.25, 22);
-    crown.lineTo(47, 16);
-    crown.lineTo(47, 28);
+    crown.moveTo(29, 22.5);
+    crown.lineTo(28.5, 14.5);
+    crown.lineTo(32, 18.5);
+    crown.lineTo(35.5, 12.5);
+    crown.lineTo(39, 18.5);
+    crown.lineTo(42.5, 14.5);
+    crown.lineTo(42, 22.5);
     crown.closeSubpath();
-    painter.setPen(QPen(ink, 0.8));
+    painter.setPen(QPen(ink, 0.6));
     painter.setBrush(gold);
     painter.drawPath(crown);
-    painter.drawLine(QPointF(24, 25), QPointF(47, 25));
     painter.setBrush(jewelColour(suit));
-    for (double x : {24.0, 35.5, 47.0}) {
-        painter.drawEllipse(QPointF(x, x == 35.5 ? 14 : 16), 1.4, 1.4);
-    }
-    painter.drawEllipse(QPointF(35.5, 26.5), 1.3, 1.0);
+    painter.drawEllipse(QPointF(35.5, 12.5), 1.1, 1.1);
+    painter.drawEllipse(QPointF(28.5, 14.5), 0.9, 0.9);
+    painter.drawEllipse(QPointF(42.5, 14.5), 0.9, 0.9);
+    painter.drawEllipse(QPointF(35.5, 20.6), 1.1, 0.9);
 }
 
 void drawCoronet(QPainter& painter, Suit suit) {
     QPainterPath coronet;
-    coronet.moveTo(26, 28);
-    coronet.lineTo(26, 24);
-    coronet.quadTo(28.5, 15, 31, 22);
-    coronet.quadTo(35.5, 10, 40, 22);
-    coronet.quadTo(42.5, 15, 45, 24);
-    coronet.lineTo(45, 28);
+    coronet.moveTo(30, 22);
+    coronet.lineTo(30, 19.5);
+    coronet.quadTo(31.8, 14.5, 33.4, 18.3);
+    coronet.quadTo(35.5, 11.5, 37.6, 18.3);
+    coronet.quadTo(39.2, 14.5, 41, 19.5);
+    coronet.lineTo(41, 22);
     coronet.closeSubpath();
-    painter.setPen(QPen(ink, 0.8));
+    painter.setPen(QPen(ink, 0.6));
     painter.setBrush(gold);
     painter.drawPath(coronet);
-    painter.drawLine(QPointF(26, 25.5), QPointF(45, 25.5));
     painter.setBrush(jewelColour(suit));
-    painter.drawEllipse(QPointF(35.5, 19.5), 1.8, 2.2);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QPointF(28.5, 20.5), 0.9, 0.9);
-    painter.drawEllipse(QPointF(42.5, 20.5), 0.9, 0.9);
+    painter.drawEllipse(QPointF(35.5, 17.8), 1.1, 1.3);
 }
 
 void drawCap(QPainter& painter, Suit suit) {
     QPainterPath feather;
-    feather.moveTo(39, 22);
-    feather.cubicTo(42, 14, 47, 11, 52, 10);
-    feather.cubicTo(49, 15, 45, 20, 39, 22);
-    painter.setPen(QPen(ink, 0.7));
-    painter.setBrush(QColor(236, 236, 228));
+    feather.moveTo(40, 19);
+    feather.cubicTo(42.5, 13, 46, 11, 51, 10.5);
+    feather.cubicTo(48, 14.5, 45, 18, 40, 19);
+    painter.setPen(QPen(ink, 0.5));
+    painter.setBrush(QColor(240, 240, 232));
     painter.drawPath(feather);
     QPainterPath cap;
-    cap.moveTo(25, 27);
-    cap.cubicTo(25, 15, 46, 15, 46, 27);
+    cap.moveTo(29, 22);
+    cap.cubicTo(28.5, 13.5, 42.5, 13.5, 42, 22);
     cap.closeSubpath();
-    painter.setPen(QPen(ink, 0.8));
-    painter.setBrush(suitColour(suit));
+    painter.setPen(QPen(ink, 0.6));
+    painter.setBrush(robeColour(suit));
     painter.drawPath(cap);
     painter.setBrush(gold);
-    painter.drawRect(QRectF(24, 25.5, 23, 2.5));
-    painter.setBrush(jewelColour(suit) == suitColour(suit) ? gold.lighter(130) : blueJewel);
-    painter.drawEllipse(QPointF(35.5, 21.5), 1.5, 1.5);
+    painter.drawRect(QRectF(28.2, 20.6, 14.6, 2));
+}
+
+void drawHair(QPainter& painter, int rank) {
+    painter.setPen(QPen(ink, 0.5));
+    if (rank == queen) { // long hair falling to the shoulders, behind the head
+        QPainterPath hair;
+        hair.moveTo(30, 22);
+        hair.cubicTo(28, 27, 28.5, 33, 27.5, 37);
+        hair.lineTo(43.5, 37);
+        hair.cubicTo(42.5, 33, 43, 27, 41, 22);
+        hair.closeSubpath();
+        painter.setBrush(QColor(228, 184, 72));
+        painter.drawPath(hair);
+    } else if (rank == jack) {
+        painter.setBrush(QColor(128, 80, 36));
+        painter.drawRect(QRectF(30, 21.5, 11, 5));
+    }
+}
+
+void drawHead(QPainter& painter, int rank) {
+    const QColor skin(248, 216, 182);
+    painter.setPen(QPen(ink, 0.6));
+    painter.setBrush(skin);
+    painter.drawRect(QRectF(33.4, 31, 4.2, 4.5)); // neck
+    painter.drawEllipse(QPointF(35.5, 27), 4.9, 5.8);
+    if (rank == king) { // white hair at the sides and a full beard
+        const QColor white(232, 232, 226);
+        painter.setBrush(white);
+        QPainterPath beard;
+        beard.moveTo(30.8, 27);
+        beard.cubicTo(31, 33.5, 33, 36.5, 35.5, 37);
+        beard.cubicTo(38, 36.5, 40, 33.5, 40.2, 27);
+        beard.cubicTo(38.5, 30.5, 32.5, 30.5, 30.8, 27);
+        painter.drawPath(beard);
+        painter.drawEllipse(QPointF(30.8, 24.5), 1.3, 2.4);
+        painter.drawEllipse(QPointF(40.2, 24.5), 1.3, 2.4);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawEllipse(QPointF(33.6, 26.2), 0.65, 0.65);
+    painter.drawEllipse(QPointF(37.4, 26.2), 0.65, 0.65);
+    painter.setPen(QPen(QColor(176, 104, 96), 0.7));
+    painter.drawLine(QPointF(34.4, 30.2), QPointF(36.6, 30.2));
+}
+
+void drawRobe(QPainter& painter, Suit suit) {
+    QPainterPath robe;
+    robe.moveTo(18.5, 48);
+    robe.lineTo(19.5, 41);
+    robe.cubicTo(20.5, 36.5, 26, 35, 31, 34.5);
+    robe.lineTo(40, 34.5);
+    robe.cubicTo(45, 35, 50.5, 36.5, 51.5, 41);
+    robe.lineTo(52.5, 48);
+    robe.closeSubpath();
+    painter.setPen(QPen(ink, 0.6));
+    painter.setBrush(robeColour(suit));
+    painter.drawPath(robe);
+    painter.setPen(QPen(gold, 1.4));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF({QPointF(30, 35), QPointF(35.5, 42), QPointF(41, 35)}));
+    painter.drawLine(QPointF(35.5, 42), QPointF(35.5, 48));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gold);
+    for (const QPointF& dot :
+         {QPointF(25, 42), QPointF(46, 42), QPointF(23.5, 46), QPointF(47.5, 46)}) {
+        painter.drawEllipse(dot, 0.9, 0.9);
+    }
+}
+
+// What the court holds at its side: a sceptre, a flower, a halberd.
+void drawEmblem(QPainter& painter, int rank) {
+    if (rank == king) {
+        painter.setPen(QPen(ink, 0.5));
+        painter.setBrush(gold);
+        painter.drawRect(QRectF(48.6, 19, 1.6, 24));
+        painter.drawEllipse(QPointF(49.4, 18), 2, 2);
+    } else if (rank == queen) {
+        painter.setPen(QPen(QColor(40, 120, 50), 0.9));
+        painter.drawLine(QPointF(49, 21), QPointF(47.5, 40));
+        painter.setPen(QPen(ink, 0.4));
+        painter.setBrush(QColor(250, 250, 240));
+        for (int petal = 0; petal < 5; ++petal) {
+            const double angle = petal * 2 * M_PI / 5;
+            painter.drawEllipse(QPointF(49 + 1.8 * std::cos(angle), 19 + 1.8 * std::sin(angle)),
+                                1.3, 1.3);
+        }
+        painter.setBrush(gold);
+        painter.drawEllipse(QPointF(49, 19), 1, 1);
+    } else {
+        painter.setPen(QPen(QColor(110, 70, 34), 1.2));
+        painter.drawLine(QPointF(49, 14), QPointF(49, 44));
+        painter.setPen(QPen(ink, 0.5));
+        painter.setBrush(QColor(196, 200, 210));
+        QPolygonF blade({QPointF(49, 15), QPointF(53.5, 17), QPointF(53.5, 22), QPointF(49, 21)});
+        painter.drawPolygon(blade);
+    }
 }
 
 void drawCourt(QPainter& painter, Suit suit, int rank) {
@@ -186,7 +286,12 @@ void drawCourt(QPainter& painter, Suit suit, int rank) {
     painter.setPen(QPen(suitColour(suit), 1));
     painter.setBrush(courtPaper);
     painter.drawRect(frame);
+    painter.save();
+    painter.setClipRect(frame.adjusted(0.5, 0.5, -0.5, -0.5));
     twice(painter, [&] {
+        drawHair(painter, rank);
+        drawRobe(painter, suit);
+        drawHead(painter, rank);
         if (rank == king) {
             drawCrown(painter, suit);
         } else if (rank == queen) {
@@ -194,9 +299,10 @@ void drawCourt(QPainter& painter, Suit suit, int rank) {
         } else {
             drawCap(painter, suit);
         }
-        painter.fillPath(rankGlyphs(rankText(rank), QRectF(21, 31.5, 16, 13.5)), suitColour(suit));
-        drawPip(painter, suit, QPointF(45.5, 38.25), 8.5, 9);
+        drawEmblem(painter, rank);
+        drawPip(painter, suit, QPointF(21.5, 17.5), 7, 7.5);
     });
+    painter.restore();
     painter.setPen(QPen(gold, 1));
     painter.drawLine(QPointF(15, 48), QPointF(56, 48));
 }

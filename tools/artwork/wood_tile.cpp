@@ -8,7 +8,7 @@ namespace {
 
 constexpr int planks = 4;
 constexpr double plankHeight = 110.0 / planks;
-constexpr int ringsPerTile = 24; // whole rings, so the grain meets itself at the tile's edges
+constexpr int ringsPerTile = 14; // whole rings, so the grain meets itself at the tile's edges
 
 double wrappedDistance(double a, double b, double period) {
     const double d = std::fmod(std::abs(a - b), period);
@@ -19,9 +19,9 @@ double wrappedDistance(double a, double b, double period) {
 
 // Brown boards laid lengthwise, each piece with its own run of grain, between thin dark joints.
 QImage woodTile(int scale) {
-    const PeriodicNoise warp(501, 2, 6);
+    const PeriodicNoise warp(501, 2, 3);
     const PeriodicNoise fibres(502, 10, 110);
-    const PeriodicNoise knots(503, 3, 4);
+    const PeriodicNoise knots(503, 4, 6);
     return sampledTile(tableTileSize, scale, [&](double x, double y) {
         const double u = x / tableTileSize.width();
         const double v = y / tableTileSize.height();
@@ -32,10 +32,9 @@ QImage woodTile(int scale) {
                                                       : (x >= firstJoint || x < secondJoint);
         const int piece = plank * 2 + (between ? 1 : 0);
         const double phase = hashUnit(603, piece);
-        const double bend = 0.35 * warp.fractal(u + phase, v, 3) + 0.05 * knots.fractal(u, v, 2);
-        const double ring =
-            0.5 + 0.5 * std::sin(2 * M_PI * (ringsPerTile * (v + bend) + phase * 7));
-        const double dark = 0.7 * std::pow(ring, 4) + 0.3 * ring;
+        const double bend = 2.4 * warp.fractal(u + phase, v, 3) + 1.2 * knots.fractal(u, v, 2);
+        const double ring = 0.5 + 0.5 * std::sin(2 * M_PI * (ringsPerTile * v + bend + phase * 7));
+        const double dark = 0.75 * std::pow(ring, 6) + 0.25 * ring;
         const double streak = 1 + 0.16 * (fibres.fractal(u, v, 2) - 0.5);
         const double tint = 0.9 + 0.18 * hashUnit(604, piece);
         double red = (0.64 - 0.28 * dark) * streak * tint;
