@@ -196,3 +196,31 @@ int checkAssets(const QString& folder) {
     }
     return faults.total();
 }
+
+int compareAssets(const QString& drawn, const QString& kept) {
+    Faults faults;
+    for (const Picture& picture : pictureCatalogue()) {
+        for (int scale : pictureScales) {
+            const QString name = pictureFile(picture, scale);
+            const QImage fresh(QDir(drawn).filePath(name));
+            const QImage old(QDir(kept).filePath(name));
+            if (fresh.isNull() || old.isNull() || fresh.size() != old.size()) {
+                faults.add(name, QStringLiteral("missing or of another size"));
+                continue;
+            }
+            // A pixel counts as changed when it moved by more than faint smoothing would move it.
+            int changed = 0;
+            for (int y = 0; y < fresh.height(); ++y) {
+                for (int x = 0; x < fresh.width(); ++x) {
+                    changed += difference(fresh.pixel(x, y), old.pixel(x, y)) > 96;
+                }
+            }
+            if (changed * 200 > fresh.width() * fresh.height()) {
+                faults.add(
+                    name,
+                    QStringLiteral("%1 pixels differ from the generator's drawing").arg(changed));
+            }
+        }
+    }
+    return faults.total();
+}

@@ -8,3 +8,9 @@
 // that many pips and the aces with one; no two card pictures alike.
 // Prints each fault to standard error and returns how many it found.
 int checkAssets(const QString& folder);
+
+// Compares two folders of pictures file by file: `drawn`, fresh from the generator, and
+// `kept`, the committed ones. Pictures may differ by a trace of smoothing (another build of
+// the font engine) but not in what they show. Prints each picture that differs and returns
+// how many do.
+int compareAssets(const QString& drawn, const QString& kept);

@@ -1,6 +1,7 @@
 // quillane-artwork: draws the game's card pictures and table tiles.
 //   quillane-artwork OUTDIR            writes every picture and assets.qrc into OUTDIR
 //   quillane-artwork --check DIR       checks the pictures in DIR; exit status 1 on a fault
+//   quillane-artwork --same NEW KEPT   checks that the pictures in KEPT are those in NEW
 //   quillane-artwork --sheet FILE [S]  writes all pictures at scale S (1) on one sheet
 #include "asset_check.h"
 #include "asset_writer.h"
@@ -25,6 +26,13 @@ int main(int argc, char** argv) {
         }
         return faults == 0 ? 0 : 1;
     }
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("--same")) {
+        const int faults = compareAssets(arguments[1], arguments[2]);
+        if (faults > 0) {
+            std::fprintf(stderr, "%d pictures differ: run quillane-artwork assets\n", faults);
+        }
+        return faults == 0 ? 0 : 1;
+    }
     if (!loadRankFont()) {
         std::fprintf(stderr, "cannot load the rank font (%s)\n", QUILLANE_RANK_FONTS);
         return 1;
@@ -37,6 +45,8 @@ int main(int argc, char** argv) {
     if (arguments.size() == 1 && !arguments[0].startsWith(QLatin1String("--"))) {
         return writeAssets(arguments[0]) ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: quillane-artwork OUTDIR | --check DIR | --sheet FILE [SCALE]\n");
+    std::fprintf(
+        stderr,
+        "usage: quillane-artwork OUTDIR | --check DIR | --same NEW KEPT | --sheet FILE [SCALE]\n");
     return 2;
 }
