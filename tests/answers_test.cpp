@@ -29,6 +29,7 @@ TEST(Answers, ACallPaysTheWholeAmountAndShowsTheMoney) {
     for (const std::int32_t code : opponents) {
         AnswerTable t;
         t.state.random = drawing({99, 99});
+        const RecordingView before = t.view;
         members[code](t.table);
 
         const SeatInfo& info = seatInfo(code);
@@ -40,6 +41,13 @@ TEST(Answers, ACallPaysTheWholeAmountAndShowsTheMoney) {
         EXPECT_FALSE(t.state.seat(code).folded) << info.name;
         EXPECT_EQ(t.state.outcount, 0) << info.name;
         EXPECT_TRUE(t.view.drawings.empty()) << info.name;
+        for (const std::int32_t other : allSeats) {
+            if (other != code) {
+                const SeatInfo& seat = seatInfo(other);
+                EXPECT_EQ(t.view.text(seat.statuslabel), before.text(seat.statuslabel));
+                EXPECT_EQ(t.view.text(seat.cashlabel), before.text(seat.cashlabel));
+            }
+        }
     }
 }
 
@@ -64,6 +72,10 @@ TEST(Answers, AFoldClearsTheCardsAndCountsTheSeatOut) {
         for (std::size_t b = 0; b < buttonCount; ++b) {
             const auto id = static_cast<ButtonId>(b);
             EXPECT_EQ(t.view.button(id).enabled, before.button(id).enabled) << nameOf(id);
+        }
+        for (std::size_t l = 0; l < labelCount; ++l) {
+            const auto id = static_cast<LabelId>(l);
+            EXPECT_EQ(t.view.colour(id), before.colour(id)) << nameOf(id);
         }
         EXPECT_EQ(t.view.text(LabelId::theresult), "");
     }
