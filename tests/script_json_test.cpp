@@ -2,6 +2,8 @@
 #include "tools/script/json_line.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+#include <random>
 
 namespace {
 std::string escaped(std::string_view text) {
@@ -58,6 +60,52 @@ TEST(JsonEscape, EveryByteGivesAStringThatReadsBack) {
         ASSERT_TRUE(json) << "byte " << byte;
         if (byte < 0x80) {
             EXPECT_EQ(json->text, input) << "byte " << byte;
+        }
+    }
+}
+
+// The C library's own converter decides, independently of the writer, what valid UTF-8 is.
+bool validUtf8(const std::string& text) {
+    const iconv_t converter = iconv_open("UTF-32LE", "UTF-8");
+    EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    std::string input = text;
+    std::vector<char> output(4 * input.size() + 4);
+    char* in = input.data();
+    char* out = output.data();
+    std::size_t inLeft = input.size();
+    std::size_t outLeft = output.size();
+    const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+    iconv_close(converter);
+    return result != static_cast<std::size_t>(-1) && inLeft == 0;
+}
+
+TEST(JsonEscape, RandomBytesGiveValidUtf8AndValidTextPassesThrough) {
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<int> length(0, 12);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> plain(0x20, 0x7e);
+    const std::string samples[] = {"\xc3\xa9",     "\xe2\x82\xac", "\xf0\x9f\x82\xa1",
+                                   "\xed\x9f\xbf", "\xee\x80\x80", "\xf4\x8f\xbf\xbf"};
+    for (int round = 0; round < 20000; ++round) {
+        std::string input;
+        for (int i = length(random); i > 0; --i) {
+            switch (byte(random) % 3) {
+            case 0:
+                input += static_cast<char>(byte(random));
+                break;
+            case 1:
+                input += samples[static_cast<std::size_t>(byte(random)) % std::size(samples)];
+                break;
+            default:
+                input += static_cast<char>(plain(random));
+            }
+        }
+        const std::string output = escaped(input);
+        ASSERT_TRUE(validUtf8(output)) << output;
+        const auto json = readJson("\"" + output + "\"");
+        ASSERT_TRUE(json) << output;
+        if (validUtf8(input)) {
+            EXPECT_EQ(json->text, input) << output;
         }
     }
 }
