@@ -368,6 +368,17 @@ TEST(Fold, WithOneOpponentLeftItWinsWithoutShowingItsHand) {
     }
 }
 
+TEST(Fold, TheShowdownAfterAFoldStillEndsTheMatchAtTheTarget) {
+    StartedTable t;
+    t.state.seat(seatcode::you).bankroll = 1800; // the initial 1200 plus the target of 600
+
+    playerpasses(t.table);
+
+    EXPECT_EQ(t.view.messages, (std::vector<RecordingView::Message>{{"You win!", "Game over"}}));
+    EXPECT_FALSE(t.enabled(ButtonId::btnnew));
+    EXPECT_FALSE(t.enabled(ButtonId::btnstay));
+}
+
 TEST(Money, WrapsAroundAtThe32BitLimitsInsteadOfOverflowing) {
     StartedTable t;
     t.view.setFieldText(FieldId::money, "2147483647");

@@ -1,6 +1,8 @@
 #include "core/deck.h"
 #include "core/startup.h"
+#include "flow/deal.h"
 #include "flow/new_match.h"
+#include "flow/player_actions.h"
 #include "played_table.h"
 
 #include <gtest/gtest.h>
@@ -209,4 +211,23 @@ TEST(NewMatch, BlindsFollowTheSmallBetOfTheMoment) {
     EXPECT_EQ(t.state.tocall, 10);
     EXPECT_EQ(t.bankroll(seatcode::champ), 1195);
     EXPECT_EQ(t.bankroll(seatcode::pinhead), 1190);
+}
+
+TEST(NewMatch, AMatchWithoutMoneyCanBePlayedAndTheNextDealEndsIt) {
+    StartedTable t;
+    t.view.setFieldText(FieldId::money, "0");
+    NewGame1Click(t.table);
+    t.view.clearRecords();
+
+    playerstays(t.table); // calls the broke big blind: the human goes below zero
+    EXPECT_EQ(t.bankroll(seatcode::you), -2);
+    EXPECT_EQ(t.state.street, 2);
+    playerpasses(t.table);
+    newgame(t.table);
+
+    EXPECT_EQ(t.view.messages.back(), (Message{"You lose!", "Game over"}));
+    for (const ButtonId button :
+         {ButtonId::btnnew, ButtonId::btnbet, ButtonId::btnstay, ButtonId::btnpass}) {
+        EXPECT_FALSE(t.enabled(button)) << nameOf(button);
+    }
 }

@@ -1,4 +1,5 @@
 #include "core/startup.h"
+#include "flow/deal.h"
 #include "played_table.h"
 #include "settings/options_panel.h"
 
@@ -104,6 +105,16 @@ TEST(Options, NewInitialCashGoesToEverySeatAtOnceAndTheHandGoesOn) {
     // The seat keys keep what start-up read.
     EXPECT_EQ(t.stored("Cash", "player"), 1200);
     EXPECT_EQ(t.stored("Cash", "initial"), 500);
+}
+
+TEST(Options, TheNextDealTakesTheBlindsFromTheNewInitialCash) {
+    StartedTable t;
+    t.view.setFieldText(FieldId::money, "500");
+    enterClick(t.table);
+    newgame(t.table); // the big blind moves on to the human
+
+    EXPECT_EQ(t.bankroll(seatcode::you), 498);
+    EXPECT_EQ(t.status(seatcode::you), "big blind");
 }
 
 TEST(Options, TheTargetChangesNoBankroll) {
