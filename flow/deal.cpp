@@ -19,8 +19,9 @@ std::int32_t levelFactor(std::int32_t item) {
     return levelFactors[static_cast<std::size_t>(std::clamp(item, 0, 3))];
 }
 
-// The match is decided when the human or every opponent has no money left.
-bool matchIsOver(Table& table) {
+// The match is decided when the human or every opponent has no money left: a box says who won
+// and all four action buttons go off.
+bool announceMatchEnd(Table& table) {
     const TableState& state = table.state;
     const char* text = nullptr;
     if (!state.hasMoney(seatcode::you)) {
@@ -49,7 +50,7 @@ void newgame(Table& table) {
         return;
     }
     table.view.setText(LabelId::playerstatus, "");
-    if (matchIsOver(table)) {
+    if (announceMatchEnd(table)) {
         return;
     }
 
