@@ -1,0 +1,39 @@
+#include "core/table_geometry.h"
+#include "ui/options_panel_widget.h"
+#include "ui/qt_view.h"
+#include "ui/table_pictures.h"
+#include "ui/table_widget.h"
+#include "window_driver.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Run with QT_SCALE_FACTOR=2: the surface holds twice the pixels in each direction and the
+// cards are drawn from the twice-as-large pictures, pixel for pixel.
+TEST(HiDpiTest, SurfaceAndCardsHaveTwiceThePixels) {
+    QWidget window;
+    auto* table = new TableWidget(&window);
+    auto* panel = new OptionsPanelWidget(table);
+    TablePictures pictures;
+    QtView view(*table, *panel, pictures, window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(table->devicePixelRatioF(), 2.0);
+
+    view.paintBackground(2);
+    CardPlacements cards;
+    cards.add(37, 25, 275);
+    view.paintCards(cards);
+    const QImage& surface = table->surface().image();
+    EXPECT_EQ(surface.size(), QSize(1600, 1200));
+    EXPECT_EQ(surface.devicePixelRatio(), 2.0);
+    const QImage card = logicalRegion(surface, QRect(25, 275, cardWidth, cardHeight));
+    EXPECT_EQ(card.size(), QSize(142, 192));
+    const QImage sharp = cardPicture(37, 2.0);
+    ASSERT_EQ(sharp.size(), QSize(142, 192));
+    EXPECT_TRUE(samePixels(card, cardWithCorners(sharp)));
+}
+
+} // namespace

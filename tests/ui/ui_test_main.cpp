@@ -1,0 +1,20 @@
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The widget tests run offscreen, and the settings file lives in a folder of its own that
+// vanishes with the run, so the player's real settings are never touched.
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+#ifdef QUILLANE_TEST_SCALE_FACTOR
+    qputenv("QT_SCALE_FACTOR", QUILLANE_TEST_SCALE_FACTOR);
+#endif
+    const QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

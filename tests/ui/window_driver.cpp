@@ -1,0 +1,127 @@
+#include "window_driver.h"
+
+#include "core/table_geometry.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer)
+    : answer(answer), timer(new QTimer) {
+    // A modal box runs its own event loop; the timer fires inside it.
+    QObject::connect(timer, &QTimer::timeout, [this] { answerOpenBox(); });
+    timer->start(5);
+}
+
+ModalAnswerer::~ModalAnswerer() {
+    delete timer;
+}
+
+void ModalAnswerer::answerOpenBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+        return;
+    }
+    Box seen{box->windowTitle(), box->text(), {}};
+    for (QAbstractButton* button : box->buttons()) {
+        seen.buttons << button->text().remove(QLatin1Char('&'));
+    }
+    boxes.push_back(seen);
+    QAbstractButton* button = box->button(answer);
+    if (button == nullptr) {
+        button = box->button(QMessageBox::Ok);
+    }
+    if (button != nullptr) {
+        button->click();
+    }
+}
+
+void clickButton(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+QImage logicalRegion(const QImage& image, const QRect& logical) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.copy(QRect(qRound(logical.x() * ratio), qRound(logical.y() * ratio),
+                            qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
+}
+
+namespace {
+QImage resource(const QString& path, qreal ratio) {
+    QString file = path;
+    if (ratio > 1.0) {
+        file.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
+    }
+    QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio > 1.0 ? 2.0 : 1.0);
+    return image;
+}
+} // namespace
+
+QImage cardPicture(std::int32_t picture, qreal ratio) {
+    if (picture == backEgypt) {
+        return resource(QStringLiteral(":/cards/back-egypt.png"), ratio);
+    }
+    if (picture == backPalmTree) {
+        return resource(QStringLiteral(":/cards/back-palm-tree.png"), ratio);
+    }
+    return resource(QStringLiteral(":/cards/card-%1.png").arg(picture, 2, 10, QLatin1Char('0')),
+                    ratio);
+}
+
+QImage tilePicture(std::int32_t backgroundindex, qreal ratio) {
+    static const char* const names[] = {"casino", "bricks", "navy", "wood"};
+    return resource(QStringLiteral(":/tiles/%1.png").arg(QLatin1String(names[backgroundindex])),
+                    ratio);
+}
+
+QImage tiledRegion(const QImage& tile, const QRect& logical, qreal ratio) {
+    // Worked out pixel by pixel, independently of the painter's tiling.
+    const QRect device(qRound(logical.x() * ratio), qRound(logical.y() * ratio),
+                       qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+    QImage region(device.size(), QImage::Format_RGB32);
+    for (int y = 0; y < device.height(); ++y) {
+        for (int x = 0; x < device.width(); ++x) {
+            region.setPixel(
+                x, y,
+                tile.pixel((device.x() + x) % (tile.width()), (device.y() + y) % (tile.height())));
+        }
+    }
+    return region;
+}
+
+QImage cardWithCorners(const QImage& picture) {
+    QImage card = picture.copy();
+    const int scale = qRound(picture.devicePixelRatio());
+    const int w = cardWidth - 1;
+    const int h = cardHeight - 1;
+    const QPoint corners[] = {{0, 0}, {1, 0},     {0, 1}, {w, 0}, {w - 1, 0}, {w, 1},
+                              {0, h}, {0, h - 1}, {1, h}, {w, h}, {w, h - 1}, {w - 1, h}};
+    // Each table pixel covers scale x scale pixels of the picture.
+    for (const QPoint& corner : corners) {
+        for (int dy = 0; dy < scale; ++dy) {
+            for (int dx = 0; dx < scale; ++dx) {
+                card.setPixel(corner.x() * scale + dx, corner.y() * scale + dy, qRgb(0, 0, 0));
+            }
+        }
+    }
+    return card;
+}
+
+bool samePixels(const QImage& a, const QImage& b) {
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    if (left.size() != right.size()) {
+        return false;
+    }
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            if ((left.pixel(x, y) & 0xFFFFFF) != (right.pixel(x, y) & 0xFFFFFF)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+// Answers the modal message boxes the game opens while a test drives it: each box found is
+// recorded with its title and text and closed with the answer given (Yes, or OK where a box
+// has no Yes).
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Yes);
+    ~ModalAnswerer();
+    ModalAnswerer(const ModalAnswerer&) = delete;
+    ModalAnswerer& operator=(const ModalAnswerer&) = delete;
+
+    struct Box {
+        QString title;
+        QString text;
+        QStringList buttons;
+    };
+    std::vector<Box> boxes;
+
+private:
+    void answerOpenBox();
+    QMessageBox::StandardButton answer;
+    class QTimer* timer;
+};
+
+// Clicks a button the way the user does, with the mouse, and lets the window repaint.
+void clickButton(QAbstractButton* button);
+
+template <typename T>
+T* findNamed(const QObject& root, const char* name) {
+    return root.findChild<T*>(QString::fromLatin1(name));
+}
+
+// A rectangle of device-independent pixels out of an image that carries its own ratio.
+QImage logicalRegion(const QImage& image, const QRect& logical);
+
+// A card picture or a tile as the game's resources hold it, at the ratio's sharpness.
+QImage cardPicture(std::int32_t picture, qreal ratio);
+QImage tilePicture(std::int32_t backgroundindex, qreal ratio);
+
+// The expected look of a rectangle filled with a tile repeated from the table's origin.
+QImage tiledRegion(const QImage& tile, const QRect& logical, qreal ratio);
+
+// The expected look of a card drawn at the table: the picture with its twelve corner pixels
+// black.
+QImage cardWithCorners(const QImage& picture);
+
+// Whether two images hold the same pixels, whatever their ratio.
+bool samePixels(const QImage& a, const QImage& b);

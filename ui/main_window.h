@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/table.h"
+#include "core/table_state.h"
+#include "settings/settings_file.h"
+#include "ui/table_pictures.h"
+
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class OptionsPanelWidget;
+class QtView;
+class RulesWindow;
+class TableWidget;
+
+// The game's one window, Form1: the table with its labels and buttons, the menu (New game,
+// Options, About) and the options panel. It owns the one table state, the settings file, the
+// clock and the view the game reaches the screen through; its construction starts the game.
+class MainWindow : public QMainWindow {
+public:
+    using Clock = std::function<std::uint32_t()>;
+
+    // The current calendar time in whole seconds.
+    static std::uint32_t currentTime();
+
+    explicit MainWindow(Clock clock = currentTime);
+    ~MainWindow() override;
+
+    // False when start-up could not write the settings file (the error has been shown): the
+    // program must end.
+    bool started() const { return startedOk; }
+
+    const TableState& state() const { return tableState; }
+    TableWidget& tableWidget() const { return *tableArea; }
+    RulesWindow& rulesWindow() const { return *rules; }
+
+private:
+    void buildMenu();
+    void connectHandlers();
+    // Runs a handler of the game on the table.
+    void connectClick(class QAbstractButton* button, void (*handler)(Table&));
+
+    TableState tableState;
+    SettingsFile settings;
+    TablePictures pictures;
+    TableWidget* tableArea = nullptr;
+    OptionsPanelWidget* panel = nullptr;
+    std::unique_ptr<QtView> view;
+    std::unique_ptr<Table> table;
+    std::unique_ptr<RulesWindow> rules;
+    bool startedOk = false;
+};

@@ -1,0 +1,138 @@
+#include "ui/qt_view.h"
+
+#include "core/table_geometry.h"
+#include "ui/horizontal_spinner.h"
+#include "ui/options_panel_widget.h"
+#include "ui/table_pictures.h"
+#include "ui/table_widget.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString boxTitle(std::string_view caption) {
+    return caption.empty() ? QStringLiteral("Quillane") : toQString(caption);
+}
+
+QRect toQRect(const Rect& rect) {
+    return {rect.left, rect.top, rect.width(), rect.height()};
+}
+} // namespace
+
+QtView::QtView(TableWidget& table, OptionsPanelWidget& panel, TablePictures& pictures,
+               QWidget& dialogParent)
+    : table(table), panel(panel), pictures(pictures), dialogParent(dialogParent) {
+    for (std::size_t i = 0; i < labelCount; ++i) {
+        labels[i] = table.label(static_cast<LabelId>(i));
+    }
+    labels[indexOf(LabelId::Label3)] = panel.smallBetLabel();
+    labels[indexOf(LabelId::Label4)] = panel.bigBetLabel();
+}
+
+void QtView::setText(LabelId label, std::string_view text) {
+    QLabel* widget = labels[indexOf(label)];
+    widget->setText(toQString(text));
+    widget->adjustSize();
+}
+
+void QtView::setColour(LabelId label, Colour colour) {
+    QLabel* widget = labels[indexOf(label)];
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour == Colour::yellow ? Qt::yellow : Qt::white);
+    widget->setPalette(palette);
+}
+
+void QtView::setCaption(ButtonId button, std::string_view caption) {
+    table.button(button)->setText(toQString(caption));
+}
+
+void QtView::setEnabled(ButtonId button, bool enabled) {
+    table.button(button)->setEnabled(enabled);
+}
+
+void QtView::paintBackground(std::int32_t backgroundindex) {
+    TableSurface& surface = table.surface();
+    surface.paintBackground(pictures.tile(backgroundindex, surface.ratio()));
+    table.update();
+}
+
+void QtView::clearArea(AreaId area) {
+    const QRect rect = toQRect(areaRect(area));
+    table.surface().clear(rect);
+    table.update(rect);
+}
+
+void QtView::paintCards(const CardPlacements& cards) {
+    TableSurface& surface = table.surface();
+    QRect painted;
+    for (const CardPlacement& card : cards) {
+        const QRect place(card.x, card.y, cardWidth, cardHeight);
+        surface.drawCard(pictures.card(card.picture, surface.ratio()), place.topLeft());
+        painted |= place;
+    }
+    table.update(painted);
+}
+
+void QtView::showMessage(std::string_view text, std::string_view caption) {
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(caption), toQString(text), QMessageBox::Ok,
+                    &dialogParent);
+    box.exec();
+}
+
+bool QtView::askYesNo(std::string_view text, std::string_view caption) {
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(caption), toQString(text),
+                    QMessageBox::Yes | QMessageBox::No, &dialogParent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::string QtView::fieldText(FieldId field) const {
+    return panel.field(field)->text().toStdString();
+}
+
+void QtView::setFieldText(FieldId field, std::string_view text) {
+    panel.field(field)->setText(toQString(text));
+}
+
+std::int32_t QtView::selectedItem(ChoiceId group) const {
+    return panel.group(group)->checkedId();
+}
+
+void QtView::selectItem(ChoiceId group, std::int32_t item) {
+    QButtonGroup* buttons = panel.group(group);
+    // The game selects; only the user's own choice runs the group's handler.
+    const QSignalBlocker blocker(buttons);
+    if (QAbstractButton* button = buttons->button(item)) {
+        button->setChecked(true);
+        return;
+    }
+    // An item the group does not have (a hand-edited settings file): nothing is selected.
+    buttons->setExclusive(false);
+    for (QAbstractButton* button : buttons->buttons()) {
+        button->setChecked(false);
+    }
+    buttons->setExclusive(true);
+}
+
+std::int32_t QtView::spinnerPosition() const {
+    return panel.spinner()->position();
+}
+
+bool QtView::panelShown() const {
+    return !panel.isHidden();
+}
+
+void QtView::showPanel(bool shown) {
+    panel.setVisible(shown);
+    if (shown) {
+        panel.raise();
+    }
+}
