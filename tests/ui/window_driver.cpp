@@ -1,11 +1,20 @@
 #include "window_driver.h"
 
+#include "core/seat_table.h"
 #include "core/table_geometry.h"
+#include "settings/settings_file.h"
+#include "ui/main_window.h"
+#include "ui/table_widget.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
 
 ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer)
     : answer(answer), timer(new QTimer) {
@@ -124,4 +133,67 @@ bool samePixels(const QImage& a, const QImage& b) {
         }
     }
     return true;
+}
+
+GameWindow::GameWindow(std::uint32_t clock) {
+    std::filesystem::remove(SettingsFile::defaultPath());
+    game = std::make_unique<MainWindow>([clock] { return clock; });
+    game->show();
+    if (!QTest::qWaitForWindowExposed(game.get())) {
+        ADD_FAILURE() << "the window was never shown";
+    }
+    QApplication::processEvents();
+}
+
+GameWindow::~GameWindow() = default;
+
+const TableState& GameWindow::state() const { return game->state(); }
+
+const QImage& GameWindow::surface() const { return game->tableWidget().surface().image(); }
+
+qreal GameWindow::ratio() const { return game->tableWidget().surface().ratio(); }
+
+QPushButton* GameWindow::button(const char* name) const {
+    return findNamed<QPushButton>(*game, name);
+}
+
+QLabel* GameWindow::label(const char* name) const { return findNamed<QLabel>(*game, name); }
+
+void GameWindow::trigger(const char* menuItem) const {
+    findNamed<QAction>(*game, menuItem)->trigger();
+    QApplication::processEvents();
+}
+
+void GameWindow::playHands(int hands) {
+    for (int hand = 0; hand < hands; ++hand) {
+        for (int click = 0; click < 20 && button("btnstay")->isEnabled(); ++click) {
+            clickButton(button("btnstay"));
+        }
+        if (!button("btnnew")->isEnabled()) {
+            return;
+        }
+        clickButton(button("btnnew"));
+    }
+}
+
+std::vector<GameWindow::ShownCard> GameWindow::opponentAndPlayerCards() const {
+    const TableState& table = state();
+    const bool faceUp = table.street == 5 && !table.quietwin;
+    std::vector<ShownCard> cards;
+    for (const std::int32_t code : allSeats) {
+        const SeatInfo& info = seatInfo(code);
+        const bool you = code == seatcode::you;
+        if (table.seat(code).bankroll <= 0 || table.seat(code).folded) {
+            continue;
+        }
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::int32_t picture = you || faceUp
+                                             ? table.card(info.holeslots[i]).pictureIndex()
+                                             : table.backimage;
+            const QRect place(info.cardx + holeCardSpacing * static_cast<int>(i), info.cardy,
+                              cardWidth, cardHeight);
+            cards.push_back({picture, place});
+        }
+    }
+    return cards;
 }

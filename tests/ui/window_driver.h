@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Answers the modal message boxes the game opens while a test drives it: each box found is
@@ -56,3 +57,40 @@ QImage cardWithCorners(const QImage& picture);
 
 // Whether two images hold the same pixels, whatever their ratio.
 bool samePixels(const QImage& a, const QImage& b);
+
+class MainWindow;
+class QLabel;
+class QPushButton;
+struct TableState;
+
+// A game window started offscreen with no settings file and a fixed clock, shown and exposed.
+// Message boxes the game opens meanwhile are answered Yes (or OK) and recorded.
+class GameWindow {
+public:
+    explicit GameWindow(std::uint32_t clock = 20261222);
+    ~GameWindow();
+
+    MainWindow& window() const { return *game; }
+    const TableState& state() const;
+    const QImage& surface() const;
+    qreal ratio() const;
+    QPushButton* button(const char* name) const;
+    QLabel* label(const char* name) const;
+    void trigger(const char* menuItem) const;
+
+    // Plays on with Check/Call until the hand is over, then deals the next one.
+    void playHands(int hands);
+
+    // The places of the cards the table shows now, read from the game state, with their
+    // pictures.
+    struct ShownCard {
+        std::int32_t picture;
+        QRect place;
+    };
+    std::vector<ShownCard> opponentAndPlayerCards() const;
+
+    ModalAnswerer answerer;
+
+private:
+    std::unique_ptr<MainWindow> game;
+};

@@ -1,0 +1,83 @@
+#include "core/table_state.h"
+#include "settings/settings_file.h"
+#include "ui/horizontal_spinner.h"
+#include "ui/main_window.h"
+#include "window_driver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// Each press of the spinner runs the bet sizes' handler with the position before the step.
+TEST(OptionsWiringTest, SpinnerArrowsSetTheBetsOneStepBehind) {
+    GameWindow game;
+    auto* spinner = findNamed<HorizontalSpinner>(game.window(), "UpDown1");
+    game.trigger("Options1");
+    const struct {
+        bool up;
+        const char* small;
+        const char* big;
+        int position;
+    } presses[] = {{true, "2", "4", 2}, {true, "4", "8", 3}, {false, "6", "12", 2}};
+    for (const auto& press : presses) {
+        clickButton(press.up ? spinner->upButton() : spinner->downButton());
+        EXPECT_EQ(game.label("Label3")->text(), QString::fromLatin1(press.small));
+        EXPECT_EQ(game.label("Label4")->text(), QString::fromLatin1(press.big));
+        EXPECT_EQ(spinner->position(), press.position);
+    }
+    EXPECT_EQ(game.state().smallbet, 6);
+    EXPECT_EQ(game.state().bigbet, 12);
+}
+
+TEST(OptionsWiringTest, EnterButtonsAnswerInvalidTextWithAMessage) {
+    GameWindow game;
+    game.trigger("Options1");
+    findNamed<QLineEdit>(game.window(), "money")->setText(QStringLiteral("12x"));
+    clickButton(findNamed<QPushButton>(game.window(), "enter"));
+    findNamed<QLineEdit>(game.window(), "until")->setText(QString());
+    clickButton(findNamed<QPushButton>(game.window(), "unenter"));
+    ASSERT_EQ(game.answerer.boxes.size(), 2u);
+    EXPECT_EQ(game.answerer.boxes[0].text, QStringLiteral("Invalid value"));
+    EXPECT_EQ(game.answerer.boxes[1].text, QStringLiteral("Invalid value"));
+    EXPECT_EQ(game.state().initialcash, 1200);
+}
+
+TEST(OptionsWiringTest, NewGameAsksWithYesAndNo) {
+    GameWindow game;
+    game.answerer.boxes.clear();
+    game.trigger("Pokervariant1");
+    ASSERT_EQ(game.answerer.boxes.size(), 1u);
+    EXPECT_EQ(game.answerer.boxes[0].title, QStringLiteral("New game"));
+    EXPECT_EQ(game.answerer.boxes[0].text, QStringLiteral("Are you sure?"));
+    EXPECT_EQ(game.answerer.boxes[0].buttons, (QStringList{"Yes", "No"}));
+}
+
+TEST(OptionsWiringTest, AChoiceOfBackgroundIsKeptInTheSettingsFile) {
+    GameWindow game;
+    clickButton(game.window().findChild<QAbstractButton*>(QStringLiteral("background2")));
+    const SettingsFile settings(SettingsFile::defaultPath());
+    EXPECT_EQ(settings.readint("Background", "Color", -1), 2);
+}
+
+// A settings file that cannot be written ends the game at start-up, after telling why.
+TEST(StartupTest, RefusedSettingsFileEndsTheStartWithAMessage) {
+    const std::filesystem::path file = SettingsFile::defaultPath();
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directories(file); // a folder where the file should be
+    ModalAnswerer answerer;
+    {
+        MainWindow window([] { return 1u; });
+        EXPECT_FALSE(window.started());
+    }
+    std::filesystem::remove_all(file);
+    ASSERT_FALSE(answerer.boxes.empty());
+    EXPECT_TRUE(answerer.boxes[0].text.contains(QString::fromStdString(file.string())));
+}
+
+} // namespace
