@@ -30,9 +30,6 @@ MainWindow::MainWindow(Clock clock)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillane"));
     setFont(tableFont());
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
 
     tableArea = new TableWidget(this);
     setCentralWidget(tableArea);

@@ -70,6 +70,9 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("table"));
     setFixedSize(clientWidth, clientHeight);
     setFont(tableFont());
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
     // The surface covers every pixel: nothing needs to be erased before a paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
 

@@ -1,4 +1,5 @@
 #include "core/table_geometry.h"
+#include "ui/main_window.h"
 #include "ui/options_panel_widget.h"
 #include "ui/qt_view.h"
 #include "ui/table_pictures.h"
@@ -34,6 +35,20 @@ TEST(HiDpiTest, SurfaceAndCardsHaveTwiceThePixels) {
     const QImage sharp = cardPicture(37, 2.0);
     ASSERT_EQ(sharp.size(), QSize(142, 192));
     EXPECT_TRUE(samePixels(card, cardWithCorners(sharp)));
+}
+
+TEST(HiDpiTest, TheGameWindowPaintsAtTwiceThePixels) {
+    GameWindow game;
+    ASSERT_EQ(game.ratio(), 2.0);
+    EXPECT_EQ(game.surface().size(), QSize(1600, 1200));
+    const QImage shot = game.window().tableWidget().grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(1580, 936));
+    // Your first card, on screen at full density.
+    const QRect card(25, 275, cardWidth, cardHeight);
+    const QImage shown = logicalRegion(shot, card);
+    EXPECT_EQ(shown.size(), QSize(142, 192));
+    const std::int32_t picture = game.state().card(9).pictureIndex();
+    EXPECT_TRUE(samePixels(shown, cardWithCorners(cardPicture(picture, 2.0))));
 }
 
 } // namespace

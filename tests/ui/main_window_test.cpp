@@ -1,8 +1,8 @@
 #include "core/seat_table.h"
 #include "core/table_geometry.h"
 #include "settings/settings_file.h"
-#include "ui/main_window.h"
 #include "ui/horizontal_spinner.h"
+#include "ui/main_window.h"
 #include "ui/table_widget.h"
 #include "window_driver.h"
 
@@ -16,9 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -30,16 +29,16 @@ struct Place {
 
 // The table's labels: the names that never change, and where every label starts.
 const Place tableLabels[] = {
-    {"freakcash", {32, 16, 0, 0}, "Freak:"},     {"lblfcash", {72, 16, 0, 0}, nullptr},
-    {"freakstatus", {32, 40, 0, 0}, nullptr},    {"geekcash", {240, 16, 0, 0}, "Geek:"},
-    {"lblgcash", {280, 16, 0, 0}, nullptr},      {"geekstatus", {240, 40, 0, 0}, nullptr},
-    {"mastercash", {440, 16, 0, 0}, "Master:"},  {"lblmcash", {488, 16, 0, 0}, nullptr},
-    {"masterstatus", {440, 40, 0, 0}, nullptr},  {"champcash", {640, 16, 0, 0}, "Champ:"},
-    {"lblccash", {688, 16, 0, 0}, nullptr},      {"champstatus", {640, 40, 0, 0}, nullptr},
+    {"freakcash", {32, 16, 0, 0}, "Freak:"},       {"lblfcash", {72, 16, 0, 0}, nullptr},
+    {"freakstatus", {32, 40, 0, 0}, nullptr},      {"geekcash", {240, 16, 0, 0}, "Geek:"},
+    {"lblgcash", {280, 16, 0, 0}, nullptr},        {"geekstatus", {240, 40, 0, 0}, nullptr},
+    {"mastercash", {440, 16, 0, 0}, "Master:"},    {"lblmcash", {488, 16, 0, 0}, nullptr},
+    {"masterstatus", {440, 40, 0, 0}, nullptr},    {"champcash", {640, 16, 0, 0}, "Champ:"},
+    {"lblccash", {688, 16, 0, 0}, nullptr},        {"champstatus", {640, 40, 0, 0}, nullptr},
     {"pinheadcash", {640, 224, 0, 0}, "Pinhead:"}, {"lblpinhcash", {696, 224, 0, 0}, nullptr},
-    {"pinheadstatus", {640, 248, 0, 0}, nullptr}, {"Label2", {192, 320, 0, 0}, "your cash:"},
-    {"cash", {256, 320, 0, 0}, nullptr},          {"playerstatus", {190, 352, 0, 0}, nullptr},
-    {"potttt", {192, 288, 0, 0}, "POT:"},         {"betsize", {224, 288, 0, 0}, nullptr},
+    {"pinheadstatus", {640, 248, 0, 0}, nullptr},  {"Label2", {192, 320, 0, 0}, "your cash:"},
+    {"cash", {256, 320, 0, 0}, nullptr},           {"playerstatus", {190, 352, 0, 0}, nullptr},
+    {"potttt", {192, 288, 0, 0}, "POT:"},          {"betsize", {224, 288, 0, 0}, nullptr},
     {"theresult", {54, 200, 0, 0}, nullptr},
 };
 
@@ -110,7 +109,7 @@ TEST(MainWindowTest, IsAFixedBlackWindowTitledQuillaneWithTheTableUnderTheMenu) 
     EXPECT_EQ(table.pos(), QPoint(0, window.menuBar()->height()));
     EXPECT_EQ(window.size(), QSize(790, 468 + window.menuBar()->height()));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window is not resizable";
-    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(table.palette().color(QPalette::Window), QColor(Qt::black));
 
     QStringList captions;
     QStringList names;
@@ -165,7 +164,8 @@ TEST(MainWindowTest, ActionButtonsInARowWithTheirCaptionsStatesAndTabOrder) {
     EXPECT_EQ(game.button("btnnew")->nextInFocusChain(), game.button("btnbet"));
     EXPECT_EQ(game.button("btnbet")->nextInFocusChain(), game.button("btnstay"));
     EXPECT_EQ(game.button("btnstay")->nextInFocusChain(), game.button("btnpass"));
-    EXPECT_EQ(game.button("btnpass")->nextInFocusChain(), findNamed<QWidget>(game.window(), "Panel1"));
+    EXPECT_EQ(game.button("btnpass")->nextInFocusChain(),
+              findNamed<QWidget>(game.window(), "Panel1"));
 }
 
 TEST(MainWindowTest, OptionsPanelHoldsItsControlsAtTheirPlaces) {
@@ -205,9 +205,8 @@ TEST(MainWindowTest, NoTwoTableLabelsOverlapAfterAFewHands) {
                 continue;
             }
             EXPECT_FALSE(labels[i]->geometry().intersects(labels[j]->geometry()))
-                << labels[i]->objectName().toStdString() << " \""
-                << labels[i]->text().toStdString() << "\" and "
-                << labels[j]->objectName().toStdString() << " \""
+                << labels[i]->objectName().toStdString() << " \"" << labels[i]->text().toStdString()
+                << "\" and " << labels[j]->objectName().toStdString() << " \""
                 << labels[j]->text().toStdString() << "\"";
         }
     }
@@ -224,8 +223,7 @@ protected:
         for (const GameWindow::ShownCard& card : game.opponentAndPlayerCards()) {
             const QImage drawn = logicalRegion(game.surface(), card.place);
             EXPECT_TRUE(samePixels(drawn, cardWithCorners(cardPicture(card.picture, game.ratio()))))
-                << "picture " << card.picture << " at " << card.place.x() << ", "
-                << card.place.y();
+                << "picture " << card.picture << " at " << card.place.x() << ", " << card.place.y();
         }
     }
 
@@ -243,12 +241,15 @@ protected:
                 << "board card " << j;
         }
         const Rect& board = areaRect(AreaId::board);
-        const int cardsEnd = count == 0 ? board.left : boardBaseX + boardSpacing * (count - 1) + cardWidth;
+        const int cardsEnd =
+            count == 0 ? board.left : boardBaseX + boardSpacing * (count - 1) + cardWidth;
         const QRect right(cardsEnd, board.top, board.right - cardsEnd, board.height());
-        EXPECT_TRUE(samePixels(logicalRegion(game.surface(), right), tiledRegion(tile(), right, game.ratio())))
+        EXPECT_TRUE(samePixels(logicalRegion(game.surface(), right),
+                               tiledRegion(tile(), right, game.ratio())))
             << "nothing else in the board area";
         const QRect above(board.left, board.top, board.width(), boardY - board.top);
-        EXPECT_TRUE(samePixels(logicalRegion(game.surface(), above), tiledRegion(tile(), above, game.ratio())));
+        EXPECT_TRUE(samePixels(logicalRegion(game.surface(), above),
+                               tiledRegion(tile(), above, game.ratio())));
     }
 };
 
@@ -317,6 +318,7 @@ TEST_F(SurfaceTest, AFoldClearsExactlyYourCardArea) {
 }
 
 TEST_F(SurfaceTest, EveryBackgroundRepaintsTheTableWithBlackCardCorners) {
+    game.trigger("Options1");
     for (const int background : {1, 2, 3, 0}) {
         const QString name = QStringLiteral("background%1").arg(background);
         clickButton(game.window().findChild<QRadioButton*>(name));
@@ -327,10 +329,10 @@ TEST_F(SurfaceTest, EveryBackgroundRepaintsTheTableWithBlackCardCorners) {
         for (const GameWindow::ShownCard& card : game.opponentAndPlayerCards()) {
             const QRect& p = card.place;
             const QPoint corners[] = {
-                {p.left(), p.top()},        {p.left() + 1, p.top()},     {p.left(), p.top() + 1},
-                {p.right(), p.top()},       {p.right() - 1, p.top()},    {p.right(), p.top() + 1},
-                {p.left(), p.bottom()},     {p.left(), p.bottom() - 1},  {p.left() + 1, p.bottom()},
-                {p.right(), p.bottom()},    {p.right(), p.bottom() - 1}, {p.right() - 1, p.bottom()}};
+                {p.left(), p.top()},     {p.left() + 1, p.top()},     {p.left(), p.top() + 1},
+                {p.right(), p.top()},    {p.right() - 1, p.top()},    {p.right(), p.top() + 1},
+                {p.left(), p.bottom()},  {p.left(), p.bottom() - 1},  {p.left() + 1, p.bottom()},
+                {p.right(), p.bottom()}, {p.right(), p.bottom() - 1}, {p.right() - 1, p.bottom()}};
             for (const QPoint& corner : corners) {
                 EXPECT_EQ(game.surface().pixel(qRound(corner.x() * r), qRound(corner.y() * r)) &
                               0xFFFFFF,
@@ -343,6 +345,7 @@ TEST_F(SurfaceTest, EveryBackgroundRepaintsTheTableWithBlackCardCorners) {
 }
 
 TEST_F(SurfaceTest, ChangingTheCardBackRedrawsTheFaceDownCardsAtOnce) {
+    game.trigger("Options1");
     clickButton(game.window().findChild<QRadioButton*>(QStringLiteral("cardbacks1")));
     EXPECT_EQ(game.state().backimage, backPalmTree);
     expectCardsShown();

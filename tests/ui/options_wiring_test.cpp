@@ -8,9 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -60,6 +59,7 @@ TEST(OptionsWiringTest, NewGameAsksWithYesAndNo) {
 
 TEST(OptionsWiringTest, AChoiceOfBackgroundIsKeptInTheSettingsFile) {
     GameWindow game;
+    game.trigger("Options1");
     clickButton(game.window().findChild<QAbstractButton*>(QStringLiteral("background2")));
     const SettingsFile settings(SettingsFile::defaultPath());
     EXPECT_EQ(settings.readint("Background", "Color", -1), 2);

@@ -98,8 +98,8 @@ bool sameGame(const TableState& a, const TableState& b) {
             return false;
         }
     }
-    return a.slots == b.slots && a.pot == b.pot && a.street == b.street &&
-           a.tocall == b.tocall && a.random.state == b.random.state;
+    return a.slots == b.slots && a.pot == b.pot && a.street == b.street && a.tocall == b.tocall &&
+           a.random.state == b.random.state;
 }
 
 TEST(RulesWindowTest, AboutOpensItModallyAndTheHandGoesOnUnchanged) {
@@ -127,11 +127,14 @@ TEST(RulesWindowTest, AboutOpensItModallyAndTheHandGoesOnUnchanged) {
     EXPECT_TRUE(sameGame(game.state(), before));
     EXPECT_TRUE(samePixels(game.surface(), table));
 
-    // The hand plays on.
-    if (game.button("btnstay")->isEnabled()) {
+    // The hand plays on as it would have without the rules window.
+    GameWindow twin;
+    clickButton(twin.button("btnstay"));
+    for (int click = 0; click < 3; ++click) {
         clickButton(game.button("btnstay"));
-        EXPECT_GT(game.state().street, before.street);
+        clickButton(twin.button("btnstay"));
     }
+    EXPECT_TRUE(sameGame(game.state(), twin.state()));
 }
 
 } // namespace

@@ -12,9 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer)
     : answer(answer), timer(new QTimer) {
@@ -147,17 +146,25 @@ GameWindow::GameWindow(std::uint32_t clock) {
 
 GameWindow::~GameWindow() = default;
 
-const TableState& GameWindow::state() const { return game->state(); }
+const TableState& GameWindow::state() const {
+    return game->state();
+}
 
-const QImage& GameWindow::surface() const { return game->tableWidget().surface().image(); }
+const QImage& GameWindow::surface() const {
+    return game->tableWidget().surface().image();
+}
 
-qreal GameWindow::ratio() const { return game->tableWidget().surface().ratio(); }
+qreal GameWindow::ratio() const {
+    return game->tableWidget().surface().ratio();
+}
 
 QPushButton* GameWindow::button(const char* name) const {
     return findNamed<QPushButton>(*game, name);
 }
 
-QLabel* GameWindow::label(const char* name) const { return findNamed<QLabel>(*game, name); }
+QLabel* GameWindow::label(const char* name) const {
+    return findNamed<QLabel>(*game, name);
+}
 
 void GameWindow::trigger(const char* menuItem) const {
     findNamed<QAction>(*game, menuItem)->trigger();
@@ -187,9 +194,8 @@ std::vector<GameWindow::ShownCard> GameWindow::opponentAndPlayerCards() const {
             continue;
         }
         for (std::size_t i = 0; i < 2; ++i) {
-            const std::int32_t picture = you || faceUp
-                                             ? table.card(info.holeslots[i]).pictureIndex()
-                                             : table.backimage;
+            const std::int32_t picture =
+                you || faceUp ? table.card(info.holeslots[i]).pictureIndex() : table.backimage;
             const QRect place(info.cardx + holeCardSpacing * static_cast<int>(i), info.cardy,
                               cardWidth, cardHeight);
             cards.push_back({picture, place});
