@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,14 +69,15 @@ TEST(OptionsWiringTest, AChoiceOfBackgroundIsKeptInTheSettingsFile) {
 // A settings file that cannot be written ends the game at start-up, after telling why.
 TEST(StartupTest, RefusedSettingsFileEndsTheStartWithAMessage) {
     const std::filesystem::path file = SettingsFile::defaultPath();
-    std::filesystem::remove_all(file);
-    std::filesystem::create_directories(file); // a folder where the file should be
+    const std::filesystem::path folder = file.parent_path();
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a plain file where the settings folder belongs\n";
     ModalAnswerer answerer;
     {
         MainWindow window([] { return 1u; });
         EXPECT_FALSE(window.started());
     }
-    std::filesystem::remove_all(file);
+    std::filesystem::remove(folder);
     ASSERT_FALSE(answerer.boxes.empty());
     EXPECT_TRUE(answerer.boxes[0].text.contains(QString::fromStdString(file.string())));
 }
