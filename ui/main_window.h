@@ -11,6 +11,7 @@
 #include <memory>
 
 class OptionsPanelWidget;
+class QAbstractButton;
 class QtView;
 class RulesWindow;
 class TableWidget;
@@ -40,7 +41,7 @@ private:
     void buildMenu();
     void connectHandlers();
     // Runs a handler of the game on the table.
-    void connectClick(class QAbstractButton* button, void (*handler)(Table&));
+    void connectClick(QAbstractButton* button, void (*handler)(Table&));
 
     TableState tableState;
     SettingsFile settings;

@@ -31,11 +31,10 @@ void waitForPaint(PaintWatcher& watcher) {
     watcher.painted = false;
     QElapsedTimer waited;
     waited.start();
+    // The paint event is handled inside the processing that delivers it.
     while (!watcher.painted && waited.elapsed() < 1000) {
         QApplication::processEvents();
     }
-    // The paint event that was seen has been handled when the events are processed again.
-    QApplication::processEvents();
 }
 
 // From the construction of the window (settings read and written, first hand dealt) to its
