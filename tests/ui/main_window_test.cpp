@@ -225,6 +225,17 @@ protected:
             EXPECT_TRUE(samePixels(drawn, cardWithCorners(cardPicture(card.picture, game.ratio()))))
                 << "picture " << card.picture << " at " << card.place.x() << ", " << card.place.y();
         }
+        // An opponent that folded has had its card area cleared back to the tile.
+        for (const std::int32_t code : opponents) {
+            if (!game.state().seat(code).folded) {
+                continue;
+            }
+            const Rect& rect = areaRect(seatInfo(code).cardarea);
+            const QRect area(rect.left, rect.top, rect.width(), rect.height());
+            EXPECT_TRUE(samePixels(logicalRegion(game.surface(), area),
+                                   tiledRegion(tile(), area, game.ratio())))
+                << seatInfo(code).name << " folded";
+        }
     }
 
     // The board shows `count` cards, each later one over the right part of the one before,
@@ -314,6 +325,25 @@ TEST_F(SurfaceTest, AFoldClearsExactlyYourCardArea) {
         }
     }
     EXPECT_EQ(changedElsewhere, 0);
+    expectCardsShown();
+}
+
+TEST_F(SurfaceTest, AnOpponentsFoldClearsItsCardArea) {
+    const auto someoneFolded = [this] {
+        for (const std::int32_t code : opponents) {
+            if (game.state().seat(code).folded) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int click = 0; click < 100 && !someoneFolded(); ++click) {
+        QPushButton* next =
+            game.button("btnstay")->isEnabled() ? game.button("btnstay") : game.button("btnnew");
+        ASSERT_TRUE(next->isEnabled());
+        clickButton(next);
+    }
+    ASSERT_TRUE(someoneFolded());
     expectCardsShown();
 }
 
