@@ -58,11 +58,19 @@ constexpr ButtonPlace actionButtons[] = {
     {ButtonId::btnpass, 192, "Fold", true},
 };
 
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
+void setTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
+    label->setPalette(palette);
+}
+
+// Black captions; a disabled button keeps the style's greyed caption, so it looks disabled.
+void setBlackCaption(QPushButton* button) {
+    QPalette palette = button->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::ButtonText, Qt::black);
+    }
+    button->setPalette(palette);
 }
 } // namespace
 
@@ -100,7 +108,7 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
         button->setGeometry(QRect(QPoint(place.x, buttonY), buttonSize));
         button->setEnabled(place.enabled);
         button->setAutoDefault(false);
-        setTextColour(button, Qt::black);
+        setBlackCaption(button);
         buttons[indexOf(place.id)] = button;
         if (previous != nullptr) {
             setTabOrder(previous, button);

@@ -158,7 +158,11 @@ TEST(MainWindowTest, ActionButtonsInARowWithTheirCaptionsStatesAndTabOrder) {
         EXPECT_EQ(button->geometry(), QRect(expected.x, 408, 57, 25)) << expected.name;
         EXPECT_EQ(button->text(), QString::fromLatin1(expected.caption)) << expected.name;
         EXPECT_EQ(button->isEnabled(), expected.enabled) << expected.name;
-        EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor(Qt::black));
+        EXPECT_EQ(button->palette().color(QPalette::Active, QPalette::ButtonText),
+                  QColor(Qt::black));
+        EXPECT_NE(button->palette().color(QPalette::Disabled, QPalette::ButtonText),
+                  QColor(Qt::black))
+            << "a disabled button looks disabled";
     }
     // Deal, Raise, Check, Fold, then the options panel.
     EXPECT_EQ(game.button("btnnew")->nextInFocusChain(), game.button("btnbet"));

@@ -14,8 +14,9 @@ namespace {
 // set to a file name the picture is also saved there: docs/screenshot.png is taken this way.
 TEST(ScreenshotTest, TheWindowShowsTheTableUnderItsLabelsAfterAFewHands) {
     GameWindow game(1766400000);
-    game.playHands(3);
-    if (game.button("btnstay")->isEnabled()) {
+    // Two hands played out, and the third to its showdown.
+    game.playHands(2);
+    for (int click = 0; click < 20 && game.button("btnstay")->isEnabled(); ++click) {
         clickButton(game.button("btnstay"));
     }
     const QImage shot = game.window().grab().toImage();
