@@ -27,18 +27,35 @@ void BM_shuffledeal(benchmark::State& run) {
 BENCHMARK(BM_shuffledeal);
 
 // The settings file is written at every deal; keep it in memory-backed storage when there is
-// some, so that the disk does not decide the figure.
-std::filesystem::path benchSettingsPath() {
-    const std::filesystem::path shm = "/dev/shm";
-    const std::filesystem::path folder =
-        std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-    return folder / ("quillane-bench-" + std::to_string(::getpid()) + ".ini");
-}
+// some, so that the disk does not decide the figure. The folder goes, with the file's lock, when
+// the benchmark ends.
+class BenchFolder {
+public:
+    BenchFolder() {
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+        folder = base / ("quillane-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+
+    std::filesystem::path settingsPath() const { return folder / "quillane.ini"; }
+
+private:
+    std::filesystem::path folder;
+};
 
 // Deal, then Check/Call until the hand is over; a finished match starts a new one.
 void BM_wholehand(benchmark::State& run) {
-    const std::filesystem::path path = benchSettingsPath();
-    std::filesystem::remove(path);
+    const BenchFolder folder;
+    const std::filesystem::path path = folder.settingsPath();
     TableState state;
     RecordingView view;
     const SettingsFile settings(path);
@@ -66,15 +83,14 @@ void BM_wholehand(benchmark::State& run) {
     run.SetItemsProcessed(run.iterations());
     run.counters["clicks per hand"] =
         benchmark::Counter(static_cast<double>(clicks) / static_cast<double>(run.iterations()));
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_wholehand);
 
 // The one write to the settings file that every Deal makes ("Background"/"Color"), alone: the
 // part of a hand that is neither the shuffle nor the game's own reckoning.
 void BM_dealsettingswrite(benchmark::State& run) {
-    const std::filesystem::path path = benchSettingsPath();
-    std::filesystem::remove(path);
+    const BenchFolder folder;
+    const std::filesystem::path path = folder.settingsPath();
     TableState state;
     RecordingView view;
     const SettingsFile settings(path);
@@ -87,7 +103,6 @@ void BM_dealsettingswrite(benchmark::State& run) {
         benchmark::DoNotOptimize(writeSetting(table, "Background", "Color", 0));
     }
     run.SetItemsProcessed(run.iterations());
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_dealsettingswrite);
 } // namespace
