@@ -166,6 +166,7 @@ TEST(Startup, DisplayChoicesOutsideTheOptionsCountAsUnreadable) {
         {"[Background]\nColor=3\n[Card]\nback=53\n", 3, 53},
         {"[Background]\nColor=4\n[Card]\nback=54\n", 0, 52},
         {"[Background]\nColor=-1\n[Card]\nback=51\n", 0, 52},
+        {"[background]\ncolor=2\n[CARD]\nBACK=53\n", 2, 53}, // names match in any case
     };
     for (const Case& c : cases) {
         PlayedTable t;
