@@ -17,13 +17,13 @@ namespace {
 class Faults {
 public:
     void add(const QString& file, const QString& what) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(what));
-        ++count;
+        found << file + QStringLiteral(": ") + what;
+        std::fprintf(stderr, "%s\n", qPrintable(found.back()));
     }
-    int total() const { return count; }
+    QStringList all() const { return found; }
 
 private:
-    int count = 0;
+    QStringList found;
 };
 
 int difference(QRgb a, QRgb b) {
@@ -42,27 +42,39 @@ double columnStep(const QImage& image, int x) {
 }
 
 // A tile is seamless when the step from its last column to its first is like the steps between
-// neighbouring columns inside it: small, or no bigger than the sharpest edge the pattern draws
-// (joints, gaps between strands) where such an edge falls on the border.
+// neighbouring columns inside it. Our tiles keep their joints and gaps off the border, so the
+// step across it is an ordinary one.
 void checkSeamless(const QImage& tile, const QString& file, Faults& faults) {
     const QImage turned = tile.transformed(QTransform().rotate(90));
     for (const auto& [image, direction] :
          {std::pair{tile, "left and right"}, std::pair{turned, "top and bottom"}}) {
         double mean = 0;
-        double sharpest = 0;
         for (int x = 0; x + 1 < image.width(); ++x) {
-            const double step = columnStep(image, x);
-            mean += step;
-            sharpest = std::max(sharpest, step);
+            mean += columnStep(image, x);
         }
         mean /= image.width() - 1;
         const double seam = columnStep(image, image.width() - 1);
-        if (seam > 2 * mean + 6 && seam > 1.1 * sharpest) {
-            faults.add(file, QStringLiteral("%1 edges do not meet (step %2, inside %3 at most)")
+        if (seam > 1.5 * mean + 4) {
+            faults.add(file, QStringLiteral("%1 edges do not meet (step %2, %3 inside)")
                                  .arg(QLatin1String(direction))
                                  .arg(seam)
-                                 .arg(sharpest));
+                                 .arg(mean));
         }
+    }
+}
+
+// The seats' labels are white and the result line yellow: a tile must stay dark enough on
+// the whole for them to read.
+void checkDarkEnough(const QImage& tile, const QString& file, Faults& faults) {
+    double sum = 0;
+    for (int y = 0; y < tile.height(); ++y) {
+        for (int x = 0; x < tile.width(); ++x) {
+            sum += qGray(tile.pixel(x, y));
+        }
+    }
+    const double mean = sum / (tile.width() * tile.height());
+    if (mean > 120) {
+        faults.add(file, QStringLiteral("too light for white labels (mean grey %1)").arg(mean));
     }
 }
 
@@ -154,7 +166,7 @@ void checkResourceList(const QDir& root, Faults& faults) {
 
 } // namespace
 
-int checkAssets(const QString& folder) {
+QStringList checkAssets(const QString& folder) {
     const QDir root(folder);
     Faults faults;
     checkResourceList(root, faults);
@@ -180,6 +192,7 @@ int checkAssets(const QString& folder) {
             }
             if (picture.kind == PictureKind::Tile) {
                 checkSeamless(image, file, faults);
+                checkDarkEnough(image, file, faults);
                 continue;
             }
             if (picture.kind == PictureKind::CardFace) {
@@ -194,10 +207,10 @@ int checkAssets(const QString& folder) {
             }
         }
     }
-    return faults.total();
+    return faults.all();
 }
 
-int compareAssets(const QString& drawn, const QString& kept) {
+QStringList compareAssets(const QString& drawn, const QString& kept) {
     Faults faults;
     for (const Picture& picture : pictureCatalogue()) {
         for (int scale : pictureScales) {
@@ -222,5 +235,5 @@ int compareAssets(const QString& drawn, const QString& kept) {
             }
         }
     }
-    return faults.total();
+    return faults.all();
 }

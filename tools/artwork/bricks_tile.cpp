@@ -62,10 +62,12 @@ QImage bricksTile(int scale) {
     return sampledTile(tableTileSize, scale, [&](double x, double y) {
         const double u = x / tableTileSize.width();
         const double v = y / tableTileSize.height();
-        const int row = std::min(rows - 1, static_cast<int>(y / rowHeight));
-        const double t = (y - row * rowHeight) / rowHeight;
+        // Rows are laid half a row down, so no row's edge falls on the tile's border.
+        const double laid = std::fmod(y + rowHeight / 2, 110.0);
+        const int row = std::min(rows - 1, static_cast<int>(laid / rowHeight));
+        const double t = (laid - row * rowHeight) / rowHeight;
         const ShinglePlace place = placeInRow(row, x);
-        double grey = 0.46 + 0.16 * hashUnit(202, row, place.index);
+        double grey = 0.38 + 0.14 * hashUnit(202, row, place.index);
         grey *= 0.78 + 0.3 * t;                        // lighter towards the exposed lower edge
         grey *= 0.45 + 0.55 * std::min(1.0, t / 0.16); // shadow of the row above
         if (t > 0.93) {

@@ -34,15 +34,18 @@ QImage navyTile(int scale) {
     return sampledTile(tableTileSize, scale, [&](double x, double y) {
         const double u = x / tableTileSize.width();
         const double v = y / tableTileSize.height();
-        const int column = static_cast<int>(x / cellWidth) % cellsAcross;
-        const int row = static_cast<int>(y / cellHeight) % cellsDown;
-        const double s = x / cellWidth - std::floor(x / cellWidth);
-        const double t = y / cellHeight - std::floor(y / cellHeight);
+        // Cells are laid half a cell in, so the gaps between strands keep off the border.
+        const double across = x / cellWidth + 0.5;
+        const double down = y / cellHeight + 0.5;
+        const int column = static_cast<int>(across) % cellsAcross;
+        const int row = static_cast<int>(down) % cellsDown;
+        const double s = across - std::floor(across);
+        const double t = down - std::floor(down);
         const bool weftOnTop = (column + row) % 2 == 0;
         const double light = weftOnTop ? strandLight(t, s) : strandLight(s, t);
         const double tone = light * (1 + 0.22 * (fibres.fractal(u, v, 2) - 0.5) +
                                      0.10 * (dye.fractal(u, v, 2) - 0.5));
-        return weftOnTop ? Shade{0.13 * tone, 0.22 * tone, 0.50 * tone}
-                         : Shade{0.10 * tone, 0.17 * tone, 0.42 * tone};
+        return weftOnTop ? Shade{0.16 * tone, 0.27 * tone, 0.60 * tone}
+                         : Shade{0.12 * tone, 0.21 * tone, 0.52 * tone};
     });
 }

@@ -25,7 +25,9 @@ QImage woodTile(int scale) {
     return sampledTile(tableTileSize, scale, [&](double x, double y) {
         const double u = x / tableTileSize.width();
         const double v = y / tableTileSize.height();
-        const int plank = std::min(planks - 1, static_cast<int>(y / plankHeight));
+        // Boards are laid half a board down, so no board's edge falls on the tile's border.
+        const double laid = std::fmod(y + plankHeight / 2, 110.0);
+        const int plank = std::min(planks - 1, static_cast<int>(laid / plankHeight));
         const double firstJoint = hashUnit(601, plank) * 140;
         const double secondJoint = std::fmod(firstJoint + 55 + hashUnit(602, plank) * 30, 140);
         const bool between = firstJoint < secondJoint ? (x >= firstJoint && x < secondJoint)
@@ -36,11 +38,11 @@ QImage woodTile(int scale) {
         const double ring = 0.5 + 0.5 * std::sin(2 * M_PI * (ringsPerTile * v + bend + phase * 7));
         const double dark = 0.75 * std::pow(ring, 6) + 0.25 * ring;
         const double streak = 1 + 0.16 * (fibres.fractal(u, v, 2) - 0.5);
-        const double tint = 0.9 + 0.18 * hashUnit(604, piece);
+        const double tint = 0.8 + 0.16 * hashUnit(604, piece);
         double red = (0.64 - 0.28 * dark) * streak * tint;
         double green = (0.41 - 0.2 * dark) * streak * tint;
         double blue = (0.22 - 0.12 * dark) * streak * tint;
-        const double top = y - plank * plankHeight;
+        const double top = laid - plank * plankHeight;
         if (top < 0.8 || wrappedDistance(x, firstJoint, 140) < 0.5 ||
             wrappedDistance(x, secondJoint, 140) < 0.5) {
             red *= 0.35;
