@@ -38,7 +38,7 @@ void scoreSevenCards(benchmark::State& run) {
     std::size_t next = 0;
     for (auto _ : run) {
         const Seven& seven = hands[next];
-        next = (next + 1) % hands.size();
+        next = next + 1 == hands.size() ? 0 : next + 1;
         std::copy(seven.begin(), seven.end(), state.slots.begin() + slot::aiview);
         scorehand(state);
         benchmark::DoNotOptimize(state.score);
@@ -57,7 +57,7 @@ void scoreOpponent(benchmark::State& run) {
     std::size_t next = 0;
     for (auto _ : run) {
         const Seven& seven = hands[next];
-        next = (next + 1) % hands.size();
+        next = next + 1 == hands.size() ? 0 : next + 1;
         state.card(geek.holeslots[0]) = seven[0];
         state.card(geek.holeslots[1]) = seven[1];
         std::copy(seven.begin() + 2, seven.end(), state.slots.begin() + slot::board);
