@@ -38,9 +38,11 @@ std::int32_t takeHighest(RankSet& ranks) {
 // What the seven cards hold. Placeholders are left out of every count: they never pair, never
 // share a suit and never continue a run, so each would only ever count itself.
 struct SevenCards {
-    std::array<Card, 7> cards{};
-    std::array<std::int32_t, 4> suitCount{};
-    std::array<RankSet, 4> ranksOfSuit{};
+    // The suit of each view position; placeholders stand in an extra suit that holds no card.
+    static constexpr std::size_t noSuit = 4;
+    std::array<std::size_t, 7> suitAt{};
+    std::array<std::int32_t, 5> suitCount{};
+    std::array<RankSet, 5> ranksOfSuit{};
     RankSet held = 0;   // ranks held by at least one card
     RankSet pairs = 0;  // ... by two or more
     RankSet threes = 0; // ... by three or more
@@ -51,11 +53,11 @@ struct SevenCards {
 
 SevenCards countSeven(const TableState& state) {
     SevenCards seven;
-    for (std::size_t position = 0; position < seven.cards.size(); ++position) {
+    for (std::size_t position = 0; position < seven.suitAt.size(); ++position) {
         const Card card = state.slots[slot::aiview + position];
-        seven.cards[position] = card;
         seven.top = std::max(seven.top, card.rank);
         if (!card.isReal()) {
+            seven.suitAt[position] = SevenCards::noSuit;
             continue;
         }
         const RankSet bit = rankBit(card.rank);
@@ -64,6 +66,7 @@ SevenCards countSeven(const TableState& state) {
         seven.pairs |= seven.held & bit;
         seven.held |= bit;
         const auto suit = static_cast<std::size_t>(card.suit);
+        seven.suitAt[position] = suit;
         seven.suitCount[suit] += 1;
         seven.ranksOfSuit[suit] |= bit;
     }
@@ -107,21 +110,21 @@ void rateSeven(TableState& state, const SevenCards& seven) {
     }
 
     // The flags show only what the cards before the first card of a flush suit showed.
-    for (const Card& card : seven.cards) {
-        if (!card.isReal()) {
-            continue;
-        }
-        const auto suit = static_cast<std::size_t>(card.suit);
+    bool flushdraw = false;
+    bool suitpair = false;
+    for (const std::size_t suit : seven.suitAt) {
         const std::int32_t sameSuit = seven.suitCount[suit];
-        if (sameSuit == 4) {
-            state.flushdraw = true;
-        } else if (sameSuit == 2) {
-            state.suitpair = true;
-        } else if (sameSuit >= 5) {
+        if (sameSuit >= 5) {
+            state.flushdraw = flushdraw;
+            state.suitpair = suitpair;
             state.score = 450 + highest(seven.ranksOfSuit[suit]);
             return;
         }
+        flushdraw |= sameSuit == 4;
+        suitpair |= sameSuit == 2;
     }
+    state.flushdraw = flushdraw;
+    state.suitpair = suitpair;
 
     // A rank has a successor when the rank one higher is held too.
     const RankSet starts = seven.held & (seven.held >> 1);
