@@ -63,6 +63,16 @@ std::optional<std::string> storeValue(const std::filesystem::path& file, std::st
     if (!writableName(section, "]\r\n") || !writableName(key, "=\r\n")) {
         return "the name of the section or key cannot be stored";
     }
+    // Deal stores the background at every hand, nearly always the value the file already
+    // holds. Such a write changes nothing, so the file is left alone instead of being replaced
+    // and synced to disk. No lock is needed: the file is only ever replaced whole, so the read
+    // sees one complete version, and a no-op at the moment of that read is what the write is.
+    const std::string decimal = std::to_string(value);
+    if (CappedRead current = readCapped(file, settingsSizeLimit);
+        current.status == CappedRead::Status::read &&
+        IniText(std::move(current.text)).value(section, key) == std::string_view(decimal)) {
+        return std::nullopt;
+    }
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) {
@@ -89,7 +99,7 @@ std::optional<std::string> storeValue(const std::filesystem::path& file, std::st
         return old.why;
     }
     IniText text(std::move(old.text));
-    text.setValue(section, key, std::to_string(value));
+    text.setValue(section, key, decimal);
     return replaceAtomically(file, text.text());
 }
 

@@ -255,6 +255,27 @@ TEST_F(SettingsWrite, FirstRunCreatesTheFileWithTheTenDefaultsInStartUpOrder) {
         << "no temporary file is left behind";
 }
 
+TEST_F(SettingsWrite, TheValueAlreadyStoredLeavesTheFileAlone) {
+    // Deal stores the background at every hand; the file is not replaced for that, so even a
+    // file the user made read-only does not stand in the way.
+    put(ini(), "[Background]\n  color = 3  \n");
+    ::chmod(ini().c_str(), 0444);
+    struct stat before {};
+    ASSERT_EQ(::stat(ini().c_str(), &before), 0);
+    const SettingsFile settings(ini());
+    EXPECT_EQ(settings.writeint("Background", "Color", 3), std::nullopt);
+    struct stat after {};
+    ASSERT_EQ(::stat(ini().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    EXPECT_EQ(contents(ini()), "[Background]\n  color = 3  \n");
+    EXPECT_EQ(names(), (std::set<std::string>{"quillane.ini"})) << "not even the lock is taken";
+
+    // Another value is a real write.
+    ::chmod(ini().c_str(), 0644);
+    EXPECT_EQ(settings.writeint("Background", "Color", 2), std::nullopt);
+    EXPECT_EQ(contents(ini()), "[Background]\n  color = 2  \n");
+}
+
 TEST_F(SettingsWrite, KeepsThePermissionsAndFollowsASymbolicLink) {
     const std::filesystem::path real = folder / "dotfiles" / "quillane.ini";
     std::filesystem::create_directory(real.parent_path());
