@@ -196,7 +196,7 @@ QStringList checkAssets(const QString& folder) {
                 continue;
             }
             if (picture.kind == PictureKind::CardFace) {
-                checkFace(image, picture.face, scale, file, faults);
+                checkFace(image, picture.index, scale, file, faults);
             }
             const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
             const QByteArray bytes(reinterpret_cast<const char*>(pixels.constBits()),

@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr int ten = 8;
 constexpr int jack = 9;
 constexpr int queen = 10;
 constexpr int king = 11;
@@ -24,10 +25,6 @@ const QColor courtPaper(253, 246, 226);
 const QColor gold(226, 172, 44);
 const QColor ink(44, 32, 24);
 const QColor blueJewel(36, 76, 176);
-
-bool isRedSuit(Suit suit) {
-    return suit == Suit::Diamonds || suit == Suit::Hearts;
-}
 
 QString rankText(int rank) {
     static const char* const texts[] = {"2", "3",  "4", "5", "6", "7", "8",
@@ -48,8 +45,8 @@ void twice(QPainter& painter, Draw draw) {
 }
 
 void drawIndex(QPainter& painter, Suit suit, int rank) {
-    const bool ten = rank == 8;
-    const QRectF box = ten ? QRectF(1.5, 3, 12, 10.5) : QRectF(2.5, 3, 9.5, 10.5);
+    // "10" has two digits: its box reaches further left, and its glyphs are narrowed to fit.
+    const QRectF box = rank == ten ? QRectF(1.5, 3, 12, 10.5) : QRectF(2.5, 3, 9.5, 10.5);
     painter.fillPath(rankGlyphs(rankText(rank), box), suitColour(suit));
     drawPip(painter, suit, QPointF(7.25, 19.75), 8, 8.5);
 }

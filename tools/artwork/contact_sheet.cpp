@@ -26,9 +26,8 @@ QImage contactSheet(int scale) {
             tileX += 2 * image.width() + gap;
             continue;
         }
-        const int index =
-            picture.face >= 0 ? picture.face : (picture.name.contains("egypt") ? 52 : 53);
-        painter.drawImage(gap + (index % 13) * cardWidth, gap + (index / 13) * cardHeight, image);
+        painter.drawImage(gap + (picture.index % 13) * cardWidth,
+                          gap + (picture.index / 13) * cardHeight, image);
     }
     return sheet;
 }

@@ -14,12 +14,12 @@ std::vector<Picture> buildCatalogue() {
                             cardSize, PictureKind::CardFace, face,
                             [face](int scale) { return cardFace(face, scale); }});
     }
-    pictures.push_back({"cards/back-egypt", cardSize, PictureKind::CardBack, -1, egyptBack});
-    pictures.push_back({"cards/back-palm-tree", cardSize, PictureKind::CardBack, -1, palmTreeBack});
-    pictures.push_back({"tiles/casino", casinoTileSize, PictureKind::Tile, -1, casinoTile});
-    pictures.push_back({"tiles/bricks", tableTileSize, PictureKind::Tile, -1, bricksTile});
-    pictures.push_back({"tiles/navy", tableTileSize, PictureKind::Tile, -1, navyTile});
-    pictures.push_back({"tiles/wood", tableTileSize, PictureKind::Tile, -1, woodTile});
+    pictures.push_back({"cards/back-egypt", cardSize, PictureKind::CardBack, 52, egyptBack});
+    pictures.push_back({"cards/back-palm-tree", cardSize, PictureKind::CardBack, 53, palmTreeBack});
+    pictures.push_back({"tiles/casino", casinoTileSize, PictureKind::Tile, 0, casinoTile});
+    pictures.push_back({"tiles/bricks", tableTileSize, PictureKind::Tile, 1, bricksTile});
+    pictures.push_back({"tiles/navy", tableTileSize, PictureKind::Tile, 2, navyTile});
+    pictures.push_back({"tiles/wood", tableTileSize, PictureKind::Tile, 3, woodTile});
     return pictures;
 }
 

@@ -14,7 +14,8 @@ struct Picture {
     QString name; // "cards/card-00", without the ".png"
     QSize size;
     PictureKind kind;
-    int face; // 0..51 for a card face (suit x 13 + rank), otherwise -1
+    int index; // in its list: cards 0..51 faces (suit x 13 + rank), 52 Egypt, 53 Palm tree;
+               // tiles 0 Casino, 1 Bricks, 2 Navy, 3 Wood
     std::function<QImage(int scale)> draw;
 };
 

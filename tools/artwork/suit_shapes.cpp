@@ -75,9 +75,12 @@ QPainterPath suitShape(Suit suit) {
     return {};
 }
 
+bool isRedSuit(Suit suit) {
+    return suit == Suit::Diamonds || suit == Suit::Hearts;
+}
+
 QColor suitColour(Suit suit) {
-    const bool red = suit == Suit::Diamonds || suit == Suit::Hearts;
-    return red ? QColor(204, 16, 32) : QColor(16, 16, 20);
+    return isRedSuit(suit) ? QColor(204, 16, 32) : QColor(16, 16, 20);
 }
 
 void drawPip(QPainter& painter, Suit suit, QPointF centre, double width, double height,

@@ -12,6 +12,8 @@ enum class Suit { Clubs, Diamonds, Hearts, Spades };
 // The outline of a suit symbol, centred on the origin in a box one unit wide and one unit high.
 QPainterPath suitShape(Suit suit);
 
+bool isRedSuit(Suit suit);
+
 // Red for hearts and diamonds, black for clubs and spades.
 QColor suitColour(Suit suit);
 
