@@ -4,6 +4,7 @@
 #include "rank_glyphs.h"
 #include "suit_shapes.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPolygonF>
 #include <cmath>
@@ -234,8 +235,12 @@ void drawRobe(QPainter& painter, Suit suit) {
     robe.cubicTo(45, 35, 50.5, 36.5, 51.5, 41);
     robe.lineTo(52.5, 48);
     robe.closeSubpath();
+    // Lit from above: the shoulders bright, the folds at the waist in shadow.
+    QLinearGradient cloth(0, 34.5, 0, 48);
+    cloth.setColorAt(0, robeColour(suit).lighter(125));
+    cloth.setColorAt(1, robeColour(suit).darker(140));
     painter.setPen(QPen(ink, 0.6));
-    painter.setBrush(robeColour(suit));
+    painter.setBrush(cloth);
     painter.drawPath(robe);
     painter.setPen(QPen(gold, 1.4));
     painter.setBrush(Qt::NoBrush);
@@ -249,6 +254,12 @@ void drawRobe(QPainter& painter, Suit suit) {
     }
 }
 
+void drawHand(QPainter& painter, QPointF at) {
+    painter.setPen(QPen(ink, 0.5));
+    painter.setBrush(QColor(248, 216, 182));
+    painter.drawEllipse(at, 1.7, 1.5);
+}
+
 // What the court holds at its side: a sceptre, a flower, a halberd.
 void drawEmblem(QPainter& painter, int rank) {
     if (rank == king) {
@@ -256,6 +267,7 @@ void drawEmblem(QPainter& painter, int rank) {
         painter.setBrush(gold);
         painter.drawRect(QRectF(48.6, 19, 1.6, 24));
         painter.drawEllipse(QPointF(49.4, 18), 2, 2);
+        drawHand(painter, QPointF(49.4, 38));
     } else if (rank == queen) {
         painter.setPen(QPen(QColor(40, 120, 50), 0.9));
         painter.drawLine(QPointF(49, 21), QPointF(47.5, 40));
@@ -268,6 +280,7 @@ void drawEmblem(QPainter& painter, int rank) {
         }
         painter.setBrush(gold);
         painter.drawEllipse(QPointF(49, 19), 1, 1);
+        drawHand(painter, QPointF(47.8, 38));
     } else {
         painter.setPen(QPen(QColor(110, 70, 34), 1.2));
         painter.drawLine(QPointF(49, 14), QPointF(49, 44));
@@ -275,6 +288,7 @@ void drawEmblem(QPainter& painter, int rank) {
         painter.setBrush(QColor(196, 200, 210));
         QPolygonF blade({QPointF(49, 15), QPointF(53.5, 17), QPointF(53.5, 22), QPointF(49, 21)});
         painter.drawPolygon(blade);
+        drawHand(painter, QPointF(49, 38));
     }
 }
 
