@@ -34,6 +34,7 @@ public:
     bool started() const { return startedOk; }
 
     const TableState& state() const { return tableState; }
+    View& gameView() const { return table->view; }
     TableWidget& tableWidget() const { return *tableArea; }
     RulesWindow& rulesWindow() const { return *rules; }
 

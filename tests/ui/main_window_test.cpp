@@ -1,6 +1,8 @@
 #include "core/seat_table.h"
 #include "core/table_geometry.h"
 #include "settings/settings_file.h"
+#include "showdown/hand_names.h"
+#include "showdown/result_texts.h"
 #include "ui/horizontal_spinner.h"
 #include "ui/main_window.h"
 #include "ui/table_widget.h"
@@ -8,6 +10,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -212,6 +215,52 @@ TEST(MainWindowTest, NoTwoTableLabelsOverlapAfterAFewHands) {
                 << labels[i]->objectName().toStdString() << " \"" << labels[i]->text().toStdString()
                 << "\" and " << labels[j]->objectName().toStdString() << " \""
                 << labels[j]->text().toStdString() << "\"";
+        }
+    }
+}
+
+// The widest texts the game writes into each label still leave every label clear of the others.
+TEST(MainWindowTest, NoTwoTableLabelsOverlapWithTheWidestTexts) {
+    GameWindow game;
+    const QFontMetrics table(game.label("freakstatus")->font());
+    const QFontMetrics result(game.label("theresult")->font());
+    const auto widest = [](const QFontMetrics& metrics, const std::vector<std::string>& texts) {
+        std::string best;
+        for (const std::string& text : texts) {
+            if (metrics.horizontalAdvance(QString::fromStdString(text)) >
+                metrics.horizontalAdvance(QString::fromStdString(best))) {
+                best = text;
+            }
+        }
+        return best;
+    };
+    std::vector<std::string> statuses = {"small blind", "big blind", "Raises",  "Calls",
+                                         "Folds",       "Checks",    "you fold"};
+    for (std::int32_t score = 0; score <= 1100; ++score) {
+        statuses.emplace_back(handname(score));
+    }
+    std::vector<std::string> results;
+    for (unsigned winners = 1; winners < 64; ++winners) {
+        results.emplace_back(resulttext(static_cast<SeatSet>(winners)));
+    }
+    View& view = game.window().gameView();
+    for (const std::int32_t code : allSeats) {
+        view.setText(seatInfo(code).statuslabel, widest(table, statuses));
+        view.setText(seatInfo(code).cashlabel, "-2147483648");
+    }
+    view.setText(LabelId::betsize, "-2147483648");
+    view.setText(LabelId::theresult, widest(result, results));
+
+    for (const Place& first : tableLabels) {
+        for (const Place& second : tableLabels) {
+            const QLabel* a = game.label(first.name);
+            const QLabel* b = game.label(second.name);
+            if (a == b || a->text().isEmpty() || b->text().isEmpty()) {
+                continue;
+            }
+            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                << first.name << " \"" << a->text().toStdString() << "\" and " << second.name
+                << " \"" << b->text().toStdString() << "\"";
         }
     }
 }
