@@ -67,7 +67,7 @@ void answerMessageBoxes() {
 void CallToRepaintedTable(benchmark::State& state) {
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, answerMessageBoxes);
-    answerer.start(1);
+    answerer.start(20);
     MainWindow window([] { return 777u; });
     PaintWatcher watcher;
     window.tableWidget().installEventFilter(&watcher);
