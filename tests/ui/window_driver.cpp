@@ -15,15 +15,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer)
-    : answer(answer), timer(new QTimer) {
+ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer) : answer(answer) {
     // A modal box runs its own event loop; the timer fires inside it.
-    QObject::connect(timer, &QTimer::timeout, [this] { answerOpenBox(); });
-    timer->start(5);
-}
-
-ModalAnswerer::~ModalAnswerer() {
-    delete timer;
+    QObject::connect(&timer, &QTimer::timeout, [this] { answerOpenBox(); });
+    timer.start(5);
 }
 
 void ModalAnswerer::answerOpenBox() {

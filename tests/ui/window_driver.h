@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -16,9 +17,6 @@
 class ModalAnswerer {
 public:
     explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Yes);
-    ~ModalAnswerer();
-    ModalAnswerer(const ModalAnswerer&) = delete;
-    ModalAnswerer& operator=(const ModalAnswerer&) = delete;
 
     struct Box {
         QString title;
@@ -30,7 +28,7 @@ public:
 private:
     void answerOpenBox();
     QMessageBox::StandardButton answer;
-    class QTimer* timer;
+    QTimer timer;
 };
 
 // Clicks a button the way the user does, with the mouse, and lets the window repaint.
