@@ -66,6 +66,18 @@ TEST(OptionsWiringTest, AChoiceOfBackgroundIsKeptInTheSettingsFile) {
     EXPECT_EQ(settings.readint("Background", "Color", -1), 2);
 }
 
+// The AI level has no handler of its own: the next deal reads the chosen item.
+TEST(OptionsWiringTest, TheAiLevelCountsFromTheNextDeal) {
+    GameWindow game;
+    game.trigger("Options1");
+    clickButton(game.window().findChild<QAbstractButton*>(QStringLiteral("Levels2")));
+    EXPECT_EQ(game.state().levelfactor, 100);
+    clickButton(game.button("btnpass"));
+    ASSERT_TRUE(game.button("btnnew")->isEnabled());
+    clickButton(game.button("btnnew"));
+    EXPECT_EQ(game.state().levelfactor, 50);
+}
+
 // A settings file that cannot be written ends the game at start-up, after telling why.
 TEST(StartupTest, RefusedSettingsFileEndsTheStartWithAMessage) {
     const std::filesystem::path file = SettingsFile::defaultPath();
