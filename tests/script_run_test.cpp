@@ -258,4 +258,34 @@ TEST(ScriptProgram, ReadsTheScriptFile) {
     ASSERT_EQ(result.json.size(), 3u);
     EXPECT_EQ(result.json[2]["cmd"].text, "deal");
 }
+
+TEST(ScriptProgram, AScriptThatCannotBeReadIsBadInput) {
+    // A folder opens like a file but gives a read error, not the end of the commands.
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "plays");
+    const ScriptRun result = runProgram("--ini " + quoted((folder / "q.ini").string()) + " " +
+                                            quoted((folder / "plays").string()),
+                                        "");
+    EXPECT_EQ(result.status, 2);
+    ASSERT_FALSE(result.json.empty());
+    EXPECT_EQ(result.json.back().members.size(), 2u) << result.lines.back();
+    EXPECT_FALSE(result.json.back()["error"].text.empty()) << result.lines.back();
+}
+
+TEST(ScriptRunner, AReadErrorOfTheCommandsIsBadInput) {
+    // Standard input can fail the same way; the runner must not take it for the end of input.
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "plays");
+    std::ifstream unreadable(folder / "plays");
+    RecordingView view;
+    ScriptSession session(view, folder / "q.ini", 0);
+    std::ostringstream out;
+    EXPECT_EQ(runScript(session, unreadable, out), exitcode::badInput);
+    ScriptRun run;
+    readLines(run, out.str());
+    ASSERT_EQ(run.json.size(), 2u) << out.str();
+    EXPECT_EQ(run.json[0]["cmd"].text, "start");
+    EXPECT_EQ(run.json[1].members.size(), 2u) << run.lines[1];
+    EXPECT_FALSE(run.json[1]["error"].text.empty()) << run.lines[1];
+}
 } // namespace

@@ -31,5 +31,11 @@ int runScript(ScriptSession& session, std::istream& in, std::ostream& out) {
         const bool ignored = session.run(parsed.command);
         out << stateLine(line, ignored, session.state(), view) << '\n';
     }
+    // A read error (a folder given as the script, say) ends the loop as the end of input does;
+    // it must not pass for a script that ran to its end.
+    if (in.bad()) {
+        out << errorLine(line, "the script cannot be read") << '\n';
+        return exitcode::badInput;
+    }
     return exitcode::done;
 }
