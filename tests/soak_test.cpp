@@ -5,6 +5,7 @@
 #include "tests/script_test_support.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -13,16 +14,22 @@ namespace {
 constexpr int seeds = 80;
 constexpr int handsPerSeed = 100;
 
-// Counts the result texts written, so that a hand paying its pot twice shows.
+// Counts the result texts written, so that a hand paying its pot twice shows, and keeps the
+// bankrolls of the moment the result is written: the pot is paid right after it.
 class CountingView : public RecordingView {
 public:
     void setText(LabelId label, std::string_view text) override {
         if (label == LabelId::theresult && !text.empty()) {
             ++resultWrites;
+            for (const std::int32_t code : allSeats) {
+                bankrollsAtResult[static_cast<std::size_t>(code)] = table->seat(code).bankroll;
+            }
         }
         RecordingView::setText(label, text);
     }
+    const TableState* table = nullptr;
     int resultWrites = 0;
+    std::array<std::int32_t, 7> bankrollsAtResult{};
 };
 
 std::int64_t moneyOnTable(const TableState& state) {
@@ -74,7 +81,9 @@ std::set<std::int32_t> winnersNamed(const std::string& text) {
 
 struct Soak {
     explicit Soak(std::uint32_t seed)
-        : session(view, folder / "quillane.ini", seed * 2654435761u), random(seed) {}
+        : session(view, folder / "quillane.ini", seed * 2654435761u), random(seed) {
+        view.table = &session.state();
+    }
 
     TempFolder folder;
     CountingView view;
@@ -153,6 +162,22 @@ struct Soak {
         return "fold";
     }
 
+    // After the result text of an ended hand: every seat it names has gained exactly its share
+    // since then, and no other seat anything.
+    void checkShares() const {
+        const std::string result = view.text(LabelId::theresult);
+        const std::set<std::int32_t> winners = winnersNamed(result);
+        ASSERT_FALSE(winners.empty()) << '"' << result << '"';
+        const std::int32_t share = state().pot / static_cast<std::int32_t>(winners.size());
+        for (const std::int32_t code : allSeats) {
+            const std::int64_t gain = std::int64_t{state().seat(code).bankroll} -
+                                      view.bankrollsAtResult[static_cast<std::size_t>(code)];
+            EXPECT_EQ(gain, winners.count(code) != 0 ? share : 0)
+                << seatInfo(code).name << " after \"" << result << "\" with a pot of "
+                << state().pot;
+        }
+    }
+
     void step() {
         const std::string line = nextCommand();
         trail = trail.substr(trail.size() > 300 ? trail.size() - 300 : 0) + line + "; ";
@@ -188,6 +213,9 @@ struct Soak {
                 const std::int64_t taken = handRunning() ? 0 : after.pot;
                 EXPECT_EQ(moved, unpaid + taken - before.pot) << "the deal moved money wrongly";
                 EXPECT_EQ(view.resultWrites, handRunning() ? 0 : 1);
+                if (view.resultWrites == 1) {
+                    checkShares();
+                }
                 if (handRunning()) {
                     EXPECT_EQ(view.button(ButtonId::btnstay).caption, "Call")
                         << "a new hand starts with the big blind to call";
@@ -220,6 +248,7 @@ struct Soak {
                 const auto count = static_cast<std::int32_t>(winners.size());
                 EXPECT_EQ(moved, std::int64_t{after.pot / count} * count)
                     << "the pot of " << after.pot << " paid to \"" << result << "\"";
+                checkShares();
                 if (after.street == 5) {
                     for (const std::int32_t code : winners) {
                         EXPECT_EQ(view.colour(seatInfo(code).statuslabel), Colour::yellow)
