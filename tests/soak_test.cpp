@@ -301,6 +301,14 @@ struct Soak {
             EXPECT_EQ(raised, 1) << "Raise is off only while an opponent's raise is pending";
             EXPECT_EQ(view.button(ButtonId::btnstay).caption, "Call");
         }
+        for (const std::int32_t code : opponents) {
+            // A raise made in an opponent's turn waits for the human's Call or Fold.
+            if (inHand && s.seat(code).raised &&
+                view.text(seatInfo(code).statuslabel) == "Raises") {
+                EXPECT_FALSE(bet) << seatInfo(code).name << " raised in its turn, yet Raise is on";
+                EXPECT_EQ(view.button(ButtonId::btnstay).caption, "Call");
+            }
+        }
         if (s.seat(seatcode::you).folded) {
             EXPECT_EQ(s.street, 5);
         }
