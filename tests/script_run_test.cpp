@@ -173,6 +173,24 @@ TEST_F(ScriptRunTest, TypedTextAndTheCommandAreKeptAsRead) {
     EXPECT_EQ(result.json[2]["fields"]["until"].text, "");
 }
 
+TEST_F(ScriptRunTest, LineEndsBlankLinesAndCommentsDoNotChangeTheTranscript) {
+    const std::string plain = "call\nraise\nmoney 700\nenter\nfold\ndeal\nstate\n";
+    const std::string variants[] = {
+        "call\r\nraise\r\nmoney 700\r\nenter\r\nfold\r\ndeal\r\nstate\r\n",
+        "call\nraise\nmoney 700\nenter\nfold\ndeal\nstate",
+        "call\r\nraise\r\nmoney 700\r\nenter\r\nfold\r\ndeal\r\nstate",
+        "\n# a hand\ncall\n\n   \nraise\r\n\r\n#\nmoney 700\nenter\n\t\nfold\ndeal\nstate\n\n",
+    };
+    const ScriptRun expected = run(plain);
+    ASSERT_EQ(expected.lines.size(), 8u);
+    for (const std::string& script : variants) {
+        TempFolder other;
+        const ScriptRun result = runInProcess(script, 0, other / "q.ini");
+        EXPECT_EQ(result.status, exitcode::done);
+        EXPECT_EQ(result.lines, expected.lines) << testing::PrintToString(script);
+    }
+}
+
 TEST_F(ScriptRunTest, ClockCommandDecidesLaterSeeding) {
     TempFolder other;
     const ScriptRun first = runInProcess("clock 99\nnewgame yes\n", 5, folder / "a.ini");
