@@ -1,7 +1,6 @@
-// A whole hand against its physical floor: the shuffle and deal that every hand starts with.
-// Run both in the same process and compare the rates; a hand should cost little above one
-// shuffledeal.
-#include "core/deck.h"
+// A whole hand against its physical floor: the shuffle and deal that every hand starts with,
+// measured by shuffleAndDeal in the same program (bench/deck_bench.cpp). Compare the times of
+// one run; a hand should cost little above one shuffledeal.
 #include "core/recording_view.h"
 #include "core/startup.h"
 #include "core/table.h"
@@ -14,18 +13,6 @@
 #include <unistd.h>
 
 namespace {
-void BM_shuffledeal(benchmark::State& run) {
-    TableState state;
-    builddeck(state);
-    state.random.seed(1);
-    for (auto _ : run) {
-        shuffledeal(state);
-        benchmark::DoNotOptimize(state.slots);
-    }
-    run.SetItemsProcessed(run.iterations());
-}
-BENCHMARK(BM_shuffledeal);
-
 // The settings file is written at every deal; keep it in memory-backed storage when there is
 // some, so that the disk does not decide the figure. The folder goes, with the file's lock, when
 // the benchmark ends.
