@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the golden transcripts tests/golden/*.jsonl from tests/golden/*.script with the
 # quillane-script of a Release build. The transcripts pin the game's whole observable behaviour:
-# review `git diff tests/golden` before committing the new ones. The team lead reruns this at the
-# final integration, after reviewing that diff.
+# run this only after an intended change of behaviour, and read `git diff tests/golden` line by
+# line before committing the new ones.
 #
 # A script's first line may be "# args: OPTIONS", the options given besides --ini (for example
 # "# args: --clock 1700000000"). A run starts from a copy of NAME.ini when the script has one
