@@ -23,6 +23,15 @@ QString boxTitle(std::string_view caption) {
     return caption.empty() ? QStringLiteral("Quillane") : toQString(caption);
 }
 
+// A box shows the game's text as it is, also when it repeats what the user typed: nothing in
+// it is taken for markup.
+bool answer(QMessageBox::StandardButtons buttons, std::string_view text, std::string_view caption,
+            QWidget& parent, QMessageBox::StandardButton wanted) {
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(caption), toQString(text), buttons, &parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == wanted;
+}
+
 QRect toQRect(const Rect& rect) {
     return {rect.left, rect.top, rect.width(), rect.height()};
 }
@@ -83,15 +92,12 @@ void QtView::paintCards(const CardPlacements& cards) {
 }
 
 void QtView::showMessage(std::string_view text, std::string_view caption) {
-    QMessageBox box(QMessageBox::NoIcon, boxTitle(caption), toQString(text), QMessageBox::Ok,
-                    &dialogParent);
-    box.exec();
+    answer(QMessageBox::Ok, text, caption, dialogParent, QMessageBox::Ok);
 }
 
 bool QtView::askYesNo(std::string_view text, std::string_view caption) {
-    QMessageBox box(QMessageBox::NoIcon, boxTitle(caption), toQString(text),
-                    QMessageBox::Yes | QMessageBox::No, &dialogParent);
-    return box.exec() == QMessageBox::Yes;
+    return answer(QMessageBox::Yes | QMessageBox::No, text, caption, dialogParent,
+                  QMessageBox::Yes);
 }
 
 std::string QtView::fieldText(FieldId field) const {

@@ -58,6 +58,17 @@ TEST(OptionsWiringTest, NewGameAsksWithYesAndNo) {
     EXPECT_EQ(game.answerer.boxes[0].buttons, (QStringList{"Yes", "No"}));
 }
 
+// New game repeats the refused text of the initial cash; the box shows it as it was typed.
+TEST(OptionsWiringTest, NewGameShowsARefusedCashTextAsTyped) {
+    GameWindow game;
+    findNamed<QLineEdit>(game.window(), "money")->setText(QStringLiteral("<b>12</b>"));
+    game.answerer.boxes.clear();
+    game.trigger("Pokervariant1");
+    ASSERT_EQ(game.answerer.boxes.size(), 2u);
+    EXPECT_EQ(game.answerer.boxes[1].shown,
+              QStringLiteral("'<b>12</b>' is not a valid whole number"));
+}
+
 TEST(OptionsWiringTest, AChoiceOfBackgroundIsKeptInTheSettingsFile) {
     GameWindow game;
     game.trigger("Options1");

@@ -154,6 +154,23 @@ TEST_F(QtViewTest, MessageBoxesAreModalWithTheGamesTextsAndCaptions) {
               (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
 }
 
+// A box shows its text character for character, also a text that looks like markup (the
+// New game command repeats what the user typed).
+TEST_F(QtViewTest, MessageBoxesShowTheirTextsAsGiven) {
+    ModalAnswerer answerer;
+    const char* const texts[] = {"'<b>12</b>' is not a valid whole number",
+                                 "'&lt;3' is not a valid whole number", "Invalid value"};
+    for (const char* text : texts) {
+        view.showMessage(text, "New game");
+    }
+    view.askYesNo("<i>sure</i>?", "");
+    ASSERT_EQ(answerer.boxes.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(answerer.boxes[i].shown, QString::fromLatin1(texts[i]));
+    }
+    EXPECT_EQ(answerer.boxes[3].shown, QStringLiteral("<i>sure</i>?"));
+}
+
 TEST(QtViewYesTest, YesAnswersTrue) {
     QWidget window;
     auto* table = new TableWidget(&window);

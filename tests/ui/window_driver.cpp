@@ -11,9 +11,24 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
+
+namespace {
+// What the box's text label displays: markup in a text the label takes for rich text is
+// rendered, not shown.
+QString shownText(const QMessageBox& box) {
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) {
+        return box.text();
+    }
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+}
+} // namespace
 
 ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer) : answer(answer) {
     // A modal box runs its own event loop; the timer fires inside it.
@@ -26,7 +41,7 @@ void ModalAnswerer::answerOpenBox() {
     if (box == nullptr || !box->isVisible()) {
         return;
     }
-    Box seen{box->windowTitle(), box->text(), {}};
+    Box seen{box->windowTitle(), box->text(), shownText(*box), {}};
     for (QAbstractButton* button : box->buttons()) {
         seen.buttons << button->text().remove(QLatin1Char('&'));
     }

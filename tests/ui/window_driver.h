@@ -21,6 +21,7 @@ public:
     struct Box {
         QString title;
         QString text;
+        QString shown; // the text as the box displays it to the user
         QStringList buttons;
     };
     std::vector<Box> boxes;
