@@ -49,45 +49,16 @@ TEST(NewMatch, StartsAFreshMatchFromTheMiddleOfAHand) {
     NewGame1Click(t.table);
 
     EXPECT_EQ(t.view.messages, std::vector<Message>{areYouSure});
+    expectFirstHandOfMatchAt1200(t);
     const TableState& s = t.state;
-    for (const std::int32_t code :
-         {seatcode::you, seatcode::freak, seatcode::geek, seatcode::master}) {
-        EXPECT_EQ(t.bankroll(code), 1200) << seatInfo(code).name;
-        EXPECT_EQ(t.cashLabel(code), "1200") << seatInfo(code).name;
-    }
-    EXPECT_EQ(t.bankroll(seatcode::champ), 1199);
-    EXPECT_EQ(t.bankroll(seatcode::pinhead), 1198);
-    EXPECT_EQ(t.cashLabel(seatcode::pinhead), "1198");
-    EXPECT_EQ(s.pot, 3);
-    EXPECT_EQ(t.view.text(LabelId::betsize), "3");
-    EXPECT_EQ(s.initialcash, 1200);
-    EXPECT_EQ(s.street, 1);
-    EXPECT_EQ(s.leadseat, 1);
-    EXPECT_EQ(s.buttonseat, 1);
-    EXPECT_EQ(s.outcount, 0);
-    EXPECT_EQ(s.tocall, 2);
-    EXPECT_EQ(s.raiseamount, 2);
-    for (const std::int32_t code : allSeats) {
-        EXPECT_FALSE(s.seat(code).folded) << seatInfo(code).name;
-        EXPECT_EQ(s.seat(code).raised, code == seatcode::pinhead) << seatInfo(code).name;
-    }
     // Deals are counted by Deal alone.
     EXPECT_EQ(s.handcount, 7);
     EXPECT_EQ(s.betsum, 40);
 
-    EXPECT_EQ(t.view.text(LabelId::theresult), "");
     EXPECT_EQ(t.view.text(LabelId::playerstatus), "");
-    EXPECT_EQ(t.status(seatcode::champ), "small blind");
-    EXPECT_EQ(t.status(seatcode::pinhead), "big blind");
     EXPECT_EQ(t.status(seatcode::master), "");
     // The colours stay: Pinhead's raise of the dropped hand still shows in yellow.
     EXPECT_EQ(t.view.colour(LabelId::pinheadstatus), Colour::yellow);
-
-    EXPECT_FALSE(t.enabled(ButtonId::btnnew));
-    EXPECT_TRUE(t.enabled(ButtonId::btnbet));
-    EXPECT_TRUE(t.enabled(ButtonId::btnstay));
-    EXPECT_TRUE(t.enabled(ButtonId::btnpass));
-    EXPECT_EQ(t.view.button(ButtonId::btnstay).caption, "Call");
 
     // The board and the five opponents' areas are cleared before the new cards are drawn.
     ASSERT_GE(t.view.drawings.size(), 6u);

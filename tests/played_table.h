@@ -84,6 +84,42 @@ private:
     }
 };
 
+// The first hand of a match with 1200 for every seat, as start-up and New game deal it: Champ
+// has posted the small blind, Pinhead the big blind, and the human is to answer it.
+inline void expectFirstHandOfMatchAt1200(const PlayedTable& t) {
+    const TableState& s = t.state;
+    for (const std::int32_t code :
+         {seatcode::you, seatcode::freak, seatcode::geek, seatcode::master}) {
+        EXPECT_EQ(t.bankroll(code), 1200) << seatInfo(code).name;
+        EXPECT_EQ(t.cashLabel(code), "1200") << seatInfo(code).name;
+    }
+    EXPECT_EQ(t.bankroll(seatcode::champ), 1199);
+    EXPECT_EQ(t.bankroll(seatcode::pinhead), 1198);
+    EXPECT_EQ(t.cashLabel(seatcode::champ), "1199");
+    EXPECT_EQ(t.cashLabel(seatcode::pinhead), "1198");
+    EXPECT_EQ(s.pot, 3);
+    EXPECT_EQ(t.view.text(LabelId::betsize), "3");
+    EXPECT_EQ(s.initialcash, 1200);
+    EXPECT_EQ(s.street, 1);
+    EXPECT_EQ(s.leadseat, 1);
+    EXPECT_EQ(s.buttonseat, 1);
+    EXPECT_EQ(s.tocall, 2);
+    EXPECT_EQ(s.raiseamount, 2);
+    EXPECT_EQ(s.outcount, 0);
+    for (const std::int32_t code : allSeats) {
+        EXPECT_FALSE(s.seat(code).folded) << seatInfo(code).name;
+        EXPECT_EQ(s.seat(code).raised, code == seatcode::pinhead) << seatInfo(code).name;
+    }
+    EXPECT_EQ(t.status(seatcode::champ), "small blind");
+    EXPECT_EQ(t.status(seatcode::pinhead), "big blind");
+    EXPECT_EQ(t.view.text(LabelId::theresult), "");
+    EXPECT_FALSE(t.enabled(ButtonId::btnnew));
+    EXPECT_TRUE(t.enabled(ButtonId::btnbet));
+    EXPECT_TRUE(t.enabled(ButtonId::btnstay));
+    EXPECT_TRUE(t.enabled(ButtonId::btnpass));
+    EXPECT_EQ(t.view.button(ButtonId::btnstay).caption, "Call");
+}
+
 // Every field of the table state that a handler can change, as one text, so that a test sees
 // at a glance what changed and what did not.
 inline std::string describe(const TableState& s) {

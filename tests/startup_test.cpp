@@ -32,50 +32,25 @@ bool drawnAt(const RecordingView& view, std::int32_t x, std::int32_t y) {
 TEST(Startup, FirstRunDealsTheFirstHandWithTheDefaults) {
     PlayedTable t;
     ASSERT_TRUE(startup(t.table));
+    expectFirstHandOfMatchAt1200(t);
     const TableState& s = t.state;
 
-    for (const std::int32_t code :
-         {seatcode::you, seatcode::freak, seatcode::geek, seatcode::master}) {
-        EXPECT_EQ(t.bankroll(code), 1200) << seatInfo(code).name;
-        EXPECT_EQ(t.cashLabel(code), "1200") << seatInfo(code).name;
-    }
-    EXPECT_EQ(t.bankroll(seatcode::champ), 1199);
-    EXPECT_EQ(t.bankroll(seatcode::pinhead), 1198);
-    EXPECT_EQ(t.cashLabel(seatcode::champ), "1199");
-    EXPECT_EQ(t.cashLabel(seatcode::pinhead), "1198");
-    EXPECT_EQ(s.pot, 3);
-    EXPECT_EQ(t.view.text(LabelId::betsize), "3");
     EXPECT_EQ(s.untilcash, 600);
-    EXPECT_EQ(s.initialcash, 1200);
     EXPECT_EQ(s.backimage, 52);
     EXPECT_EQ(s.backgroundindex, 0);
-
-    EXPECT_EQ(s.street, 1);
-    EXPECT_EQ(s.leadseat, 1);
-    EXPECT_EQ(s.buttonseat, 1);
     EXPECT_EQ(s.smallbet, 2);
     EXPECT_EQ(s.bigbet, 4);
     EXPECT_EQ(s.smallblind, 1);
     EXPECT_EQ(s.bigblind, 2);
-    EXPECT_EQ(s.tocall, 2);
-    EXPECT_EQ(s.raiseamount, 2);
-    EXPECT_EQ(s.outcount, 0);
     EXPECT_EQ(s.handcount, 0);
     EXPECT_EQ(s.betsum, 0);
     EXPECT_TRUE(s.aggressive);
     EXPECT_EQ(s.levelfactor, 100);
-    for (const std::int32_t code : opponents) {
-        EXPECT_EQ(s.seat(code).raised, code == seatcode::pinhead) << seatInfo(code).name;
-        EXPECT_FALSE(s.seat(code).folded);
-    }
 
-    EXPECT_EQ(t.status(seatcode::champ), "small blind");
-    EXPECT_EQ(t.status(seatcode::pinhead), "big blind");
     for (const std::int32_t code :
          {seatcode::you, seatcode::freak, seatcode::geek, seatcode::master}) {
         EXPECT_EQ(t.status(code), "") << seatInfo(code).name;
     }
-    EXPECT_EQ(t.view.text(LabelId::theresult), "");
     EXPECT_EQ(t.view.text(LabelId::Label3), "2");
     EXPECT_EQ(t.view.text(LabelId::Label4), "4");
     EXPECT_EQ(t.view.fieldText(FieldId::money), "1200");
@@ -84,12 +59,6 @@ TEST(Startup, FirstRunDealsTheFirstHandWithTheDefaults) {
     EXPECT_EQ(t.view.selectedItem(ChoiceId::background), 0);
     EXPECT_EQ(t.view.selectedItem(ChoiceId::cardbacks), 0);
     EXPECT_FALSE(t.view.panelShown());
-
-    EXPECT_FALSE(t.enabled(ButtonId::btnnew));
-    EXPECT_TRUE(t.enabled(ButtonId::btnbet));
-    EXPECT_TRUE(t.enabled(ButtonId::btnpass));
-    EXPECT_TRUE(t.enabled(ButtonId::btnstay));
-    EXPECT_EQ(t.view.button(ButtonId::btnstay).caption, "Call");
     EXPECT_TRUE(t.view.messages.empty());
 
     // Seeded from the clock (0 here): the pinned deal of seed 0, your cards face up, every
