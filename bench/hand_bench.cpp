@@ -2,11 +2,12 @@
 // measured by shuffleAndDeal in the same program (bench/deck_bench.cpp). Compare the times of
 // one run; a hand should cost little above one shuffledeal.
 #include "core/recording_view.h"
-#include "core/startup.h"
 #include "core/table.h"
 #include "flow/deal.h"
 #include "flow/new_match.h"
 #include "flow/player_actions.h"
+#include "flow/startup.h"
+#include "settings/settings_file.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -87,7 +88,7 @@ void BM_dealsettingswrite(benchmark::State& run) {
         return;
     }
     for (auto _ : run) {
-        benchmark::DoNotOptimize(writeSetting(table, "Background", "Color", 0));
+        benchmark::DoNotOptimize(writeSetting(table, Setting::background, 0));
     }
     run.SetItemsProcessed(run.iterations());
 }

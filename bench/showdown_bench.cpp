@@ -2,7 +2,7 @@
 #include "core/recording_view.h"
 #include "core/seat_table.h"
 #include "core/table.h"
-#include "opponents/answers.h"
+#include "flow/answers.h"
 #include "settings/settings_file.h"
 #include "showdown/showdown.h"
 

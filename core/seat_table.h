@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings_keys.h"
 #include "core/table_state.h"
 #include "core/view_ids.h"
 
@@ -18,7 +19,7 @@ struct SeatInfo {
     LabelId statuslabel;
     std::string_view namelabel;   // the label left of the bankroll, with its caption
     std::string_view namecaption;
-    std::string_view settingskey; // key in section "Cash"
+    Setting cashsetting; // where the settings file keeps the bankroll
     AreaId cardarea;
     std::int32_t cardx; // top-left of the seat's first card; the second lies 75 further right
     std::int32_t cardy;
@@ -29,17 +30,17 @@ struct SeatInfo {
 inline constexpr std::array<SeatInfo, 7> seatTable = {{
     {},
     {seatcode::pinhead, "pinhead", "Pinhead", {18, 19}, LabelId::lblpinhcash,
-     LabelId::pinheadstatus, "pinheadcash", "Pinhead:", "pinhead", AreaId::pinhead, 625, 275, -115},
+     LabelId::pinheadstatus, "pinheadcash", "Pinhead:", Setting::pinheadcash, AreaId::pinhead, 625, 275, -115},
     {seatcode::champ, "champ", "Champ", {27, 28}, LabelId::lblccash, LabelId::champstatus,
-     "champcash", "Champ:", "champ", AreaId::champ, 625, 65, -110},
+     "champcash", "Champ:", Setting::champcash, AreaId::champ, 625, 65, -110},
     {seatcode::master, "master", "Master", {55, 56}, LabelId::lblmcash, LabelId::masterstatus,
-     "mastercash", "Master:", "master", AreaId::master, 425, 65, -170},
+     "mastercash", "Master:", Setting::mastercash, AreaId::master, 425, 65, -170},
     {seatcode::geek, "geek", "Geek", {46, 47}, LabelId::lblgcash, LabelId::geekstatus,
-     "geekcash", "Geek:", "geek", AreaId::geek, 220, 65, -120},
+     "geekcash", "Geek:", Setting::geekcash, AreaId::geek, 220, 65, -120},
     {seatcode::freak, "freak", "Freak", {0, 1}, LabelId::lblfcash, LabelId::freakstatus,
-     "freakcash", "Freak:", "freak", AreaId::freak, 15, 65, -150},
+     "freakcash", "Freak:", Setting::freakcash, AreaId::freak, 15, 65, -150},
     {seatcode::you, "you", "You", {9, 10}, LabelId::cash, LabelId::playerstatus, "Label2",
-     "your cash:", "player", AreaId::you, 25, 275, -180},
+     "your cash:", Setting::playercash, AreaId::you, 25, 275, -180},
 }};
 
 constexpr const SeatInfo& seatInfo(std::int32_t code) {
@@ -57,7 +58,16 @@ inline constexpr std::array<std::int32_t, 5> opponents = {
 
 // The seat that plays after `code`: 5, 4, 3, 2, 1, 6, 5, ...
 constexpr std::int32_t nextInPlay(std::int32_t code) {
-    return code == seatcode::pinhead ? seatcode::you : code == seatcode::you ? seatcode::freak : code - 1;
+    return code == seatcode::pinhead ? seatcode::you
+           : code == seatcode::you   ? seatcode::freak
+                                     : code - 1;
+}
+
+// The seat that plays before `code`: 1, 2, 3, 4, 5, 6, 1, ...
+constexpr std::int32_t previousInPlay(std::int32_t code) {
+    return code == seatcode::you     ? seatcode::pinhead
+           : code == seatcode::freak ? seatcode::you
+                                     : code + 1;
 }
 
 constexpr bool isOpponent(std::int32_t code) {

@@ -4,9 +4,14 @@
 
 #include <string>
 
-bool writeSetting(Table& table, std::string_view section, std::string_view key,
-                  std::int32_t value) {
-    if (const auto error = table.settings.writeint(section, key, value)) {
+std::int32_t readSetting(const Table& table, Setting setting) {
+    const SettingsKey& row = settingsKey(setting);
+    return table.settings.readint(row.section, row.key, row.fallback);
+}
+
+bool writeSetting(Table& table, Setting setting, std::int32_t value) {
+    const SettingsKey& row = settingsKey(setting);
+    if (const auto error = table.settings.writeint(row.section, row.key, value)) {
         table.view.showMessage(error->message, "Quillane");
         return false;
     }

@@ -3,7 +3,7 @@
 #include "core/money.h"
 #include "core/painting.h"
 #include "core/seat_table.h"
-#include "opponents/answers.h"
+#include "flow/answers.h"
 
 void payIntoPot(Table& table, std::int32_t seatcode, std::int32_t amount) {
     TableState& state = table.state;

@@ -46,7 +46,7 @@ void newgame(Table& table) {
     clearTableAreas(table);
     state.levelfactor = levelFactor(table.view.selectedItem(ChoiceId::Levels));
     state.handcount = wrapAdd(state.handcount, 1);
-    if (!writeSetting(table, "Background", "Color", state.backgroundindex)) {
+    if (!writeSetting(table, Setting::background, state.backgroundindex)) {
         return;
     }
     table.view.setText(LabelId::playerstatus, "");
@@ -57,11 +57,8 @@ void newgame(Table& table) {
     resetHand(state);
     table.view.setText(LabelId::theresult, "");
     enableActions(table);
-    // The big blind moves one seat on along the play order: 6, 5, 4, 3, 2, 1, 6, ...
-    state.buttonseat -= 1;
-    if (state.buttonseat == 0) {
-        state.buttonseat = seatcode::you;
-    }
+    // The big blind moves one seat on along the play order.
+    state.buttonseat = nextInPlay(state.buttonseat);
     state.leadseat = state.buttonseat;
     setOpponentStatus(table, "");
     dealHand(table);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/seat_table.h"
 #include "core/table.h"
 
 // The steps that start-up, Deal and New game share when they set up a hand.
@@ -22,5 +23,5 @@ void dealHand(Table& table);
 
 // The seat that posts the small blind: the one before the big blind in play order.
 constexpr std::int32_t smallBlindSeat(std::int32_t bigBlindSeat) {
-    return bigBlindSeat == 6 ? 1 : bigBlindSeat + 1;
+    return previousInPlay(bigBlindSeat);
 }

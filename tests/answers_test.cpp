@@ -1,4 +1,4 @@
-#include "opponents/answers.h"
+#include "flow/answers.h"
 #include "table_under_test.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@ constexpr int shuffleDraws = 40002;
 
 // Sets the table up so that the next Deal puts the big blind on `leadseat`.
 void dealNextTo(PlayedTable& t, std::int32_t leadseat) {
-    t.state.buttonseat = leadseat == seatcode::you ? seatcode::pinhead : leadseat + 1;
+    t.state.buttonseat = previousInPlay(leadseat);
 }
 
 struct LeadSeatCase {

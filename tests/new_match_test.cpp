@@ -1,5 +1,5 @@
 #include "core/deck.h"
-#include "core/startup.h"
+#include "flow/startup.h"
 #include "flow/deal.h"
 #include "flow/new_match.h"
 #include "flow/player_actions.h"

@@ -1,7 +1,7 @@
-#include "core/startup.h"
+#include "flow/startup.h"
 #include "flow/deal.h"
 #include "played_table.h"
-#include "settings/options_panel.h"
+#include "flow/options_panel.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "core/recording_view.h"
 #include "core/seat_table.h"
-#include "core/startup.h"
+#include "flow/startup.h"
 #include "core/table.h"
 #include "settings/settings_file.h"
 

@@ -2,6 +2,7 @@
 // between them, through the same command layer as quillane-script. After every step the table
 // must still make sense.
 #include "core/seat_table.h"
+#include "flow/hand_setup.h"
 #include "tests/script_test_support.h"
 
 #include <algorithm>
@@ -204,10 +205,9 @@ struct Soak {
                 outAtStart = brokeSeats(before);
                 // The pot starts with both blinds; a blind seat without money pays nothing.
                 const std::int32_t bigBlindSeat = after.buttonseat;
-                const std::int32_t smallBlindSeat =
-                    bigBlindSeat == seatcode::you ? seatcode::pinhead : bigBlindSeat + 1;
                 const std::int64_t unpaid =
-                    std::int64_t{before.hasMoney(smallBlindSeat) ? 0 : after.smallblind} +
+                    std::int64_t{before.hasMoney(smallBlindSeat(bigBlindSeat)) ? 0
+                                                                                : after.smallblind} +
                     (before.hasMoney(bigBlindSeat) ? 0 : after.bigblind);
                 // A hand can end during the deal itself: the human then takes the whole pot.
                 const std::int64_t taken = handRunning() ? 0 : after.pot;

@@ -1,4 +1,4 @@
-#include "core/startup.h"
+#include "flow/startup.h"
 #include "played_table.h"
 #include "table_under_test.h"
 

@@ -1,11 +1,11 @@
 #include "ui/main_window.h"
 
 #include "core/painting.h"
-#include "core/startup.h"
+#include "flow/startup.h"
 #include "flow/deal.h"
 #include "flow/new_match.h"
 #include "flow/player_actions.h"
-#include "settings/options_panel.h"
+#include "flow/options_panel.h"
 #include "ui/game_fonts.h"
 #include "ui/horizontal_spinner.h"
 #include "ui/options_panel_widget.h"

@@ -1,10 +1,10 @@
 #include "tools/script/script_session.h"
 
-#include "core/startup.h"
+#include "flow/startup.h"
 #include "flow/deal.h"
 #include "flow/new_match.h"
 #include "flow/player_actions.h"
-#include "settings/options_panel.h"
+#include "flow/options_panel.h"
 
 #include <string_view>
 

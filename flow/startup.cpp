@@ -1,4 +1,4 @@
-#include "core/startup.h"
+#include "flow/startup.h"
 
 #include "core/deck.h"
 #include "core/seat_table.h"
@@ -7,14 +7,11 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 namespace {
 // One value the settings file keeps, in the order start-up reads and writes them.
 struct StoredValue {
-    std::string_view section;
-    std::string_view key;
-    std::int32_t fallback;
+    Setting setting;
     std::int32_t& (*field)(TableState&);
     bool (*accepts)(std::int32_t); // a value outside the choices counts as unreadable
 };
@@ -34,20 +31,20 @@ std::int32_t& bankroll(TableState& state) {
     return state.seat(code).bankroll;
 }
 
+// clang-format off
 const std::array<StoredValue, 10> storedValues = {{
-    {"Background", "Color", 0, [](TableState& s) -> std::int32_t& { return s.backgroundindex; },
-     isBackground},
-    {"Cash", seatInfo(seatcode::freak).settingskey, 1200, bankroll<seatcode::freak>, anyValue},
-    {"Cash", seatInfo(seatcode::you).settingskey, 1200, bankroll<seatcode::you>, anyValue},
-    {"Cash", seatInfo(seatcode::geek).settingskey, 1200, bankroll<seatcode::geek>, anyValue},
-    {"Cash", seatInfo(seatcode::master).settingskey, 1200, bankroll<seatcode::master>, anyValue},
-    {"Cash", seatInfo(seatcode::champ).settingskey, 1200, bankroll<seatcode::champ>, anyValue},
-    {"Cash", seatInfo(seatcode::pinhead).settingskey, 1200, bankroll<seatcode::pinhead>, anyValue},
-    {"Cash", "until", 600, [](TableState& s) -> std::int32_t& { return s.untilcash; }, anyValue},
-    {"Cash", "initial", 1200, [](TableState& s) -> std::int32_t& { return s.initialcash; },
-     anyValue},
-    {"Card", "back", 52, [](TableState& s) -> std::int32_t& { return s.backimage; }, isCardBack},
+    {Setting::background,  [](TableState& s) -> std::int32_t& { return s.backgroundindex; }, isBackground},
+    {Setting::freakcash,   bankroll<seatcode::freak>,   anyValue},
+    {Setting::playercash,  bankroll<seatcode::you>,     anyValue},
+    {Setting::geekcash,    bankroll<seatcode::geek>,    anyValue},
+    {Setting::mastercash,  bankroll<seatcode::master>,  anyValue},
+    {Setting::champcash,   bankroll<seatcode::champ>,   anyValue},
+    {Setting::pinheadcash, bankroll<seatcode::pinhead>, anyValue},
+    {Setting::until,       [](TableState& s) -> std::int32_t& { return s.untilcash; },       anyValue},
+    {Setting::initial,     [](TableState& s) -> std::int32_t& { return s.initialcash; },     anyValue},
+    {Setting::cardback,    [](TableState& s) -> std::int32_t& { return s.backimage; },       isCardBack},
 }};
+// clang-format on
 } // namespace
 
 bool startup(Table& table) {
@@ -57,13 +54,12 @@ bool startup(Table& table) {
     state.leadseat = seatcode::pinhead;
 
     for (const StoredValue& stored : storedValues) {
-        const std::int32_t value =
-            table.settings.readint(stored.section, stored.key, stored.fallback);
-        stored.field(state) = stored.accepts(value) ? value : stored.fallback;
+        const std::int32_t value = readSetting(table, stored.setting);
+        stored.field(state) = stored.accepts(value) ? value : settingsKey(stored.setting).fallback;
     }
     // Written back as read, so that a first run creates the file with every default in it.
     for (const StoredValue& stored : storedValues) {
-        if (!writeSetting(table, stored.section, stored.key, stored.field(state))) {
+        if (!writeSetting(table, stored.setting, stored.field(state))) {
             return false;
         }
     }

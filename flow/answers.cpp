@@ -1,4 +1,4 @@
-#include "opponents/answers.h"
+#include "flow/answers.h"
 
 #include "core/money.h"
 #include "core/painting.h"

@@ -1,4 +1,4 @@
-#include "settings/options_panel.h"
+#include "flow/options_panel.h"
 
 #include "core/painting.h"
 #include "core/seat_table.h"
@@ -38,7 +38,7 @@ void enterClick(Table& table) {
     TableState& state = table.state;
     state.initialcash = *cash;
     table.view.showMessage("New initial cash value confirmation", "");
-    if (!writeSetting(table, "Cash", "initial", state.initialcash)) {
+    if (!writeSetting(table, Setting::initial, state.initialcash)) {
         return;
     }
     // Every seat gets the new cash at once; the hand in progress goes on as it is.
@@ -55,7 +55,7 @@ void unenterClick(Table& table) {
     }
     table.state.untilcash = *target;
     table.view.showMessage("New until value confirmation", "");
-    (void)writeSetting(table, "Cash", "until", table.state.untilcash);
+    (void)writeSetting(table, Setting::until, table.state.untilcash);
 }
 
 void betchange(Table& table) {
@@ -69,7 +69,7 @@ void betchange(Table& table) {
 
 void Backchange(Table& table) {
     table.state.backgroundindex = table.view.selectedItem(ChoiceId::background);
-    if (!writeSetting(table, "Background", "Color", table.state.backgroundindex)) {
+    if (!writeSetting(table, Setting::background, table.state.backgroundindex)) {
         return;
     }
     redraw(table);
@@ -78,5 +78,5 @@ void Backchange(Table& table) {
 void Changeback(Table& table) {
     table.state.backimage = table.view.selectedItem(ChoiceId::cardbacks) == 0 ? 52 : 53;
     paintcards(table);
-    (void)writeSetting(table, "Card", "back", table.state.backimage);
+    (void)writeSetting(table, Setting::cardback, table.state.backimage);
 }

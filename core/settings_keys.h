@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// The ten values the settings file keeps, each named once here; every reader and writer of the
+// file names its row.
+enum class Setting {
+    background,
+    freakcash,
+    playercash,
+    geekcash,
+    mastercash,
+    champcash,
+    pinheadcash,
+    until,
+    initial,
+    cardback,
+};
+
+struct SettingsKey {
+    std::string_view section;
+    std::string_view key;
+    std::int32_t fallback;
+    std::string_view holds;
+};
+
+// In the order start-up reads and writes them.
+// clang-format off
+inline constexpr std::array<SettingsKey, 10> settingsKeys = {{
+    {"Background", "Color",   0,    "the table background, 0 to 3"},
+    {"Cash",       "freak",   1200, "Freak's bankroll"},
+    {"Cash",       "player",  1200, "your bankroll"},
+    {"Cash",       "geek",    1200, "Geek's bankroll"},
+    {"Cash",       "master",  1200, "Master's bankroll"},
+    {"Cash",       "champ",   1200, "Champ's bankroll"},
+    {"Cash",       "pinhead", 1200, "Pinhead's bankroll"},
+    {"Cash",       "until",   600,  "the match target, a gain on top of the initial cash"},
+    {"Cash",       "initial", 1200, "the initial cash of every seat"},
+    {"Card",       "back",    52,   "the card back's picture, 52 or 53"},
+}};
+// clang-format on
+
+inline constexpr std::array<Setting, 10> allSettings = {
+    Setting::background, Setting::freakcash,   Setting::playercash, Setting::geekcash,
+    Setting::mastercash, Setting::champcash,   Setting::pinheadcash, Setting::until,
+    Setting::initial,    Setting::cardback};
+
+constexpr const SettingsKey& settingsKey(Setting setting) {
+    return settingsKeys[static_cast<std::size_t>(setting)];
+}

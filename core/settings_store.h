@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A refused write; the message names the file and says why.
+struct SettingsError {
+    std::string message;
+};
+
+// Where the game keeps the values it remembers between runs: integer keys in named sections.
+// The settings file implements it; the window and the tools hand one in.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // The key's value, or `fallback` when it cannot be read as a whole number.
+    virtual std::int32_t readint(std::string_view section, std::string_view key,
+                                 std::int32_t fallback) const noexcept = 0;
+
+    // Nothing on success; the error otherwise.
+    [[nodiscard]] virtual std::optional<SettingsError>
+    writeint(std::string_view section, std::string_view key, std::int32_t value) const noexcept = 0;
+};

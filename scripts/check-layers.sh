@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Fails when a folder of the game's logic includes a header from a folder above it. The logic is
+# layered: core at the bottom; settings and opponents on it; showdown on opponents; flow on all of
+# them. ui and tools sit on top and may include anything.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+declare -A allowed=(
+  [core]="core"
+  [settings]="core settings"
+  [opponents]="core opponents"
+  [showdown]="core opponents showdown"
+  [flow]="core settings opponents showdown flow"
+)
+
+status=0
+for folder in "${!allowed[@]}"; do
+  while IFS= read -r line; do
+    target=$(sed -E 's/.*#include "([^/"]+)\/.*/\1/' <<<"$line")
+    if [[ " ${allowed[$folder]} " != *" $target "* ]]; then
+      echo "$line: $folder/ may not include $target/" >&2
+      status=1
+    fi
+  done < <(grep -Hn '^#include "[^/"]*/' "$folder"/*.h "$folder"/*.cpp 2>/dev/null || true)
+done
+exit $status
