@@ -8,6 +8,8 @@ if [[ ! -f ui/CMakeLists.txt ]]; then
 fi
 scripts/install-deps.sh play
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLANE_TESTS=OFF
-cmake --build build/release -j "$(nproc)" --target quillane
-exec build/release/bin/quillane
+# A tree of its own: the test command's trees keep their tests.
+cmake -S . -B build/play -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLANE_TESTS=OFF \
+  -DQUILLANE_SANITIZE=OFF -DQUILLANE_FUZZ=OFF
+cmake --build build/play -j "$(nproc)" --target quillane
+exec build/play/bin/quillane

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: a normal build, then one with AddressSanitizer
-# and UndefinedBehaviorSanitizer that stops at the first report.
+# and UndefinedBehaviorSanitizer that stops at the first report. The normal build also makes the
+# Debian package and checks what a player installs (scripts/check-package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -8,9 +9,13 @@ scripts/install-deps.sh test
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+# The options are set on every run, whatever an earlier configuration of the tree left in its
+# cache, and a tree without tests fails.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLANE_TESTS=ON \
+  -DQUILLANE_SANITIZE=OFF -DQUILLANE_FUZZ=OFF
 cmake --build build/release -j "$jobs"
-ctest --test-dir build/release --output-on-failure -j "$jobs"
+ctest --test-dir build/release --output-on-failure --no-tests=error -j "$jobs"
+scripts/check-package.sh build/release
 
 # A short run of the fuzz targets from the committed seeds, when clang is there. New inputs go to
 # the build tree, never into the seed folder.
@@ -26,6 +31,7 @@ fi
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_SANITIZE=ON
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_TESTS=ON \
+  -DQUILLANE_SANITIZE=ON -DQUILLANE_FUZZ=OFF
 cmake --build build/sanitize -j "$jobs"
-ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j "$jobs"

@@ -1,10 +1,42 @@
+#include "ui/application_icon.h"
+#include "ui/command_line.h"
+#include "ui/display_check.h"
 #include "ui/game_fonts.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <cstdio>
+#include <memory>
+
+// QUILLANE_VERSION and QUILLANE_APP_ID come from the build, which names the desktop entry, the
+// icon and the metadata after the same id.
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("Quillane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLANE_VERSION));
+    // The desktop matches the window to its menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLANE_APP_ID));
+
+    // The command line is read before the window's application object, which would ask for a
+    // display even to print the help.
+    const CommandLine commandLine = [&] {
+        const QCoreApplication reader(argc, argv);
+        return readCommandLine(QCoreApplication::arguments());
+    }();
+    if (commandLine.exitStatus) {
+        return *commandLine.exitStatus;
+    }
+    if (const QString missing = missingDisplayLine(commandLine); !missing.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(missing));
+        return 1;
+    }
+
+    auto guard = std::make_unique<PlatformStartGuard>();
     QApplication application(argc, argv);
+    guard.reset();
+
+    QApplication::setWindowIcon(applicationIcon());
     // Message boxes and the rules window use the table's font too.
     QApplication::setFont(tableFont());
     MainWindow window;

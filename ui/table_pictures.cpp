@@ -1,13 +1,9 @@
 #include "ui/table_pictures.h"
 
 #include "core/table_geometry.h"
+#include "ui/game_assets.h"
 
 #include <QString>
-
-// Outside any namespace, as the resource system asks.
-static void initialiseAssets() {
-    Q_INIT_RESOURCE(assets);
-}
 
 namespace {
 constexpr const char* tileNames[] = {"casino", "bricks", "navy", "wood"};
@@ -38,8 +34,7 @@ QString cardPath(std::int32_t picture) {
 } // namespace
 
 TablePictures::TablePictures() {
-    static const bool initialised = (initialiseAssets(), true);
-    static_cast<void>(initialised);
+    initialiseGameAssets();
 }
 
 const QImage& TablePictures::card(std::int32_t picture, qreal ratio) {

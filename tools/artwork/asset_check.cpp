@@ -1,5 +1,6 @@
 #include "asset_check.h"
 
+#include "app_icon.h"
 #include "asset_writer.h"
 #include "picture_catalogue.h"
 
@@ -164,12 +165,60 @@ void checkResourceList(const QDir& root, Faults& faults) {
     }
 }
 
+bool isWhite(QRgb pixel) {
+    return qAlpha(pixel) >= 224 && std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) >= 220;
+}
+
+// An icon sits on a transparent ground, and its two cards must still show at the smallest size:
+// a white face with the red heart, covering a fair part of the square but not all of it.
+void checkIcon(const QImage& icon, const QString& file, Faults& faults) {
+    if (!icon.hasAlphaChannel() || qAlpha(icon.pixel(0, 0)) != 0 ||
+        qAlpha(icon.pixel(icon.width() - 1, icon.height() - 1)) != 0) {
+        faults.add(file, QStringLiteral("not on a transparent ground"));
+        return;
+    }
+    int covered = 0;
+    int white = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            covered += qAlpha(pixel) >= 128;
+            white += isWhite(pixel);
+        }
+    }
+    const int area = icon.width() * icon.height();
+    if (covered * 10 < area * 4 || covered * 10 > area * 9) {
+        faults.add(file, QStringLiteral("covers %1 of %2 pixels").arg(covered).arg(area));
+    }
+    if (white * 20 < area || !hasRed(icon)) {
+        faults.add(file, QStringLiteral("no white card with a red heart"));
+    }
+}
+
+void checkIcons(const QDir& root, Faults& faults) {
+    for (int pixels : appIconSizes) {
+        const QString file = root.filePath(appIconFile(pixels));
+        const QImage icon(file);
+        if (icon.isNull()) {
+            faults.add(file, QStringLiteral("missing or not a picture"));
+        } else if (icon.size() != QSize(pixels, pixels)) {
+            faults.add(file, QStringLiteral("%1 x %2 pixels, not %3 x %3")
+                                 .arg(icon.width())
+                                 .arg(icon.height())
+                                 .arg(pixels));
+        } else {
+            checkIcon(icon, file, faults);
+        }
+    }
+}
+
 } // namespace
 
 QStringList checkAssets(const QString& folder) {
     const QDir root(folder);
     Faults faults;
     checkResourceList(root, faults);
+    checkIcons(root, faults);
     for (int scale : pictureScales) {
         std::map<QByteArray, QString> cardsSeen;
         for (const Picture& picture : pictureCatalogue()) {
@@ -211,28 +260,35 @@ QStringList checkAssets(const QString& folder) {
 }
 
 QStringList compareAssets(const QString& drawn, const QString& kept) {
-    Faults faults;
+    QStringList names;
     for (const Picture& picture : pictureCatalogue()) {
         for (int scale : pictureScales) {
-            const QString name = pictureFile(picture, scale);
-            const QImage fresh(QDir(drawn).filePath(name));
-            const QImage old(QDir(kept).filePath(name));
-            if (fresh.isNull() || old.isNull() || fresh.size() != old.size()) {
-                faults.add(name, QStringLiteral("missing or of another size"));
-                continue;
+            names << pictureFile(picture, scale);
+        }
+    }
+    for (int pixels : appIconSizes) {
+        names << appIconFile(pixels);
+    }
+    Faults faults;
+    for (const QString& name : names) {
+        const QImage fresh(QDir(drawn).filePath(name));
+        const QImage old(QDir(kept).filePath(name));
+        if (fresh.isNull() || old.isNull() || fresh.size() != old.size()) {
+            faults.add(name, QStringLiteral("missing or of another size"));
+            continue;
+        }
+        // A pixel counts as changed when it moved by more than faint smoothing would move it.
+        int changed = 0;
+        for (int y = 0; y < fresh.height(); ++y) {
+            for (int x = 0; x < fresh.width(); ++x) {
+                const QRgb a = fresh.pixel(x, y);
+                const QRgb b = old.pixel(x, y);
+                changed += difference(a, b) + std::abs(qAlpha(a) - qAlpha(b)) > 96;
             }
-            // A pixel counts as changed when it moved by more than faint smoothing would move it.
-            int changed = 0;
-            for (int y = 0; y < fresh.height(); ++y) {
-                for (int x = 0; x < fresh.width(); ++x) {
-                    changed += difference(fresh.pixel(x, y), old.pixel(x, y)) > 96;
-                }
-            }
-            if (changed * 200 > fresh.width() * fresh.height()) {
-                faults.add(
-                    name,
-                    QStringLiteral("%1 pixels differ from the generator's drawing").arg(changed));
-            }
+        }
+        if (changed * 200 > fresh.width() * fresh.height()) {
+            faults.add(
+                name, QStringLiteral("%1 pixels differ from the generator's drawing").arg(changed));
         }
     }
     return faults.all();

@@ -1,5 +1,6 @@
 #include "asset_writer.h"
 
+#include "app_icon.h"
 #include "picture_catalogue.h"
 
 #include <QDir>
@@ -16,13 +17,30 @@ QString resourceList() {
             out << "    <file>" << pictureFile(picture, scale) << "</file>\n";
         }
     }
+    for (int pixels : appIconSizes) {
+        if (pixels <= largestWindowIcon) {
+            out << "    <file>" << appIconFile(pixels) << "</file>\n";
+        }
+    }
     out << "</qresource>\n</RCC>\n";
     return text;
 }
 
+namespace {
+
+bool savePicture(const QImage& image, const QString& file) {
+    if (!image.save(file, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool writeAssets(const QString& folder) {
     const QDir root(folder);
-    for (const char* sub : {"cards", "tiles"}) {
+    for (const char* sub : {"cards", "tiles", "icons"}) {
         if (!root.mkpath(QLatin1String(sub))) {
             std::fprintf(stderr, "cannot create %s/%s\n", qPrintable(folder), sub);
             return false;
@@ -30,11 +48,14 @@ bool writeAssets(const QString& folder) {
     }
     for (const Picture& picture : pictureCatalogue()) {
         for (int scale : pictureScales) {
-            const QString file = root.filePath(pictureFile(picture, scale));
-            if (!picture.draw(scale).save(file, "PNG")) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            if (!savePicture(picture.draw(scale), root.filePath(pictureFile(picture, scale)))) {
                 return false;
             }
+        }
+    }
+    for (int pixels : appIconSizes) {
+        if (!savePicture(appIcon(pixels), root.filePath(appIconFile(pixels)))) {
+            return false;
         }
     }
     QFile qrc(root.filePath(QStringLiteral("assets.qrc")));

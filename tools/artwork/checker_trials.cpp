@@ -75,6 +75,27 @@ const std::vector<Trial>& trials() {
              tile.fill(QColor(200, 200, 200));
              return tile.save(d.filePath("tiles/bricks.png"));
          }},
+        {"an icon kept at the next size", "quillane-16.png: 24 x 24 pixels",
+         [](const QDir& d) {
+             return replace(d, "icons/quillane-24.png", "icons/quillane-16.png");
+         }},
+        {"an icon without its transparent ground", "quillane-32.png: not on a transparent",
+         [](const QDir& d) {
+             const QImage icon(d.filePath("icons/quillane-32.png"));
+             return icon.convertToFormat(QImage::Format_RGB32)
+                 .save(d.filePath("icons/quillane-32.png"));
+         }},
+        {"an icon of one card back only", "quillane-16.png: no white card",
+         [](const QDir& d) {
+             QImage icon(16, 16, QImage::Format_ARGB32);
+             icon.fill(Qt::transparent);
+             for (int y = 2; y < 14; ++y) {
+                 for (int x = 4; x < 12; ++x) {
+                     icon.setPixelColor(x, y, QColor(28, 54, 122));
+                 }
+             }
+             return icon.save(d.filePath("icons/quillane-16.png"));
+         }},
         {"a picture left out of assets.qrc", "assets.qrc: does not list exactly",
          [](const QDir& d) {
              QFile qrc(d.filePath("assets.qrc"));

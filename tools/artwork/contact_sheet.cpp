@@ -1,5 +1,6 @@
 #include "contact_sheet.h"
 
+#include "app_icon.h"
 #include "picture_catalogue.h"
 
 #include <QPainter>
@@ -9,7 +10,9 @@ QImage contactSheet(int scale) {
     const int cardWidth = 71 * scale + gap;
     const int cardHeight = 96 * scale + gap;
     const int tileRowHeight = 2 * 110 * scale + gap;
-    QImage sheet(13 * cardWidth + gap, 5 * cardHeight + tileRowHeight + gap, QImage::Format_RGB32);
+    const int iconRowTop = 5 * cardHeight + tileRowHeight + gap;
+    const int iconRowHeight = largestWindowIcon + gap;
+    QImage sheet(13 * cardWidth + gap, iconRowTop + iconRowHeight, QImage::Format_RGB32);
     sheet.fill(QColor(40, 40, 40));
     QPainter painter(&sheet);
     int tileX = gap;
@@ -29,5 +32,16 @@ QImage contactSheet(int scale) {
         painter.drawImage(gap + (picture.index % 13) * cardWidth,
                           gap + (picture.index / 13) * cardHeight, image);
     }
+    // The icons at their own sizes up to the window's largest, then the smallest magnified
+    // pixel by pixel, to judge whether it still reads.
+    int iconX = gap;
+    for (int pixels : appIconSizes) {
+        if (pixels <= largestWindowIcon) {
+            painter.drawImage(iconX, iconRowTop, appIcon(pixels));
+            iconX += pixels + gap;
+        }
+    }
+    const int smallest = appIconSizes[0];
+    painter.drawImage(QRect(iconX, iconRowTop, smallest * 8, smallest * 8), appIcon(smallest));
     return sheet;
 }
