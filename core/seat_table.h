@@ -7,6 +7,12 @@
 #include <cstdint>
 #include <string_view>
 
+// Where a label of the window starts: its top-left corner in client pixels.
+struct LabelPlace {
+    std::int32_t x;
+    std::int32_t y;
+};
+
 // What distinguishes one seat from another: every per-seat routine is written once and looks
 // its seat up here.
 struct SeatInfo {
@@ -16,31 +22,42 @@ struct SeatInfo {
     std::array<std::int32_t, 2> holeslots;
     LabelId cashlabel;
     LabelId statuslabel;
-    std::string_view namelabel;   // the label left of the bankroll, with its caption
+    std::string_view namelabel; // the label left of the bankroll, with its caption
     std::string_view namecaption;
     std::string_view settingskey; // key in section "Cash"
     AreaId cardarea;
     std::int32_t cardx; // top-left of the seat's first card; the second lies 75 further right
     std::int32_t cardy;
     std::int32_t outvalue; // showdown value of a seat that takes no part
+    LabelPlace nameplace;  // of namelabel
+    LabelPlace cashplace;
+    LabelPlace statusplace;
 };
 
 // Indexed by seatcode; entry 0 is unused.
+// clang-format off
 inline constexpr std::array<SeatInfo, 7> seatTable = {{
     {},
     {seatcode::pinhead, "pinhead", "Pinhead", {18, 19}, LabelId::lblpinhcash,
-     LabelId::pinheadstatus, "pinheadcash", "Pinhead:", "pinhead", AreaId::pinhead, 625, 275, -115},
+     LabelId::pinheadstatus, "pinheadcash", "Pinhead:", "pinhead", AreaId::pinhead, 625, 275, -115,
+     {640, 224}, {696, 224}, {640, 248}},
     {seatcode::champ, "champ", "Champ", {27, 28}, LabelId::lblccash, LabelId::champstatus,
-     "champcash", "Champ:", "champ", AreaId::champ, 625, 65, -110},
+     "champcash", "Champ:", "champ", AreaId::champ, 625, 65, -110,
+     {640, 16}, {688, 16}, {640, 40}},
     {seatcode::master, "master", "Master", {55, 56}, LabelId::lblmcash, LabelId::masterstatus,
-     "mastercash", "Master:", "master", AreaId::master, 425, 65, -170},
+     "mastercash", "Master:", "master", AreaId::master, 425, 65, -170,
+     {440, 16}, {488, 16}, {440, 40}},
     {seatcode::geek, "geek", "Geek", {46, 47}, LabelId::lblgcash, LabelId::geekstatus,
-     "geekcash", "Geek:", "geek", AreaId::geek, 220, 65, -120},
+     "geekcash", "Geek:", "geek", AreaId::geek, 220, 65, -120,
+     {240, 16}, {280, 16}, {240, 40}},
     {seatcode::freak, "freak", "Freak", {0, 1}, LabelId::lblfcash, LabelId::freakstatus,
-     "freakcash", "Freak:", "freak", AreaId::freak, 15, 65, -150},
+     "freakcash", "Freak:", "freak", AreaId::freak, 15, 65, -150,
+     {32, 16}, {72, 16}, {32, 40}},
     {seatcode::you, "you", "You", {9, 10}, LabelId::cash, LabelId::playerstatus, "Label2",
-     "your cash:", "player", AreaId::you, 25, 275, -180},
+     "your cash:", "player", AreaId::you, 25, 275, -180,
+     {192, 320}, {256, 320}, {190, 352}},
 }};
+// clang-format on
 
 constexpr const SeatInfo& seatInfo(std::int32_t code) {
     return seatTable[static_cast<std::size_t>(code)];
@@ -57,7 +74,9 @@ inline constexpr std::array<std::int32_t, 5> opponents = {
 
 // The seat that plays after `code`: 5, 4, 3, 2, 1, 6, 5, ...
 constexpr std::int32_t nextInPlay(std::int32_t code) {
-    return code == seatcode::pinhead ? seatcode::you : code == seatcode::you ? seatcode::freak : code - 1;
+    return code == seatcode::pinhead ? seatcode::you
+           : code == seatcode::you   ? seatcode::freak
+                                     : code - 1;
 }
 
 constexpr bool isOpponent(std::int32_t code) {
