@@ -1,6 +1,6 @@
 #include "ui/table_pictures.h"
 
-#include "core/table_geometry.h"
+#include "core/card.h"
 
 #include <QString>
 
