@@ -4,6 +4,7 @@
 #include "core/view_ids.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
@@ -60,6 +61,7 @@ inline constexpr std::array<SeatInfo, 7> seatTable = {{
 // clang-format on
 
 constexpr const SeatInfo& seatInfo(std::int32_t code) {
+    assert(isSeatCode(code));
     return seatTable[static_cast<std::size_t>(code)];
 }
 
