@@ -15,7 +15,9 @@ struct Card {
 
     // Index of the card's picture in the card picture list.
     constexpr std::int32_t pictureIndex() const { return suit * 13 + rank; }
-    static constexpr Card fromPictureIndex(std::int32_t index) { return Card{index / 13, index % 13}; }
+    static constexpr Card fromPictureIndex(std::int32_t index) {
+        return Card{index / 13, index % 13};
+    }
 
     constexpr bool isReal() const { return suit >= 0 && suit < 4 && rank >= 0 && rank < 13; }
 
@@ -29,3 +31,7 @@ struct Card {
     }
     friend constexpr bool operator!=(const Card& a, const Card& b) { return !(a == b); }
 };
+
+// The two card backs, the pictures after the 52 faces of pictureIndex().
+inline constexpr std::int32_t backEgypt = 52;
+inline constexpr std::int32_t backPalmTree = 53;

@@ -5,8 +5,15 @@
 #include "core/view_ids.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
+
+// Where a label of the window starts: its top-left corner in client pixels.
+struct LabelPlace {
+    std::int32_t x;
+    std::int32_t y;
+};
 
 // What distinguishes one seat from another: every per-seat routine is written once and looks
 // its seat up here.
@@ -17,33 +24,33 @@ struct SeatInfo {
     std::array<std::int32_t, 2> holeslots;
     LabelId cashlabel;
     LabelId statuslabel;
-    std::string_view namelabel;   // the label left of the bankroll, with its caption
+    std::string_view namelabel; // the label left of the bankroll, with its caption
     std::string_view namecaption;
     Setting cashsetting; // where the settings file keeps the bankroll
     AreaId cardarea;
     std::int32_t cardx; // top-left of the seat's first card; the second lies 75 further right
     std::int32_t cardy;
     std::int32_t outvalue; // showdown value of a seat that takes no part
+    LabelPlace nameplace;  // of namelabel
+    LabelPlace cashplace;
+    LabelPlace statusplace;
 };
 
 // Indexed by seatcode; entry 0 is unused.
+// clang-format off
 inline constexpr std::array<SeatInfo, 7> seatTable = {{
     {},
-    {seatcode::pinhead, "pinhead", "Pinhead", {18, 19}, LabelId::lblpinhcash,
-     LabelId::pinheadstatus, "pinheadcash", "Pinhead:", Setting::pinheadcash, AreaId::pinhead, 625, 275, -115},
-    {seatcode::champ, "champ", "Champ", {27, 28}, LabelId::lblccash, LabelId::champstatus,
-     "champcash", "Champ:", Setting::champcash, AreaId::champ, 625, 65, -110},
-    {seatcode::master, "master", "Master", {55, 56}, LabelId::lblmcash, LabelId::masterstatus,
-     "mastercash", "Master:", Setting::mastercash, AreaId::master, 425, 65, -170},
-    {seatcode::geek, "geek", "Geek", {46, 47}, LabelId::lblgcash, LabelId::geekstatus,
-     "geekcash", "Geek:", Setting::geekcash, AreaId::geek, 220, 65, -120},
-    {seatcode::freak, "freak", "Freak", {0, 1}, LabelId::lblfcash, LabelId::freakstatus,
-     "freakcash", "Freak:", Setting::freakcash, AreaId::freak, 15, 65, -150},
-    {seatcode::you, "you", "You", {9, 10}, LabelId::cash, LabelId::playerstatus, "Label2",
-     "your cash:", Setting::playercash, AreaId::you, 25, 275, -180},
+    {seatcode::pinhead, "pinhead", "Pinhead", {18, 19}, LabelId::lblpinhcash, LabelId::pinheadstatus, "pinheadcash", "Pinhead:",   Setting::pinheadcash, AreaId::pinhead, 625, 275, -115, {640, 224}, {696, 224}, {640, 248}},
+    {seatcode::champ,   "champ",   "Champ",   {27, 28}, LabelId::lblccash,    LabelId::champstatus,   "champcash",   "Champ:",     Setting::champcash,   AreaId::champ,   625, 65,  -110, {640, 16},  {688, 16},  {640, 40}},
+    {seatcode::master,  "master",  "Master",  {55, 56}, LabelId::lblmcash,    LabelId::masterstatus,  "mastercash",  "Master:",    Setting::mastercash,  AreaId::master,  425, 65,  -170, {440, 16},  {488, 16},  {440, 40}},
+    {seatcode::geek,    "geek",    "Geek",    {46, 47}, LabelId::lblgcash,    LabelId::geekstatus,    "geekcash",    "Geek:",      Setting::geekcash,    AreaId::geek,    220, 65,  -120, {240, 16},  {280, 16},  {240, 40}},
+    {seatcode::freak,   "freak",   "Freak",   {0, 1},   LabelId::lblfcash,    LabelId::freakstatus,   "freakcash",   "Freak:",     Setting::freakcash,   AreaId::freak,   15,  65,  -150, {32, 16},   {72, 16},   {32, 40}},
+    {seatcode::you,     "you",     "You",     {9, 10},  LabelId::cash,        LabelId::playerstatus,  "Label2",      "your cash:", Setting::playercash,  AreaId::you,     25,  275, -180, {192, 320}, {256, 320}, {190, 352}},
 }};
+// clang-format on
 
 constexpr const SeatInfo& seatInfo(std::int32_t code) {
+    assert(isSeatCode(code));
     return seatTable[static_cast<std::size_t>(code)];
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/card.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +41,7 @@ inline constexpr std::array<SettingsKey, 10> settingsKeys = {{
     {"Cash",       "pinhead", 1200, "Pinhead's bankroll"},
     {"Cash",       "until",   600,  "the match target, a gain on top of the initial cash"},
     {"Cash",       "initial", 1200, "the initial cash of every seat"},
-    {"Card",       "back",    52,   "the card back's picture, 52 or 53"},
+    {"Card",       "back",    backEgypt, "the card back's picture: backEgypt or backPalmTree"},
 }};
 // clang-format on
 

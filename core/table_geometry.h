@@ -36,8 +36,6 @@ inline constexpr std::array<Rect, areaCount> areaRects = {{
     {10, 275, 180, 395},  // you
 }};
 
-constexpr const Rect& areaRect(AreaId id) { return areaRects[indexOf(id)]; }
-
-// Card picture indices beyond the 52 faces.
-inline constexpr std::int32_t backEgypt = 52;
-inline constexpr std::int32_t backPalmTree = 53;
+constexpr const Rect& areaRect(AreaId id) {
+    return areaRects[indexOf(id)];
+}

@@ -4,6 +4,7 @@
 #include "core/random_source.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 // Seats are numbered by seatcode; the play order runs by falling seatcode:
@@ -17,6 +18,10 @@ inline constexpr std::int32_t freak = 5;
 inline constexpr std::int32_t you = 6;
 } // namespace seatcode
 
+constexpr bool isSeatCode(std::int32_t code) {
+    return code >= seatcode::pinhead && code <= seatcode::you;
+}
+
 struct Seat {
     std::int32_t bankroll = 0;
     bool folded = false;
@@ -28,7 +33,9 @@ struct Seat {
 // Card slot numbers used by the table.
 namespace slot {
 inline constexpr std::int32_t aiview = 36; // seven cards, 36..42
-inline constexpr std::int32_t board = 64;  // five cards, 64..68
+inline constexpr std::int32_t aiviewCount = 7;
+inline constexpr std::int32_t board = 64; // five cards, 64..68
+inline constexpr std::int32_t boardCount = 5;
 inline constexpr std::int32_t count = 69;
 } // namespace slot
 
@@ -79,14 +86,30 @@ struct TableState {
     std::int32_t backgroundindex = 0;
     std::int32_t backimage = 0;
 
-    Seat& seat(std::int32_t code) { return seats[static_cast<std::size_t>(code)]; }
-    const Seat& seat(std::int32_t code) const { return seats[static_cast<std::size_t>(code)]; }
-    Card& card(std::int32_t slotNumber) { return slots[static_cast<std::size_t>(slotNumber)]; }
-    const Card& card(std::int32_t slotNumber) const {
+    Seat& seat(std::int32_t code) {
+        assert(isSeatCode(code));
+        return seats[static_cast<std::size_t>(code)];
+    }
+    const Seat& seat(std::int32_t code) const {
+        assert(isSeatCode(code));
+        return seats[static_cast<std::size_t>(code)];
+    }
+    Card& card(std::int32_t slotNumber) {
+        assert(slotNumber >= 0 && slotNumber < slot::count);
         return slots[static_cast<std::size_t>(slotNumber)];
     }
-    Card& aiview(std::int32_t position) { return card(slot::aiview + position); }
-    const Card& board(std::int32_t index) const { return card(slot::board + index); }
+    const Card& card(std::int32_t slotNumber) const {
+        assert(slotNumber >= 0 && slotNumber < slot::count);
+        return slots[static_cast<std::size_t>(slotNumber)];
+    }
+    Card& aiview(std::int32_t position) {
+        assert(position >= 0 && position < slot::aiviewCount);
+        return card(slot::aiview + position);
+    }
+    const Card& board(std::int32_t index) const {
+        assert(index >= 0 && index < slot::boardCount);
+        return card(slot::board + index);
+    }
 
     bool hasMoney(std::int32_t code) const { return seat(code).bankroll > 0; }
     // An opponent is in the hand when it has money and has not folded.

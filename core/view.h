@@ -8,7 +8,7 @@
 #include <string_view>
 
 // One card picture to draw at a place on the table; picture is a card's pictureIndex() or a
-// card back (52, 53).
+// card back (backEgypt, backPalmTree).
 struct CardPlacement {
     std::int32_t picture = 0;
     std::int32_t x = 0;

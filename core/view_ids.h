@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
@@ -43,22 +44,32 @@ inline constexpr std::size_t areaCount = 7;
 enum class Colour { white, yellow };
 
 inline constexpr std::array<std::string_view, labelCount> labelNames = {
-    "cash",       "lblfcash",    "lblgcash",     "lblmcash",     "lblccash",    "lblpinhcash",
-    "betsize",    "theresult",   "playerstatus", "freakstatus",  "geekstatus",  "masterstatus",
-    "champstatus", "pinheadstatus", "Label3",    "Label4"};
+    "cash",        "lblfcash",      "lblgcash",     "lblmcash",    "lblccash",   "lblpinhcash",
+    "betsize",     "theresult",     "playerstatus", "freakstatus", "geekstatus", "masterstatus",
+    "champstatus", "pinheadstatus", "Label3",       "Label4"};
 inline constexpr std::array<std::string_view, buttonCount> buttonNames = {"btnnew", "btnstay",
-                                                                           "btnbet", "btnpass"};
+                                                                          "btnbet", "btnpass"};
 inline constexpr std::array<std::string_view, fieldCount> fieldNames = {"money", "until"};
 inline constexpr std::array<std::string_view, choiceCount> choiceNames = {"Levels", "background",
-                                                                           "cardbacks"};
+                                                                          "cardbacks"};
 
-constexpr std::size_t indexOf(LabelId id) { return static_cast<std::size_t>(id); }
-constexpr std::size_t indexOf(ButtonId id) { return static_cast<std::size_t>(id); }
-constexpr std::size_t indexOf(FieldId id) { return static_cast<std::size_t>(id); }
-constexpr std::size_t indexOf(ChoiceId id) { return static_cast<std::size_t>(id); }
-constexpr std::size_t indexOf(AreaId id) { return static_cast<std::size_t>(id); }
+// An id indexes the tables of its kind; only a cast can make one that lies beyond them.
+template <std::size_t count, typename Id>
+constexpr std::size_t checkedIndex(Id id) {
+    const auto index = static_cast<std::size_t>(id);
+    assert(index < count);
+    return index;
+}
+
+// clang-format off
+constexpr std::size_t indexOf(LabelId id) { return checkedIndex<labelCount>(id); }
+constexpr std::size_t indexOf(ButtonId id) { return checkedIndex<buttonCount>(id); }
+constexpr std::size_t indexOf(FieldId id) { return checkedIndex<fieldCount>(id); }
+constexpr std::size_t indexOf(ChoiceId id) { return checkedIndex<choiceCount>(id); }
+constexpr std::size_t indexOf(AreaId id) { return checkedIndex<areaCount>(id); }
 
 constexpr std::string_view nameOf(LabelId id) { return labelNames[indexOf(id)]; }
 constexpr std::string_view nameOf(ButtonId id) { return buttonNames[indexOf(id)]; }
 constexpr std::string_view nameOf(FieldId id) { return fieldNames[indexOf(id)]; }
 constexpr std::string_view nameOf(ChoiceId id) { return choiceNames[indexOf(id)]; }
+// clang-format on

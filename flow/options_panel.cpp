@@ -76,7 +76,8 @@ void Backchange(Table& table) {
 }
 
 void Changeback(Table& table) {
-    table.state.backimage = table.view.selectedItem(ChoiceId::cardbacks) == 0 ? 52 : 53;
+    table.state.backimage =
+        table.view.selectedItem(ChoiceId::cardbacks) == 0 ? backEgypt : backPalmTree;
     paintcards(table);
     (void)writeSetting(table, Setting::cardback, table.state.backimage);
 }

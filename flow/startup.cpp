@@ -23,7 +23,7 @@ bool isBackground(std::int32_t value) {
     return value >= 0 && value <= 3;
 }
 bool isCardBack(std::int32_t value) {
-    return value == 52 || value == 53;
+    return value == backEgypt || value == backPalmTree;
 }
 
 template <std::int32_t code>
@@ -64,7 +64,7 @@ bool startup(Table& table) {
         }
     }
 
-    view.selectItem(ChoiceId::cardbacks, state.backimage - 52);
+    view.selectItem(ChoiceId::cardbacks, state.backimage - backEgypt);
     view.selectItem(ChoiceId::background, state.backgroundindex);
     view.setFieldText(FieldId::money, std::to_string(state.initialcash));
     view.setFieldText(FieldId::until, std::to_string(state.untilcash));

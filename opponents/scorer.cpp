@@ -99,16 +99,21 @@ bool straightFrom(TableState& state, RankSet held, std::int32_t start) {
     return false;
 }
 
-// Writes score, kicker and the flags of the hand, from the strongest category down; the first
-// category that holds decides.
-void rateSeven(TableState& state, const SevenCards& seven) {
+// One function per hand category, strongest first. Each writes the score (and kicker) of its
+// category and answers true when the seven cards hold it.
+
+bool rateStraightFlush(TableState& state, const SevenCards& seven) {
     for (const RankSet suited : seven.ranksOfSuit) {
         if (holdsFiveInARow(suited)) {
             state.score = 1000;
-            return;
+            return true;
         }
     }
+    return false;
+}
 
+// Writes the flush and suit-pair flags too, flush or not.
+bool rateFlush(TableState& state, const SevenCards& seven) {
     // The flags show only what the cards before the first card of a flush suit showed.
     bool flushdraw = false;
     bool suitpair = false;
@@ -118,77 +123,96 @@ void rateSeven(TableState& state, const SevenCards& seven) {
             state.flushdraw = flushdraw;
             state.suitpair = suitpair;
             state.score = 450 + highest(seven.ranksOfSuit[suit]);
-            return;
+            return true;
         }
         flushdraw |= sameSuit == 4;
         suitpair |= sameSuit == 2;
     }
     state.flushdraw = flushdraw;
     state.suitpair = suitpair;
+    return false;
+}
 
+// Writes the straight-draw flag too, when a try finds four in a row.
+bool rateStraight(TableState& state, const SevenCards& seven) {
     // A rank has a successor when the rank one higher is held too.
     const RankSet starts = seven.held & (seven.held >> 1);
-    if (starts != 0) {
-        const std::int32_t firstStart = lowest(starts);
-        if (straightFrom(state, seven.held, firstStart)) {
-            return;
-        }
-        const RankSet laterStarts = starts & ~rankBit(firstStart);
-        if (laterStarts != 0 && straightFrom(state, seven.held, lowest(laterStarts))) {
-            return;
-        }
+    if (starts == 0) {
+        return false;
     }
-
-    if (seven.fours != 0) {
-        state.score = 800 + lowest(seven.fours);
-        return;
+    const std::int32_t firstStart = lowest(starts);
+    if (straightFrom(state, seven.held, firstStart)) {
+        return true;
     }
+    const RankSet laterStarts = starts & ~rankBit(firstStart);
+    return laterStarts != 0 && straightFrom(state, seven.held, lowest(laterStarts));
+}
 
-    if (seven.threes != 0) {
-        const std::int32_t three = highest(seven.threes);
-        const std::int32_t pair = highest(seven.pairs & ~rankBit(three));
-        if (pair >= 0) {
-            state.score = 500 + three;
-            state.kicker = 5 * pair;
-            return;
-        }
+bool rateFourOfAKind(TableState& state, const SevenCards& seven) {
+    if (seven.fours == 0) {
+        return false;
     }
+    state.score = 800 + lowest(seven.fours);
+    return true;
+}
 
-    if (seven.threes != 0) {
-        const std::int32_t three = lowest(seven.threes);
-        RankSet others = seven.held & ~rankBit(three);
-        const std::int32_t k1 = takeHighest(others);
-        const std::int32_t k2 = takeHighest(others);
-        state.score = 300 + three;
-        state.kicker = 5 * k1 + k2;
-        return;
+bool rateFullHouse(TableState& state, const SevenCards& seven) {
+    if (seven.threes == 0) {
+        return false;
     }
-
-    if (seven.pairs != 0) {
-        RankSet pairs = seven.pairs;
-        const std::int32_t higherPair = takeHighest(pairs);
-        const std::int32_t lowerPair = takeHighest(pairs);
-        if (lowerPair >= 0) {
-            RankSet others = seven.held & ~rankBit(higherPair) & ~rankBit(lowerPair);
-            const std::int32_t k1 = takeHighest(others);
-            state.score = 200 + higherPair;
-            state.kicker = 5 * lowerPair + k1;
-            return;
-        }
+    const std::int32_t three = highest(seven.threes);
+    const std::int32_t pair = highest(seven.pairs & ~rankBit(three));
+    if (pair < 0) {
+        return false;
     }
+    state.score = 500 + three;
+    state.kicker = 5 * pair;
+    return true;
+}
 
-    if (seven.pairs != 0) {
-        const std::int32_t pair = lowest(seven.pairs);
-        RankSet others = seven.held & ~rankBit(pair);
-        const std::int32_t k1 = takeHighest(others);
-        const std::int32_t k2 = takeHighest(others);
-        const std::int32_t k3 = takeHighest(others);
-        state.score = 100 + pair;
-        state.kicker = 5 * k1 + 3 * k2 + k3;
-        return;
+bool rateThreeOfAKind(TableState& state, const SevenCards& seven) {
+    if (seven.threes == 0) {
+        return false;
     }
+    const std::int32_t three = lowest(seven.threes);
+    RankSet others = seven.held & ~rankBit(three);
+    const std::int32_t k1 = takeHighest(others);
+    const std::int32_t k2 = takeHighest(others);
+    state.score = 300 + three;
+    state.kicker = 5 * k1 + k2;
+    return true;
+}
 
-    // Only here do placeholders count: a view without real cards scores its highest one.
+bool rateTwoPairs(TableState& state, const SevenCards& seven) {
+    RankSet pairs = seven.pairs;
+    const std::int32_t higherPair = takeHighest(pairs);
+    const std::int32_t lowerPair = takeHighest(pairs);
+    if (lowerPair < 0) {
+        return false;
+    }
+    RankSet others = seven.held & ~rankBit(higherPair) & ~rankBit(lowerPair);
+    const std::int32_t k1 = takeHighest(others);
+    state.score = 200 + higherPair;
+    state.kicker = 5 * lowerPair + k1;
+    return true;
+}
+
+bool rateOnePair(TableState& state, const SevenCards& seven) {
+    if (seven.pairs == 0) {
+        return false;
+    }
+    const std::int32_t pair = lowest(seven.pairs);
+    RankSet others = seven.held & ~rankBit(pair);
+    const std::int32_t k1 = takeHighest(others);
+    const std::int32_t k2 = takeHighest(others);
+    const std::int32_t k3 = takeHighest(others);
+    state.score = 100 + pair;
+    state.kicker = 5 * k1 + 3 * k2 + k3;
+    return true;
+}
+
+// Only here do placeholders count: a view without real cards scores its highest one.
+void rateHighCard(TableState& state, const SevenCards& seven) {
     state.score = seven.top;
     RankSet others = seven.held;
     if (highest(others) == seven.top) {
@@ -197,6 +221,17 @@ void rateSeven(TableState& state, const SevenCards& seven) {
     const std::int32_t k1 = takeHighest(others);
     const std::int32_t k2 = takeHighest(others);
     state.kicker = 5 * k1 + k2;
+}
+
+// Writes score, kicker and the flags of the hand: the first category that holds decides.
+void rateSeven(TableState& state, const SevenCards& seven) {
+    const bool rated = rateStraightFlush(state, seven) || rateFlush(state, seven) ||
+                       rateStraight(state, seven) || rateFourOfAKind(state, seven) ||
+                       rateFullHouse(state, seven) || rateThreeOfAKind(state, seven) ||
+                       rateTwoPairs(state, seven) || rateOnePair(state, seven);
+    if (!rated) {
+        rateHighCard(state, seven);
+    }
 }
 
 // What stands in view positions 2..6 on each street: a number from 1 to 5 is that board card,

@@ -2,10 +2,6 @@
 # Builds the game and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [[ ! -f ui/CMakeLists.txt ]]; then
-    echo "The game's window is not built yet: there is nothing to play." >&2
-    exit 1
-fi
 scripts/install-deps.sh play
 
 # A tree of its own: the test command's trees keep their tests.

@@ -104,5 +104,6 @@ std::string_view resulttext(SeatSet winners) {
 }
 
 std::string_view matchendtext(std::int32_t seatcode) {
+    assert(isSeatCode(seatcode));
     return matchEndTexts[static_cast<std::size_t>(seatcode)];
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/table_state.h"
+
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
@@ -7,6 +10,7 @@
 using SeatSet = std::uint8_t;
 
 constexpr SeatSet seatBit(std::int32_t seatcode) {
+    assert(isSeatCode(seatcode));
     return static_cast<SeatSet>(1u << (seatcode - 1));
 }
 

@@ -363,7 +363,7 @@ TEST(Fold, WithOneOpponentLeftItWinsWithoutShowingItsHand) {
     // Master's cards stay face down and no board card is drawn.
     for (const Drawing& drawing : t.view.drawings) {
         if (drawing.kind == Drawing::Kind::card) {
-            EXPECT_EQ(drawing.value, 52);
+            EXPECT_EQ(drawing.value, backEgypt);
         }
     }
 }

@@ -70,12 +70,13 @@ TEST(Paintcards, FirstCardsOfEverySeatThenSecondCardsThenTheBoardOfTheStreet) {
         SCOPED_TRACE(c.street);
         PaintedHand hand;
         hand.state.street = c.street;
-        hand.state.backimage = 53;
+        hand.state.backimage = backPalmTree;
         std::vector<std::string> expected;
         for (std::int32_t i = 0; i < 2; ++i) {
             expected.push_back(PaintedHand::holeCard(hand.state, seatcode::you, i));
             for (const std::int32_t code : opponents) {
-                expected.push_back(PaintedHand::holeCard(hand.state, code, i, c.faceUp ? -1 : 53));
+                expected.push_back(
+                    PaintedHand::holeCard(hand.state, code, i, c.faceUp ? -1 : backPalmTree));
             }
         }
         for (const std::string& card : hand.boardCards(c.boardCards)) {
@@ -121,8 +122,8 @@ TEST(Paintcards, AQuietWinKeepsTheLastOpponentsCardsDownAndHidesTheFullBoard) {
         }
         hand.state.outcount = 4;
         std::vector<std::string> expected = {
-            PaintedHand::holeCard(hand.state, seatcode::master, 0, 52),
-            PaintedHand::holeCard(hand.state, seatcode::master, 1, 52)};
+            PaintedHand::holeCard(hand.state, seatcode::master, 0, backEgypt),
+            PaintedHand::holeCard(hand.state, seatcode::master, 1, backEgypt)};
         for (const std::string& card : hand.boardCards(c.boardCards)) {
             expected.push_back(card);
         }

@@ -59,7 +59,7 @@ TEST(JsonEscape, EveryByteGivesAStringThatReadsBack) {
         const auto json = readJson("\"" + escaped(input) + "\"");
         ASSERT_TRUE(json) << "byte " << byte;
         if (byte < 0x80) {
-            EXPECT_EQ(json->text, input) << "byte " << byte;
+            EXPECT_EQ(json->get<std::string>(), input) << "byte " << byte;
         }
     }
 }
@@ -105,8 +105,16 @@ TEST(JsonEscape, RandomBytesGiveValidUtf8AndValidTextPassesThrough) {
         const auto json = readJson("\"" + output + "\"");
         ASSERT_TRUE(json) << output;
         if (validUtf8(input)) {
-            EXPECT_EQ(json->text, input) << output;
+            EXPECT_EQ(json->get<std::string>(), input) << output;
         }
+    }
+}
+
+TEST(JsonReader, HoldsTheLinesToWhatTheDriverWrites) {
+    EXPECT_TRUE(readJson(R"({"a": [1, {"a": -2}], "b": {"a": 0}, "c": "1.5"})"));
+    for (const char* bad : {R"({"a": 1, "a": 2})", R"({"a": {"b": 1, "b": 1}})", R"({"a": 1.5})",
+                            R"({"a": [2e3]})", R"({"a": 1)", "{\"a\": \"\xff\"}"}) {
+        EXPECT_FALSE(readJson(bad)) << bad;
     }
 }
 
@@ -130,6 +138,6 @@ TEST(JsonLine, EscapesKeysAndValues) {
     EXPECT_EQ(text, "{\"cmd\": \"money \\\"12\\\"\\t\"}");
     const auto json = readJson(text);
     ASSERT_TRUE(json);
-    EXPECT_EQ((*json)["cmd"].text, "money \"12\"\t");
+    EXPECT_EQ(json->at("cmd"), "money \"12\"\t");
 }
 } // namespace

@@ -19,51 +19,51 @@ TEST_F(ScriptRunTest, StartLineShowsTheFirstHandReadyForTheHuman) {
     const ScriptRun result = run("");
     ASSERT_EQ(result.json.size(), 1u);
     const Json& start = result.json[0];
-    EXPECT_EQ(start["cmd"].text, "start");
-    EXPECT_FALSE(start["ignored"].flag);
+    EXPECT_EQ(start.at("cmd"), "start");
+    EXPECT_FALSE(start.at("ignored").get<bool>());
     const std::pair<const char*, std::int64_t> bankrolls[] = {{"you", 1200},   {"freak", 1200},
                                                               {"geek", 1200},  {"master", 1200},
                                                               {"champ", 1199}, {"pinhead", 1198}};
     for (const auto& [seat, money] : bankrolls) {
-        EXPECT_EQ(start["bankroll"][seat].number, money) << seat;
+        EXPECT_EQ(start.at("bankroll").at(seat), money) << seat;
     }
-    EXPECT_TRUE(start["raised"]["pinhead"].flag);
-    EXPECT_EQ(start["pot"].number, 3);
-    EXPECT_EQ(start["street"].number, 1);
-    EXPECT_EQ(start["initialcash"].number, 1200);
-    EXPECT_EQ(start["untilcash"].number, 600);
-    EXPECT_EQ(start["labels"]["lblccash"].text, "1199");
-    EXPECT_EQ(start["labels"]["betsize"].text, "3");
-    EXPECT_EQ(start["labels"]["Label3"].text, "2");
-    EXPECT_EQ(start["labels"]["Label4"].text, "4");
-    EXPECT_EQ(start["labels"]["champstatus"].text, "small blind");
-    EXPECT_EQ(start["labels"]["pinheadstatus"].text, "big blind");
-    EXPECT_EQ(start["fields"]["money"].text, "1200");
-    EXPECT_EQ(start["fields"]["until"].text, "600");
-    EXPECT_FALSE(start["buttons"]["btnnew"]["enabled"].flag);
-    EXPECT_TRUE(start["buttons"]["btnstay"]["enabled"].flag);
-    EXPECT_EQ(start["buttons"]["btnstay"]["caption"].text, "Call");
-    EXPECT_TRUE(start["buttons"]["btnbet"]["enabled"].flag);
-    EXPECT_TRUE(start["buttons"]["btnpass"]["enabled"].flag);
-    EXPECT_EQ(start["spin"].number, 1);
-    EXPECT_FALSE(start["panel"].flag);
-    EXPECT_TRUE(start["messages"].items.empty());
+    EXPECT_TRUE(start.at("raised").at("pinhead").get<bool>());
+    EXPECT_EQ(start.at("pot"), 3);
+    EXPECT_EQ(start.at("street"), 1);
+    EXPECT_EQ(start.at("initialcash"), 1200);
+    EXPECT_EQ(start.at("untilcash"), 600);
+    EXPECT_EQ(start.at("labels").at("lblccash"), "1199");
+    EXPECT_EQ(start.at("labels").at("betsize"), "3");
+    EXPECT_EQ(start.at("labels").at("Label3"), "2");
+    EXPECT_EQ(start.at("labels").at("Label4"), "4");
+    EXPECT_EQ(start.at("labels").at("champstatus"), "small blind");
+    EXPECT_EQ(start.at("labels").at("pinheadstatus"), "big blind");
+    EXPECT_EQ(start.at("fields").at("money"), "1200");
+    EXPECT_EQ(start.at("fields").at("until"), "600");
+    EXPECT_FALSE(start.at("buttons").at("btnnew").at("enabled").get<bool>());
+    EXPECT_TRUE(start.at("buttons").at("btnstay").at("enabled").get<bool>());
+    EXPECT_EQ(start.at("buttons").at("btnstay").at("caption"), "Call");
+    EXPECT_TRUE(start.at("buttons").at("btnbet").at("enabled").get<bool>());
+    EXPECT_TRUE(start.at("buttons").at("btnpass").at("enabled").get<bool>());
+    EXPECT_EQ(start.at("spin"), 1);
+    EXPECT_FALSE(start.at("panel").get<bool>());
+    EXPECT_TRUE(start.at("messages").empty());
     EXPECT_TRUE(std::filesystem::exists(ini));
 }
 
 TEST_F(ScriptRunTest, ClicksOnDisabledButtonsAreIgnoredAndChangeNothing) {
     const ScriptRun result = run("deal\nfold\ncall\nraise\nfold\ndeal\n");
     ASSERT_EQ(result.json.size(), 7u);
-    EXPECT_TRUE(result.json[1]["ignored"].flag); // Deal is off while the hand runs
+    EXPECT_TRUE(result.json[1].at("ignored").get<bool>()); // Deal is off while the hand runs
     EXPECT_EQ(stateOf(result.json[1]), stateOf(result.json[0]));
-    EXPECT_FALSE(result.json[2]["ignored"].flag);
-    EXPECT_EQ(result.json[2]["labels"]["playerstatus"].text, "you fold");
+    EXPECT_FALSE(result.json[2].at("ignored").get<bool>());
+    EXPECT_EQ(result.json[2].at("labels").at("playerstatus"), "you fold");
     for (std::size_t i = 3; i <= 5; ++i) {
-        EXPECT_TRUE(result.json[i]["ignored"].flag) << result.lines[i];
+        EXPECT_TRUE(result.json[i].at("ignored").get<bool>()) << result.lines[i];
         EXPECT_EQ(stateOf(result.json[i]), stateOf(result.json[2])) << result.lines[i];
     }
-    EXPECT_FALSE(result.json[6]["ignored"].flag);
-    EXPECT_EQ(result.json[6]["handcount"].number, 1);
+    EXPECT_FALSE(result.json[6].at("ignored").get<bool>());
+    EXPECT_EQ(result.json[6].at("handcount"), 1);
 }
 
 TEST_F(ScriptRunTest, OptionsCommandsAndStateAreNeverIgnored) {
@@ -71,7 +71,7 @@ TEST_F(ScriptRunTest, OptionsCommandsAndStateAreNeverIgnored) {
         run("fold\noptions\nclose\nmoney 1200\nenter\nuntil 600\nunenter\nspin up\nlevel 1\n"
             "background 1\ncardback 1\nclock 5\nnewgame no\nstate\n");
     for (std::size_t i = 1; i < result.json.size(); ++i) {
-        EXPECT_FALSE(result.json[i]["ignored"].flag) << result.lines[i];
+        EXPECT_FALSE(result.json[i].at("ignored").get<bool>()) << result.lines[i];
     }
 }
 
@@ -96,10 +96,10 @@ TEST_F(ScriptRunTest, SpinnerRunsTheHandlerWithThePositionBeforeTheStep) {
     ASSERT_EQ(result.json.size(), std::size(steps) + 1);
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         const Json& line = result.json[i + 1];
-        EXPECT_EQ(line["labels"]["Label3"].text, steps[i].smallbet) << "step " << i;
-        EXPECT_EQ(line["labels"]["Label4"].text, steps[i].bigbet) << "step " << i;
-        EXPECT_EQ(line["smallbet"].number, std::stoi(steps[i].smallbet)) << "step " << i;
-        EXPECT_EQ(line["spin"].number, steps[i].position) << "step " << i;
+        EXPECT_EQ(line.at("labels").at("Label3"), steps[i].smallbet) << "step " << i;
+        EXPECT_EQ(line.at("labels").at("Label4"), steps[i].bigbet) << "step " << i;
+        EXPECT_EQ(line.at("smallbet"), std::stoi(steps[i].smallbet)) << "step " << i;
+        EXPECT_EQ(line.at("spin"), steps[i].position) << "step " << i;
     }
 }
 
@@ -136,19 +136,19 @@ TEST_F(ScriptRunTest, NewGameAnswersTheQuestion) {
     const ScriptRun result = run("call\nnewgame no\nmoney 500\nnewgame yes\nstate\n");
     ASSERT_EQ(result.json.size(), 6u);
     const Json& declined = result.json[2];
-    ASSERT_EQ(declined["messages"].items.size(), 1u);
-    EXPECT_EQ(declined["messages"][0]["text"].text, "Are you sure?");
-    EXPECT_EQ(declined["messages"][0]["caption"].text, "New game");
+    ASSERT_EQ(declined.at("messages").size(), 1u);
+    EXPECT_EQ(declined.at("messages").at(0).at("text"), "Are you sure?");
+    EXPECT_EQ(declined.at("messages").at(0).at("caption"), "New game");
     EXPECT_EQ(stateOf(declined), stateOf(result.json[1]));
 
     const Json& accepted = result.json[4];
-    ASSERT_EQ(accepted["messages"].items.size(), 1u);
-    EXPECT_EQ(accepted["initialcash"].number, 500);
-    EXPECT_EQ(accepted["bankroll"]["you"].number, 500);
-    EXPECT_EQ(accepted["bankroll"]["champ"].number, 499);
-    EXPECT_EQ(accepted["bankroll"]["pinhead"].number, 498);
-    EXPECT_EQ(accepted["street"].number, 1);
-    EXPECT_TRUE(result.json[5]["messages"].items.empty()) << "records are cleared per command";
+    ASSERT_EQ(accepted.at("messages").size(), 1u);
+    EXPECT_EQ(accepted.at("initialcash"), 500);
+    EXPECT_EQ(accepted.at("bankroll").at("you"), 500);
+    EXPECT_EQ(accepted.at("bankroll").at("champ"), 499);
+    EXPECT_EQ(accepted.at("bankroll").at("pinhead"), 498);
+    EXPECT_EQ(accepted.at("street"), 1);
+    EXPECT_TRUE(result.json[5].at("messages").empty()) << "records are cleared per command";
 }
 
 TEST_F(ScriptRunTest, MessagesOfTheOptionsPanelAreListed) {
@@ -157,20 +157,20 @@ TEST_F(ScriptRunTest, MessagesOfTheOptionsPanelAreListed) {
     const std::pair<std::size_t, const char*> boxes[] = {
         {2, "Invalid value"}, {4, "the value is off limits"}, {6, "New until value confirmation"}};
     for (const auto& [index, text] : boxes) {
-        ASSERT_EQ(result.json[index]["messages"].items.size(), 1u) << result.lines[index];
-        EXPECT_EQ(result.json[index]["messages"][0]["text"].text, text);
+        ASSERT_EQ(result.json[index].at("messages").size(), 1u) << result.lines[index];
+        EXPECT_EQ(result.json[index].at("messages").at(0).at("text"), text);
     }
-    EXPECT_EQ(result.json[6]["untilcash"].number, 700);
-    EXPECT_TRUE(result.json[7]["messages"].items.empty());
+    EXPECT_EQ(result.json[6].at("untilcash"), 700);
+    EXPECT_TRUE(result.json[7].at("messages").empty());
 }
 
 TEST_F(ScriptRunTest, TypedTextAndTheCommandAreKeptAsRead) {
     const ScriptRun result = run("money  12 \r\n# not a command\n\nuntil\n");
     ASSERT_EQ(result.json.size(), 3u);
-    EXPECT_EQ(result.json[1]["cmd"].text, "money  12 ");
-    EXPECT_EQ(result.json[1]["fields"]["money"].text, " 12 ");
-    EXPECT_EQ(result.json[2]["cmd"].text, "until");
-    EXPECT_EQ(result.json[2]["fields"]["until"].text, "");
+    EXPECT_EQ(result.json[1].at("cmd"), "money  12 ");
+    EXPECT_EQ(result.json[1].at("fields").at("money"), " 12 ");
+    EXPECT_EQ(result.json[2].at("cmd"), "until");
+    EXPECT_EQ(result.json[2].at("fields").at("until"), "");
 }
 
 TEST_F(ScriptRunTest, LineEndsBlankLinesAndCommentsDoNotChangeTheTranscript) {
@@ -197,12 +197,12 @@ TEST_F(ScriptRunTest, ClockCommandDecidesLaterSeeding) {
     const ScriptRun second = runInProcess("clock 99\nnewgame yes\n", 7, other / "b.ini");
     ASSERT_EQ(first.json.size(), 3u);
     ASSERT_EQ(second.json.size(), 3u);
-    EXPECT_NE(first.json[0]["hole"], second.json[0]["hole"]) << "start-up reads --clock";
+    EXPECT_NE(first.json[0].at("hole"), second.json[0].at("hole")) << "start-up reads --clock";
     // New game reseeds with the clock but shuffles the deck as the last shuffle left it, so the
     // two deals differ unless the seed is all that decides; compare the next draws instead.
     const ScriptRun again = runInProcess("clock 99\nnewgame yes\n", 5, other / "c.ini");
-    EXPECT_EQ(first.json[2]["hole"], again.json[2]["hole"]);
-    EXPECT_EQ(first.json[2]["board"], again.json[2]["board"]);
+    EXPECT_EQ(first.json[2].at("hole"), again.json[2].at("hole"));
+    EXPECT_EQ(first.json[2].at("board"), again.json[2].at("board"));
 }
 
 // The program itself: status codes, error lines and standard input.
@@ -213,9 +213,9 @@ TEST(ScriptProgram, ReadsStandardInputAndExitsZero) {
         runProgram("--ini " + quoted((folder / "q.ini").string()) + " --clock 0", "call\nstate\n");
     EXPECT_EQ(result.status, 0);
     ASSERT_EQ(result.json.size(), 3u);
-    EXPECT_EQ(result.json[0]["cmd"].text, "start");
-    EXPECT_EQ(result.json[1]["cmd"].text, "call");
-    EXPECT_EQ(result.json[2]["cmd"].text, "state");
+    EXPECT_EQ(result.json[0].at("cmd"), "start");
+    EXPECT_EQ(result.json[1].at("cmd"), "call");
+    EXPECT_EQ(result.json[2].at("cmd"), "state");
 }
 
 TEST(ScriptProgram, BadCommandPrintsAnErrorLineAndStops) {
@@ -227,9 +227,9 @@ TEST(ScriptProgram, BadCommandPrintsAnErrorLineAndStops) {
         EXPECT_EQ(result.status, 2) << bad;
         ASSERT_EQ(result.json.size(), 3u) << bad; // start, state, the error; nothing after it
         const Json& error = result.json[2];
-        EXPECT_EQ(error.members.size(), 2u) << result.lines[2];
-        EXPECT_EQ(error["cmd"].text, bad);
-        EXPECT_FALSE(error["error"].text.empty());
+        EXPECT_EQ(error.size(), 2u) << result.lines[2];
+        EXPECT_EQ(error.at("cmd"), bad);
+        EXPECT_FALSE(error.at("error").get<std::string>().empty());
     }
 }
 
@@ -248,9 +248,9 @@ TEST(ScriptProgram, BadCommandLineExitsTwoBeforeStarting) {
         const ScriptRun result = runProgram(arguments, "state\n");
         EXPECT_EQ(result.status, 2) << arguments;
         ASSERT_EQ(result.json.size(), 1u) << arguments;
-        EXPECT_EQ(result.json[0].members.size(), 2u) << result.lines[0];
-        EXPECT_FALSE(result.json[0]["cmd"].text.empty()) << result.lines[0];
-        EXPECT_FALSE(result.json[0]["error"].text.empty()) << result.lines[0];
+        EXPECT_EQ(result.json[0].size(), 2u) << result.lines[0];
+        EXPECT_FALSE(result.json[0].at("cmd").get<std::string>().empty()) << result.lines[0];
+        EXPECT_FALSE(result.json[0].at("error").get<std::string>().empty()) << result.lines[0];
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "q.ini")) << "nothing started";
 }
@@ -260,9 +260,14 @@ TEST(ScriptProgram, StartFailureExitsOneWithTheMessage) {
     const ScriptRun result = runProgram("--ini /dev/null/quillane.ini", "state\n");
     EXPECT_EQ(result.status, 1);
     ASSERT_EQ(result.json.size(), 1u);
-    EXPECT_EQ(result.json[0]["cmd"].text, "start");
-    ASSERT_EQ(result.json[0]["messages"].items.size(), 1u);
-    EXPECT_NE(result.json[0]["messages"][0]["text"].text.find("/dev/null/quillane.ini"),
+    EXPECT_EQ(result.json[0].at("cmd"), "start");
+    ASSERT_EQ(result.json[0].at("messages").size(), 1u);
+    EXPECT_NE(result.json[0]
+                  .at("messages")
+                  .at(0)
+                  .at("text")
+                  .get<std::string>()
+                  .find("/dev/null/quillane.ini"),
               std::string::npos);
 }
 
@@ -274,7 +279,7 @@ TEST(ScriptProgram, ReadsTheScriptFile) {
         "--ini " + quoted((folder / "q.ini").string()) + " " + quoted(script.string()), "");
     EXPECT_EQ(result.status, 0);
     ASSERT_EQ(result.json.size(), 3u);
-    EXPECT_EQ(result.json[2]["cmd"].text, "deal");
+    EXPECT_EQ(result.json[2].at("cmd"), "deal");
 }
 
 TEST(ScriptProgram, AScriptThatCannotBeReadIsBadInput) {
@@ -286,8 +291,8 @@ TEST(ScriptProgram, AScriptThatCannotBeReadIsBadInput) {
                                         "");
     EXPECT_EQ(result.status, 2);
     ASSERT_FALSE(result.json.empty());
-    EXPECT_EQ(result.json.back().members.size(), 2u) << result.lines.back();
-    EXPECT_FALSE(result.json.back()["error"].text.empty()) << result.lines.back();
+    EXPECT_EQ(result.json.back().size(), 2u) << result.lines.back();
+    EXPECT_FALSE(result.json.back().at("error").get<std::string>().empty()) << result.lines.back();
 }
 
 TEST(ScriptRunner, AReadErrorOfTheCommandsIsBadInput) {
@@ -302,8 +307,8 @@ TEST(ScriptRunner, AReadErrorOfTheCommandsIsBadInput) {
     ScriptRun run;
     readLines(run, out.str());
     ASSERT_EQ(run.json.size(), 2u) << out.str();
-    EXPECT_EQ(run.json[0]["cmd"].text, "start");
-    EXPECT_EQ(run.json[1].members.size(), 2u) << run.lines[1];
-    EXPECT_FALSE(run.json[1]["error"].text.empty()) << run.lines[1];
+    EXPECT_EQ(run.json[0].at("cmd"), "start");
+    EXPECT_EQ(run.json[1].size(), 2u) << run.lines[1];
+    EXPECT_FALSE(run.json[1].at("error").get<std::string>().empty()) << run.lines[1];
 }
 } // namespace

@@ -16,7 +16,10 @@ const std::vector<std::string> topKeys = {
     "fields",      "spin",       "selected",   "panel",      "messages"};
 
 std::vector<std::string> sortedKeys(const Json& object) {
-    std::vector<std::string> keys = object.keyOrder;
+    std::vector<std::string> keys;
+    for (const auto& member : object.items()) {
+        keys.push_back(member.key());
+    }
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -66,24 +69,26 @@ TEST(ScriptStateLine, HasExactlyTheKeysOfTheContract) {
     const Json json = fixture.line();
     EXPECT_EQ(sortedKeys(json), sorted(topKeys));
     const std::vector<std::string> seats = {"you", "freak", "geek", "master", "champ", "pinhead"};
-    EXPECT_EQ(sortedKeys(json["bankroll"]), sorted(seats));
-    EXPECT_EQ(sortedKeys(json["folded"]), sorted(seats));
-    EXPECT_EQ(sortedKeys(json["hole"]), sorted(seats));
-    EXPECT_EQ(sortedKeys(json["raised"]), sorted({"freak", "geek", "master", "champ", "pinhead"}));
-    EXPECT_EQ(sortedKeys(json["labels"]),
+    EXPECT_EQ(sortedKeys(json.at("bankroll")), sorted(seats));
+    EXPECT_EQ(sortedKeys(json.at("folded")), sorted(seats));
+    EXPECT_EQ(sortedKeys(json.at("hole")), sorted(seats));
+    EXPECT_EQ(sortedKeys(json.at("raised")),
+              sorted({"freak", "geek", "master", "champ", "pinhead"}));
+    EXPECT_EQ(sortedKeys(json.at("labels")),
               sorted({"cash", "lblfcash", "lblgcash", "lblmcash", "lblccash", "lblpinhcash",
                       "betsize", "theresult", "playerstatus", "freakstatus", "geekstatus",
                       "masterstatus", "champstatus", "pinheadstatus", "Label3", "Label4"}));
-    EXPECT_EQ(sortedKeys(json["colors"]), sorted({"playerstatus", "freakstatus", "geekstatus",
-                                                  "masterstatus", "champstatus", "pinheadstatus"}));
-    EXPECT_EQ(sortedKeys(json["buttons"]), sorted({"btnnew", "btnstay", "btnbet", "btnpass"}));
-    for (const auto& [name, button] : json["buttons"].members) {
+    EXPECT_EQ(sortedKeys(json.at("colors")),
+              sorted({"playerstatus", "freakstatus", "geekstatus", "masterstatus", "champstatus",
+                      "pinheadstatus"}));
+    EXPECT_EQ(sortedKeys(json.at("buttons")), sorted({"btnnew", "btnstay", "btnbet", "btnpass"}));
+    for (const auto& [name, button] : json.at("buttons").items()) {
         EXPECT_EQ(sortedKeys(button), sorted({"caption", "enabled"})) << name;
     }
-    EXPECT_EQ(sortedKeys(json["fields"]), sorted({"money", "until"}));
-    EXPECT_EQ(sortedKeys(json["selected"]), sorted({"levels", "background", "cardbacks"}));
-    ASSERT_EQ(json["messages"].items.size(), 2u);
-    for (const Json& message : json["messages"].items) {
+    EXPECT_EQ(sortedKeys(json.at("fields")), sorted({"money", "until"}));
+    EXPECT_EQ(sortedKeys(json.at("selected")), sorted({"levels", "background", "cardbacks"}));
+    ASSERT_EQ(json.at("messages").size(), 2u);
+    for (const Json& message : json.at("messages")) {
         EXPECT_EQ(sortedKeys(message), sorted({"caption", "text"}));
     }
 }
@@ -91,55 +96,55 @@ TEST(ScriptStateLine, HasExactlyTheKeysOfTheContract) {
 TEST(ScriptStateLine, ShowsTheStateAndTheWindow) {
     const Fixture fixture;
     const Json json = fixture.line("call", true);
-    EXPECT_EQ(json["cmd"].text, "call");
-    EXPECT_TRUE(json["ignored"].flag);
-    EXPECT_EQ(json["bankroll"]["you"].number, -7);
-    EXPECT_TRUE(json["folded"]["champ"].flag);
-    EXPECT_FALSE(json["folded"]["you"].flag);
-    EXPECT_TRUE(json["raised"]["geek"].flag);
-    EXPECT_EQ(json["pot"].number, 15);
-    EXPECT_EQ(json["street"].number, 2);
-    EXPECT_EQ(json["handcount"].number, 3);
-    EXPECT_EQ(json["backimage"].number, 53);
-    EXPECT_EQ(json["labels"]["theresult"].text, "you win    ");
-    EXPECT_EQ(json["colors"]["geekstatus"].text, "yellow");
-    EXPECT_EQ(json["colors"]["freakstatus"].text, "white");
-    EXPECT_EQ(json["buttons"]["btnstay"]["caption"].text, "Call");
-    EXPECT_FALSE(json["buttons"]["btnbet"]["enabled"].flag);
-    EXPECT_TRUE(json["buttons"]["btnpass"]["enabled"].flag);
-    EXPECT_EQ(json["fields"]["money"].text, "12\"x");
-    EXPECT_EQ(json["spin"].number, 2);
-    EXPECT_EQ(json["selected"]["background"].number, 2);
-    EXPECT_FALSE(json["panel"].flag);
-    EXPECT_EQ(json["messages"][0]["text"].text, "Invalid value");
-    EXPECT_EQ(json["messages"][0]["caption"].text, "");
-    EXPECT_EQ(json["messages"][1]["text"].text, "Are you sure?");
-    EXPECT_EQ(json["messages"][1]["caption"].text, "New game");
+    EXPECT_EQ(json.at("cmd"), "call");
+    EXPECT_TRUE(json.at("ignored").get<bool>());
+    EXPECT_EQ(json.at("bankroll").at("you"), -7);
+    EXPECT_TRUE(json.at("folded").at("champ").get<bool>());
+    EXPECT_FALSE(json.at("folded").at("you").get<bool>());
+    EXPECT_TRUE(json.at("raised").at("geek").get<bool>());
+    EXPECT_EQ(json.at("pot"), 15);
+    EXPECT_EQ(json.at("street"), 2);
+    EXPECT_EQ(json.at("handcount"), 3);
+    EXPECT_EQ(json.at("backimage"), 53);
+    EXPECT_EQ(json.at("labels").at("theresult"), "you win    ");
+    EXPECT_EQ(json.at("colors").at("geekstatus"), "yellow");
+    EXPECT_EQ(json.at("colors").at("freakstatus"), "white");
+    EXPECT_EQ(json.at("buttons").at("btnstay").at("caption"), "Call");
+    EXPECT_FALSE(json.at("buttons").at("btnbet").at("enabled").get<bool>());
+    EXPECT_TRUE(json.at("buttons").at("btnpass").at("enabled").get<bool>());
+    EXPECT_EQ(json.at("fields").at("money"), "12\"x");
+    EXPECT_EQ(json.at("spin"), 2);
+    EXPECT_EQ(json.at("selected").at("background"), 2);
+    EXPECT_FALSE(json.at("panel").get<bool>());
+    EXPECT_EQ(json.at("messages").at(0).at("text"), "Invalid value");
+    EXPECT_EQ(json.at("messages").at(0).at("caption"), "");
+    EXPECT_EQ(json.at("messages").at(1).at("text"), "Are you sure?");
+    EXPECT_EQ(json.at("messages").at(1).at("caption"), "New game");
 }
 
 TEST(ScriptStateLine, WritesCardsAsRankAndSuitLowerSlotFirst) {
     // The pinned deal of seed 0: Freak 3c 7c, you 8c 4s, board Ts Kh 8h Ah Td.
     const Fixture fixture;
     const Json json = fixture.line();
-    const Json& freak = json["hole"]["freak"];
-    ASSERT_EQ(freak.items.size(), 2u);
-    EXPECT_EQ(freak[0].text, "3c");
-    EXPECT_EQ(freak[1].text, "7c");
-    EXPECT_EQ(json["hole"]["you"][0].text, "8c");
-    EXPECT_EQ(json["hole"]["you"][1].text, "4s");
+    const Json& freak = json.at("hole").at("freak");
+    ASSERT_EQ(freak.size(), 2u);
+    EXPECT_EQ(freak.at(0), "3c");
+    EXPECT_EQ(freak.at(1), "7c");
+    EXPECT_EQ(json.at("hole").at("you").at(0), "8c");
+    EXPECT_EQ(json.at("hole").at("you").at(1), "4s");
     const char* board[] = {"Ts", "Kh", "8h", "Ah", "Td"};
-    ASSERT_EQ(json["board"].items.size(), 5u);
+    ASSERT_EQ(json.at("board").size(), 5u);
     for (std::size_t j = 0; j < 5; ++j) {
-        EXPECT_EQ(json["board"][j].text, board[j]);
+        EXPECT_EQ(json.at("board").at(j), board[j]);
     }
-    EXPECT_EQ(json["hole"]["pinhead"][0].text, fixture.state.card(18).text());
-    EXPECT_EQ(json["hole"]["geek"][1].text, fixture.state.card(47).text());
+    EXPECT_EQ(json.at("hole").at("pinhead").at(0), fixture.state.card(18).text());
+    EXPECT_EQ(json.at("hole").at("geek").at(1), fixture.state.card(47).text());
 }
 
 TEST(ScriptStateLine, ErrorLineHasCmdAndError) {
     const auto json = readJson(errorLine("level 4", "level needs an item 0..3"));
     ASSERT_TRUE(json);
     EXPECT_EQ(sortedKeys(*json), sorted({"cmd", "error"}));
-    EXPECT_EQ((*json)["cmd"].text, "level 4");
+    EXPECT_EQ(json->at("cmd"), "level 4");
 }
 } // namespace

@@ -115,8 +115,8 @@ inline ScriptRun runProgram(const std::string& arguments, const std::string& scr
 }
 
 // The members of a state line that a command may change, without cmd, ignored and messages.
-inline std::map<std::string, Json> stateOf(const Json& line) {
-    std::map<std::string, Json> members = line.members;
+inline Json stateOf(const Json& line) {
+    Json members = line;
     members.erase("cmd");
     members.erase("ignored");
     members.erase("messages");

@@ -1,5 +1,6 @@
 #include "ui/table_pictures.h"
 
+#include "core/card.h"
 #include "core/table_geometry.h"
 #include "ui/game_assets.h"
 

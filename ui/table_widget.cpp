@@ -1,5 +1,6 @@
 #include "ui/table_widget.h"
 
+#include "core/seat_table.h"
 #include "ui/game_fonts.h"
 
 #include <QLabel>
@@ -8,37 +9,19 @@
 #include <QPushButton>
 
 namespace {
-struct LabelPlace {
+struct OtherLabel {
     const char* name;
-    int x;
-    int y;
-    const char* text; // the design text, replaced at start-up where the game writes the label
+    LabelPlace place;
+    const char* text; // the design text, replaced where the game writes the label
 };
 
-// The labels of the table, top-left corners in client pixels; the opponents along the top,
-// Pinhead at the right, your money and the pot to the right of your cards.
-constexpr LabelPlace tableLabels[] = {
-    {"freakcash", 32, 16, "Freak:"},
-    {"lblfcash", 72, 16, "lblfcash"},
-    {"freakstatus", 32, 40, "freakstatus"},
-    {"geekcash", 240, 16, "Geek:"},
-    {"lblgcash", 280, 16, "lblgcash"},
-    {"geekstatus", 240, 40, "geekstatus"},
-    {"mastercash", 440, 16, "Master:"},
-    {"lblmcash", 488, 16, "lblmcash"},
-    {"masterstatus", 440, 40, "masterstatus"},
-    {"champcash", 640, 16, "Champ:"},
-    {"lblccash", 688, 16, "lblccash"},
-    {"champstatus", 640, 40, "champstatus"},
-    {"pinheadcash", 640, 224, "Pinhead:"},
-    {"lblpinhcash", 696, 224, "lblpinhcash"},
-    {"pinheadstatus", 640, 248, "pinheadstatus"},
-    {"Label2", 192, 320, "your cash:"},
-    {"cash", 256, 320, "cash"},
-    {"playerstatus", 190, 352, ""},
-    {"potttt", 192, 288, "POT:"},
-    {"betsize", 224, 288, "betsize"},
-    {"theresult", 54, 200, ""},
+// The labels that belong to no seat, top-left corners in client pixels: the pot right of
+// your cards, the result line at the left above them. The seats' labels come from the seat
+// table.
+constexpr OtherLabel otherLabels[] = {
+    {"potttt", {192, 288}, "POT:"},
+    {"betsize", {224, 288}, "betsize"},
+    {"theresult", {54, 200}, ""},
 };
 
 struct ButtonPlace {
@@ -64,6 +47,27 @@ void setTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void addLabel(QWidget* table, std::string_view name, LabelPlace place, std::string_view text) {
+    auto* label = new QLabel(latin1(text), table);
+    label->setObjectName(latin1(name));
+    label->move(place.x, place.y);
+    setTextColour(label, Qt::white);
+    label->adjustSize();
+}
+
+// The name label shows its caption; a cash or status label shows its own name as its design
+// text until the game writes it, except your status, which the form leaves empty.
+void addSeatLabels(QWidget* table, const SeatInfo& seat) {
+    addLabel(table, seat.namelabel, seat.nameplace, seat.namecaption);
+    addLabel(table, nameOf(seat.cashlabel), seat.cashplace, nameOf(seat.cashlabel));
+    const std::string_view status = nameOf(seat.statuslabel);
+    addLabel(table, status, seat.statusplace, seat.seatcode == seatcode::you ? "" : status);
+}
+
 // Black captions; a disabled button keeps the style's greyed caption, so it looks disabled.
 void setBlackCaption(QPushButton* button) {
     QPalette palette = button->palette();
@@ -84,17 +88,16 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
     // The surface covers every pixel: nothing needs to be erased before a paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    for (const LabelPlace& place : tableLabels) {
-        auto* label = new QLabel(QString::fromLatin1(place.text), this);
-        label->setObjectName(QString::fromLatin1(place.name));
-        label->move(place.x, place.y);
-        setTextColour(label, Qt::white);
-        label->adjustSize();
-        for (std::size_t i = 0; i < labelCount; ++i) {
-            if (labelNames[i] == place.name) {
-                labels[i] = label;
-            }
-        }
+    // The opponents from Freak to Pinhead, then you, and the other labels after the seats'.
+    for (const std::int32_t code : opponents) {
+        addSeatLabels(this, seatInfo(code));
+    }
+    addSeatLabels(this, seatInfo(seatcode::you));
+    for (const OtherLabel& other : otherLabels) {
+        addLabel(this, other.name, other.place, other.text);
+    }
+    for (std::size_t i = 0; i < labelCount; ++i) {
+        labels[i] = findChild<QLabel*>(latin1(labelNames[i]), Qt::FindDirectChildrenOnly);
     }
     QLabel* result = label(LabelId::theresult);
     result->setFont(resultFont());

@@ -1,3 +1,4 @@
+#include "core/card.h"
 #include "core/table_geometry.h"
 #include "ui/horizontal_spinner.h"
 #include "ui/options_panel_widget.h"
