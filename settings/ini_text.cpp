@@ -1,23 +1,32 @@
 #include "settings/ini_text.h"
 
-#include <SimpleIni.h>
 #include <utility>
 
 namespace {
-
-// CSimpleIniA compares names without regard to case; CSimpleIniCaseA is the one that does not.
-using Parser = CSimpleIniA;
-
-bool sameName(const std::string& a, const std::string& b) {
-    const SI_GenericNoCase<char> less;
-    return !less(a.c_str(), b.c_str()) && !less(b.c_str(), a.c_str());
-}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+char lowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 } // namespace
+
+bool sameIniName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerCase(a[i]) != lowerCase(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
 
 IniText::IniText(std::string text) : content(std::move(text)) {
     scan();
@@ -25,9 +34,6 @@ IniText::IniText(std::string text) : content(std::move(text)) {
 
 void IniText::scan() {
     lines.clear();
-    Parser parser(false, false, false);
-    Parser::TNamesDepend sections;
-    Parser::TNamesDepend keys;
     std::size_t begin = 0;
     while (begin < content.size()) {
         std::size_t end = content.find_first_of("\r\n", begin);
@@ -41,53 +47,74 @@ void IniText::scan() {
             line.next = end + (crlf ? 2 : 1);
             line.hasLineEnd = true;
         }
-        const std::size_t lineBegin = begin;
+        readLine(begin, end, line);
         begin = line.next;
-        if (end == lineBegin) {
-            continue;
-        }
-
-        // One line at a time, so that each finding belongs to one line of the text.
-        parser.Reset();
-        if (parser.LoadData(content.data() + lineBegin, end - lineBegin) != SI_OK) {
-            continue;
-        }
-        sections.clear();
-        parser.GetAllSections(sections);
-        if (sections.empty()) {
-            continue; // a comment, blanks, or a line that is neither header nor key
-        }
-        keys.clear();
-        parser.GetAllKeys(sections.front().pItem, keys);
-        if (keys.empty()) {
-            line.header = true;
-            line.name = sections.front().pItem;
-        } else {
-            // Read alone, a key line always falls in SimpleIni's unnamed section.
-            line.name = keys.front().pItem;
-            const char* value = parser.GetValue(sections.front().pItem, keys.front().pItem, "");
-            line.valueSize = std::char_traits<char>::length(value);
-            // The key ends at the first equals sign; the value follows after any blanks.
-            std::size_t at = content.find('=', lineBegin) + 1;
-            while (at < end && isBlank(content[at])) {
-                ++at;
-            }
-            line.valueBegin = at;
-        }
-        lines.push_back(std::move(line));
     }
 }
 
+// The line's bytes are [begin, end), without the line end. Each line is read on its own: a
+// byte order mark may open it, blanks around names and values do not count, a semicolon or a
+// number sign opens a comment, a header needs its closing bracket (whatever follows it does not
+// matter), and a key needs an equals sign with a name before it.
+void IniText::readLine(std::size_t begin, std::size_t end, Line line) {
+    const std::string_view text(content);
+    if (text.substr(begin, end - begin).substr(0, byteOrderMark.size()) == byteOrderMark) {
+        begin += byteOrderMark.size();
+    }
+    std::size_t at = begin;
+    while (at < end && isBlank(text[at])) {
+        ++at;
+    }
+    if (at == end || text[at] == ';' || text[at] == '#') {
+        return;
+    }
+    const auto trimmedEnd = [&](std::size_t from, std::size_t to) {
+        while (to > from && isBlank(text[to - 1])) {
+            --to;
+        }
+        return to;
+    };
+    if (text[at] == '[') {
+        ++at;
+        while (at < end && isBlank(text[at])) {
+            ++at;
+        }
+        const std::size_t close = text.substr(0, end).find(']', at);
+        if (close == std::string_view::npos) {
+            return;
+        }
+        line.header = true;
+        line.nameBegin = at;
+        line.nameSize = trimmedEnd(at, close) - at;
+    } else {
+        const std::size_t equals = text.substr(0, end).find('=', at);
+        if (equals == std::string_view::npos || equals == at) {
+            return;
+        }
+        line.nameBegin = at;
+        line.nameSize = trimmedEnd(at, equals) - at;
+        std::size_t value = equals + 1;
+        while (value < end && isBlank(text[value])) {
+            ++value;
+        }
+        line.valueBegin = value;
+        line.valueSize = trimmedEnd(value, end) - value;
+    }
+    lines.push_back(line);
+}
+
+std::string_view IniText::name(const Line& line) const {
+    return std::string_view(content).substr(line.nameBegin, line.nameSize);
+}
+
 IniText::Place IniText::find(std::string_view section, std::string_view key) const {
-    const std::string wantedSection(section);
-    const std::string wantedKey(key);
     Place place;
     bool inSection = false;
     int headersSeen = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
         if (line.header) {
-            inSection = sameName(line.name, wantedSection);
+            inSection = sameIniName(name(line), section);
             if (inSection && ++headersSeen == 1) {
                 place.lastLineOfSection = i;
             }
@@ -95,7 +122,7 @@ IniText::Place IniText::find(std::string_view section, std::string_view key) con
             if (headersSeen == 1) {
                 place.lastLineOfSection = i;
             }
-            if (!place.keyLine && sameName(line.name, wantedKey)) {
+            if (!place.keyLine && sameIniName(name(line), key)) {
                 place.keyLine = i;
             }
         }
