@@ -6,6 +6,7 @@
 #include "flow/table_controls.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,10 @@ bool startup(Table& table) {
         if (!writeSetting(table, stored.section, stored.key, stored.field(state))) {
             return false;
         }
+    }
+    // A file the game will not read is left untouched; the player is told once which and why.
+    if (const std::optional<std::string> notice = table.settings.takeNotice()) {
+        view.showMessage(*notice, "Quillane");
     }
 
     view.selectItem(ChoiceId::cardbacks, state.backimage - 52);
