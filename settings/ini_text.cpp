@@ -1,5 +1,7 @@
 #include "settings/ini_text.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -32,14 +34,45 @@ IniText::IniText(std::string text) : content(std::move(text)) {
     scan();
 }
 
+namespace {
+// The next carriage return and the next line feed, each found by memchr and looked for again
+// only once it has been passed: one pass over the text for each, also for texts that hold only
+// one kind or lines millions of bytes long.
+class LineEnds {
+public:
+    explicit LineEnds(std::string_view text) : text(text) {}
+
+    // The first line end at or after `from`, or the text's size.
+    std::size_t next(std::size_t from) {
+        return std::min(nextOf('\r', from, carriageReturn), nextOf('\n', from, lineFeed));
+    }
+
+private:
+    std::size_t nextOf(char wanted, std::size_t from, std::size_t& cached) {
+        if (cached == unknown || cached < from) {
+            const void* found = std::memchr(text.data() + from, wanted, text.size() - from);
+            cached = found == nullptr
+                         ? text.size()
+                         : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+        }
+        return cached;
+    }
+
+    static constexpr std::size_t unknown = std::string_view::npos;
+    std::string_view text;
+    std::size_t carriageReturn = unknown;
+    std::size_t lineFeed = unknown;
+};
+} // namespace
+
 void IniText::scan() {
     lines.clear();
+    LineEnds ends(content);
     std::size_t begin = 0;
     while (begin < content.size()) {
-        std::size_t end = content.find_first_of("\r\n", begin);
+        const std::size_t end = ends.next(begin);
         Line line;
-        if (end == std::string::npos) {
-            end = content.size();
+        if (end == content.size()) {
             line.next = end;
         } else {
             const bool crlf =
@@ -141,8 +174,8 @@ std::optional<std::string_view> IniText::value(std::string_view section,
 }
 
 std::string IniText::lineEnd() const {
-    const std::size_t at = content.find_first_of("\r\n");
-    if (at == std::string::npos) {
+    const std::size_t at = LineEnds(content).next(0);
+    if (at == content.size()) {
         return "\n";
     }
     return content.compare(at, 2, "\r\n") == 0 ? "\r\n" : content.substr(at, 1);
