@@ -16,25 +16,6 @@ char lowerCase(char c) {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-} // namespace
-
-bool sameIniName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerCase(a[i]) != lowerCase(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-IniText::IniText(std::string text) : content(std::move(text)) {
-    scan();
-}
-
-namespace {
 // The next carriage return and the next line feed, each found by memchr and looked for again
 // only once it has been passed: one pass over the text for each, also for texts that hold only
 // one kind or lines millions of bytes long.
@@ -63,33 +44,28 @@ private:
     std::size_t carriageReturn = unknown;
     std::size_t lineFeed = unknown;
 };
+
 } // namespace
 
-void IniText::scan() {
-    lines.clear();
-    LineEnds ends(content);
-    std::size_t begin = 0;
-    while (begin < content.size()) {
-        const std::size_t end = ends.next(begin);
-        Line line;
-        if (end == content.size()) {
-            line.next = end;
-        } else {
-            const bool crlf =
-                content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
-            line.next = end + (crlf ? 2 : 1);
-            line.hasLineEnd = true;
-        }
-        readLine(begin, end, line);
-        begin = line.next;
+bool sameIniName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
     }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerCase(a[i]) != lowerCase(b[i])) {
+            return false;
+        }
+    }
+    return true;
 }
+
+IniText::IniText(std::string text) : content(std::move(text)) {}
 
 // The line's bytes are [begin, end), without the line end. Each line is read on its own: a
 // byte order mark may open it, blanks around names and values do not count, a semicolon or a
 // number sign opens a comment, a header needs its closing bracket (whatever follows it does not
 // matter), and a key needs an equals sign with a name before it.
-void IniText::readLine(std::size_t begin, std::size_t end, Line line) {
+std::optional<IniText::Line> IniText::readLine(std::size_t begin, std::size_t end) const {
     const std::string_view text(content);
     if (text.substr(begin, end - begin).substr(0, byteOrderMark.size()) == byteOrderMark) {
         begin += byteOrderMark.size();
@@ -99,7 +75,7 @@ void IniText::readLine(std::size_t begin, std::size_t end, Line line) {
         ++at;
     }
     if (at == end || text[at] == ';' || text[at] == '#') {
-        return;
+        return std::nullopt;
     }
     const auto trimmedEnd = [&](std::size_t from, std::size_t to) {
         while (to > from && isBlank(text[to - 1])) {
@@ -107,6 +83,7 @@ void IniText::readLine(std::size_t begin, std::size_t end, Line line) {
         }
         return to;
     };
+    Line line;
     if (text[at] == '[') {
         ++at;
         while (at < end && isBlank(text[at])) {
@@ -114,7 +91,7 @@ void IniText::readLine(std::size_t begin, std::size_t end, Line line) {
         }
         const std::size_t close = text.substr(0, end).find(']', at);
         if (close == std::string_view::npos) {
-            return;
+            return std::nullopt;
         }
         line.header = true;
         line.nameBegin = at;
@@ -122,7 +99,7 @@ void IniText::readLine(std::size_t begin, std::size_t end, Line line) {
     } else {
         const std::size_t equals = text.substr(0, end).find('=', at);
         if (equals == std::string_view::npos || equals == at) {
-            return;
+            return std::nullopt;
         }
         line.nameBegin = at;
         line.nameSize = trimmedEnd(at, equals) - at;
@@ -133,7 +110,7 @@ void IniText::readLine(std::size_t begin, std::size_t end, Line line) {
         line.valueBegin = value;
         line.valueSize = trimmedEnd(value, end) - value;
     }
-    lines.push_back(line);
+    return line;
 }
 
 std::string_view IniText::name(const Line& line) const {
@@ -144,19 +121,34 @@ IniText::Place IniText::find(std::string_view section, std::string_view key) con
     Place place;
     bool inSection = false;
     int headersSeen = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
-        if (line.header) {
-            inSection = sameIniName(name(line), section);
+    LineEnds ends(content);
+    std::size_t begin = 0;
+    while (begin < content.size()) {
+        const std::size_t end = ends.next(begin);
+        std::size_t next = end;
+        if (end < content.size()) {
+            const bool crlf =
+                content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
+            next = end + (crlf ? 2 : 1);
+        }
+        std::optional<Line> line = readLine(begin, end);
+        begin = next;
+        if (!line) {
+            continue;
+        }
+        line->next = next;
+        line->hasLineEnd = end < content.size();
+        if (line->header) {
+            inSection = sameIniName(name(*line), section);
             if (inSection && ++headersSeen == 1) {
-                place.lastLineOfSection = i;
+                place.lastLineOfSection = line;
             }
         } else if (inSection) {
             if (headersSeen == 1) {
-                place.lastLineOfSection = i;
+                place.lastLineOfSection = line;
             }
-            if (!place.keyLine && sameIniName(name(line), key)) {
-                place.keyLine = i;
+            if (!place.keyLine && sameIniName(name(*line), key)) {
+                place.keyLine = line;
             }
         }
     }
@@ -169,8 +161,7 @@ std::optional<std::string_view> IniText::value(std::string_view section,
     if (!place.keyLine) {
         return std::nullopt;
     }
-    const Line& line = lines[*place.keyLine];
-    return std::string_view(content).substr(line.valueBegin, line.valueSize);
+    return std::string_view(content).substr(place.keyLine->valueBegin, place.keyLine->valueSize);
 }
 
 std::string IniText::lineEnd() const {
@@ -186,10 +177,9 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
     const std::string eol = lineEnd();
     const std::string keyLine = std::string(key) + "=" + std::string(value);
     if (place.keyLine) {
-        const Line& line = lines[*place.keyLine];
-        content.replace(line.valueBegin, line.valueSize, value);
+        content.replace(place.keyLine->valueBegin, place.keyLine->valueSize, value);
     } else if (place.lastLineOfSection) {
-        const Line& line = lines[*place.lastLineOfSection];
+        const Line& line = *place.lastLineOfSection;
         content.insert(line.next, line.hasLineEnd ? keyLine + eol : eol + keyLine);
     } else {
         const auto endsWith = [this](const std::string& tail) {
@@ -205,5 +195,4 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
         }
         content += "[" + std::string(section) + "]" + eol + keyLine + eol;
     }
-    scan();
 }

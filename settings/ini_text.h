@@ -12,8 +12,8 @@ bool sameIniName(std::string_view a, std::string_view b);
 // The text of a settings file, kept byte for byte, with each line read as the common INI reader
 // reads it: a section header, a key with its value, or anything else (comments, blanks, lines it
 // cannot read). A rewriting INI writer would drop what it does not understand and merge repeated
-// sections; editing the text line by line keeps everything else the user wrote. Reading and
-// editing take time in proportion to the text's length.
+// sections; editing the text line by line keeps everything else the user wrote. Each lookup and
+// each edit is one pass over the text.
 class IniText {
 public:
     explicit IniText(std::string text);
@@ -31,7 +31,7 @@ public:
     void setValue(std::string_view section, std::string_view key, std::string_view value);
 
 private:
-    // A line that holds a section header or a key; other lines need no record.
+    // A line that holds a section header or a key.
     struct Line {
         bool header = false;
         std::size_t nameBegin = 0; // the section's or the key's name, blanks around it removed
@@ -43,16 +43,15 @@ private:
     };
     // The first key line for the pair, and the line a new key of the section would follow.
     struct Place {
-        std::optional<std::size_t> keyLine;
-        std::optional<std::size_t> lastLineOfSection;
+        std::optional<Line> keyLine;
+        std::optional<Line> lastLineOfSection;
     };
 
-    void scan();
-    void readLine(std::size_t begin, std::size_t end, Line line);
-    std::string_view name(const Line& line) const;
+    // One pass over the text; nothing is kept of it between calls.
     Place find(std::string_view section, std::string_view key) const;
+    std::optional<Line> readLine(std::size_t begin, std::size_t end) const;
+    std::string_view name(const Line& line) const;
     std::string lineEnd() const;
 
     std::string content;
-    std::vector<Line> lines;
 };

@@ -139,6 +139,17 @@ void SettingsFile::leaveAlone(std::string why) const {
     }
 }
 
+// The key's value as last seen, while the file is still that version; from its status alone.
+std::optional<std::optional<std::string>>
+SettingsFile::rememberedValue(const std::filesystem::path& from, std::string_view section,
+                              std::string_view key) const {
+    struct stat info {};
+    if (::stat(from.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return seen.lookup(identityOf(info), section, key);
+}
+
 // Outer nothing: the file cannot be read (missing, unreadable, left alone). Inner nothing: the
 // file holds no such key.
 std::optional<std::optional<std::string>>
@@ -147,13 +158,8 @@ SettingsFile::currentValue(const std::filesystem::path& from, std::string_view s
     if (leftAloneBecause) {
         return std::nullopt;
     }
-    // Deal asks for the background at every hand; while the file is the version last seen,
-    // its status alone answers.
-    struct stat info {};
-    if (::stat(from.c_str(), &info) == 0) {
-        if (auto known = seen.lookup(identityOf(info), section, key)) {
-            return known;
-        }
+    if (auto known = rememberedValue(from, section, key)) {
+        return known;
     }
     CappedRead read = readCapped(from, settingsSizeLimit);
     if (std::optional<std::string> why = whyNotReadable(read)) {
@@ -196,15 +202,19 @@ std::optional<std::string> SettingsFile::storeValue(std::string_view section, st
     if (!writableName(section, "]\r\n") || !writableName(key, "=\r\n")) {
         return "the name of the section or key cannot be stored";
     }
-    const Target target = targetOf(file);
-    if (target.refusal) {
-        return target.refusal;
-    }
     // Deal stores the background at every hand, nearly always the value the file already
     // holds. Such a write changes nothing, so the file is left alone instead of being replaced
     // and synced to disk. No lock is needed: the file is only ever replaced whole, so the read
     // sees one complete version, and a no-op at the moment of that read is what the write is.
+    // While the file is the version last seen (a regular file then), its status is enough.
     const std::string decimal = std::to_string(value);
+    if (leftAloneBecause || rememberedValue(file, section, key) == decimal) {
+        return std::nullopt;
+    }
+    const Target target = targetOf(file);
+    if (target.refusal) {
+        return target.refusal;
+    }
     const auto stored = currentValue(target.file, section, key);
     if (leftAloneBecause || (stored && *stored == decimal)) {
         return std::nullopt;

@@ -50,6 +50,9 @@ public:
     std::optional<std::string> takeNotice() const noexcept;
 
 private:
+    std::optional<std::optional<std::string>> rememberedValue(const std::filesystem::path& from,
+                                                              std::string_view section,
+                                                              std::string_view key) const;
     std::optional<std::optional<std::string>> currentValue(const std::filesystem::path& from,
                                                            std::string_view section,
                                                            std::string_view key) const;
