@@ -47,6 +47,7 @@ FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseco
         }
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) {
+            timeout = true;
             giveUp("another program holds the lock");
             return;
         }

@@ -17,6 +17,8 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     bool held() const { return fd >= 0; }
+    // Not held because another holder kept it for the whole patience.
+    bool timedOut() const { return timeout; }
     // Why the lock was not taken.
     const std::string& failure() const { return why; }
 
@@ -24,5 +26,6 @@ private:
     void giveUp(std::string reason);
 
     int fd = -1;
+    bool timeout = false;
     std::string why;
 };

@@ -226,7 +226,11 @@ std::optional<std::string> SettingsFile::storeValue(std::string_view section, st
     // target, because the rename below gives the file a new inode at every write. A lock that
     // cannot be had in time is done without: the replace still keeps the file whole.
     const std::filesystem::path own = absolutePath(file);
-    const FileLock lock(own.parent_path() / (own.filename().string() + ".lock"), lockPatience);
+    // After one wait in vain the lock is only tried until it is had again, so that a start-up
+    // of ten writes does not wait ten times.
+    const FileLock lock(own.parent_path() / (own.filename().string() + ".lock"),
+                        lockWaitedInVain ? std::chrono::milliseconds{0} : lockPatience);
+    lockWaitedInVain = lock.timedOut();
     removeLeftovers(target.file, lock.held());
     // The rename would replace a file the user made read-only; such a file is refused.
     if (::access(target.file.c_str(), F_OK) == 0 && ::access(target.file.c_str(), W_OK) != 0) {

@@ -40,8 +40,9 @@ public:
     // Stores the value's decimal text under the key, keeping every other line of the file, and
     // replaces the file atomically; missing folders are created for the owner only. Writers in
     // other threads and processes wait for each other, but for about two seconds at most; then
-    // the write goes ahead alone. A symbolic link is written through only to a regular file.
-    // Nothing on success; the error otherwise.
+    // the write goes ahead alone, and the writes after it do not wait until the lock is had again.
+    // A symbolic link is written through only to a regular file. Nothing on success; the error
+    // otherwise.
     [[nodiscard]] std::optional<SettingsError>
     writeint(std::string_view section, std::string_view key, std::int32_t value) const noexcept;
 
@@ -66,4 +67,5 @@ private:
     mutable SeenValues seen;
     mutable std::optional<std::string> leftAloneBecause;
     mutable bool noticeTaken = false;
+    mutable bool lockWaitedInVain = false;
 };

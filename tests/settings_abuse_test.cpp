@@ -55,21 +55,33 @@ protected:
 // A lock that another process keeps delays a write by the bound, about two seconds, and then
 // the write goes ahead; it never waits for the holder.
 TEST_F(SettingsAbuse, ALockHeldByAnotherProcessDelaysAWriteByTheBoundOnly) {
+    const SettingsFile settings(ini());
     for (const bool stopped : {false, true}) {
         SCOPED_TRACE(stopped ? "the holder is stopped" : "the holder sleeps");
         put(ini(), "[Cash]\nplayer=1\n");
-        const LockHolder holder(lockFile(), 10);
-        ASSERT_TRUE(holder.holds());
-        if (stopped) {
-            holder.stop();
+        {
+            const LockHolder holder(lockFile(), 10);
+            ASSERT_TRUE(holder.holds());
+            if (stopped) {
+                holder.stop();
+            }
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(settings.writeint("Cash", "player", 2), std::nullopt);
+            const auto waited = std::chrono::steady_clock::now() - start;
+            EXPECT_GE(waited, std::chrono::milliseconds(1500));
+            EXPECT_LT(waited, std::chrono::seconds(5));
+            EXPECT_EQ(contents(ini()), "[Cash]\nplayer=2\n");
+
+            // The writes that follow, as the ten of a start-up, do not wait again.
+            const auto next = std::chrono::steady_clock::now();
+            for (const char* key : {"geek", "master", "champ"}) {
+                EXPECT_EQ(settings.writeint("Cash", key, 3), std::nullopt);
+            }
+            EXPECT_LT(std::chrono::steady_clock::now() - next, std::chrono::milliseconds(1000));
         }
-        const SettingsFile settings(ini());
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(settings.writeint("Cash", "player", 2), std::nullopt);
-        const auto waited = std::chrono::steady_clock::now() - start;
-        EXPECT_GE(waited, std::chrono::milliseconds(1500));
-        EXPECT_LT(waited, std::chrono::seconds(5));
-        EXPECT_EQ(contents(ini()), "[Cash]\nplayer=2\n");
+        // The holder is gone: this write has the lock again, so the next holder (the second
+        // round) is waited for again.
+        EXPECT_EQ(settings.writeint("Cash", "player", 9), std::nullopt);
     }
 }
 
