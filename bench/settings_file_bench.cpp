@@ -94,7 +94,7 @@ void writeOneKey(benchmark::State& state) {
 }
 BENCHMARK(writeOneKey)->Apply(sizeArguments)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The parse alone, of the text that the 1 MiB file holds.
+// The lookup alone, in the text that the file of each size holds.
 void parseText(benchmark::State& state) {
     const std::string text = settingsText(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
