@@ -13,57 +13,96 @@ const std::string firstRunText = "[Background]\nColor=0\n\n[Cash]\nfreak=1200\np
                                  "geek=1200\nmaster=1200\nchamp=1200\npinhead=1200\nuntil=600\n"
                                  "initial=1200\n\n[Card]\nback=52\n";
 
-// A settings file in a folder of its own, removed at the end of the benchmark.
+// A settings file of exactly `size` bytes: a section of short keys of the user's own (100,000
+// of them in 1 MiB), a comment that fills up, and the game's ten keys last, so that finding
+// them passes over everything.
+std::string settingsText(std::size_t size) {
+    const std::size_t keys = size * 100000 / (std::size_t{1} << 20);
+    std::string text = "[Extra]\n";
+    for (std::size_t key = 0; key < keys && text.size() + 16 + firstRunText.size() < size; ++key) {
+        text += "k" + std::to_string(key) + "=1\n";
+    }
+    if (text.size() + 2 + firstRunText.size() <= size) {
+        text += ";" + std::string(size - text.size() - 2 - firstRunText.size(), '-') + "\n";
+    }
+    return text + firstRunText;
+}
+
+// A settings file of the given size in a folder of its own, on the disk that holds temporary
+// files, removed at the end of the benchmark.
 class BenchFile {
 public:
-    BenchFile() {
+    explicit BenchFile(std::size_t size) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "quillane-bench-XXXXXX").string();
         folder = ::mkdtemp(pattern.data());
-        std::ofstream(folder / "quillane.ini", std::ios::binary) << firstRunText;
+        std::ofstream(path(), std::ios::binary) << settingsText(size);
     }
     ~BenchFile() { std::filesystem::remove_all(folder); }
     BenchFile(const BenchFile&) = delete;
     BenchFile& operator=(const BenchFile&) = delete;
 
-    SettingsFile settings() const { return SettingsFile(folder / "quillane.ini"); }
+    std::filesystem::path path() const { return folder / "quillane.ini"; }
 
 private:
     std::filesystem::path folder;
 };
 
-// One key read as start-up reads it: open, read, parse, close.
+void sizeArguments(benchmark::internal::Benchmark* bench) {
+    bench->Arg(1 << 10)->Arg(1 << 20)->Arg(16 << 20)->ArgName("bytes");
+}
+
+// One key read as start-up reads it: open, read, parse, close. Each read gets a settings object
+// that has seen nothing, so that it reads the file instead of trusting what it saw.
 void readOneKey(benchmark::State& state) {
-    const BenchFile file;
-    const SettingsFile settings = file.settings();
+    const BenchFile file(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        const SettingsFile settings(file.path());
+        benchmark::DoNotOptimize(settings.readint("Card", "back", 52));
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(readOneKey)->Apply(sizeArguments)->Unit(benchmark::kMicrosecond);
+
+// The same key asked for again while the file is the version last seen: its status answers.
+void readOneKeyOfAnUnchangedFile(benchmark::State& state) {
+    const BenchFile file(static_cast<std::size_t>(state.range(0)));
+    // The file's change time must lie before what the settings object sees.
+    const timespec pause{0, 20'000'000};
+    ::nanosleep(&pause, nullptr);
+    const SettingsFile settings(file.path());
     for (auto _ : state) {
         benchmark::DoNotOptimize(settings.readint("Card", "back", 52));
     }
 }
-BENCHMARK(readOneKey);
+BENCHMARK(readOneKeyOfAnUnchangedFile)->Apply(sizeArguments);
 
-// One key written as every deal writes it: lock, read, edit, write, flush to disk, rename.
+// One key written as an option change writes it, with a new value each time: lock, read, edit,
+// write a temporary file, flush it to disk, rename.
 void writeOneKey(benchmark::State& state) {
-    const BenchFile file;
-    const SettingsFile settings = file.settings();
+    const BenchFile file(static_cast<std::size_t>(state.range(0)));
+    const SettingsFile settings(file.path());
+    std::int32_t value = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(settings.writeint("Background", "Color", 2));
+        value = 3 - value;
+        if (settings.writeint("Background", "Color", value)) {
+            state.SkipWithError("the settings file cannot be written");
+            return;
+        }
     }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(writeOneKey)->UseRealTime();
+BENCHMARK(writeOneKey)->Apply(sizeArguments)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The worst text the reader takes in: 1 MiB of short key lines.
-void parseLargestText(benchmark::State& state) {
-    std::string text = "[Cash]\n";
-    while (text.size() + 4 <= (std::size_t{1} << 20)) {
-        text += "k=1\n";
-    }
+// The lookup alone, in the text that the file of each size holds.
+void parseText(benchmark::State& state) {
+    const std::string text = settingsText(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         const IniText parsed(text);
-        benchmark::DoNotOptimize(parsed.value("Cash", "player"));
+        benchmark::DoNotOptimize(parsed.value("Card", "back"));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(parseLargestText)->Unit(benchmark::kMillisecond);
+BENCHMARK(parseText)->Apply(sizeArguments)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -32,16 +32,16 @@ struct SettingsKey {
 // In the order start-up reads and writes them.
 // clang-format off
 inline constexpr std::array<SettingsKey, 10> settingsKeys = {{
-    {"Background", "Color",   0,    "the table background, 0 to 3"},
-    {"Cash",       "freak",   1200, "Freak's bankroll"},
-    {"Cash",       "player",  1200, "your bankroll"},
-    {"Cash",       "geek",    1200, "Geek's bankroll"},
-    {"Cash",       "master",  1200, "Master's bankroll"},
-    {"Cash",       "champ",   1200, "Champ's bankroll"},
-    {"Cash",       "pinhead", 1200, "Pinhead's bankroll"},
-    {"Cash",       "until",   600,  "the match target, a gain on top of the initial cash"},
-    {"Cash",       "initial", 1200, "the initial cash of every seat"},
-    {"Card",       "back",    backEgypt, "the card back's picture: backEgypt or backPalmTree"},
+    {"Background", "Color",   0,         "the table background, 0 to 3"},
+    {"Cash",       "freak",   1200,      "Freak's bankroll"},
+    {"Cash",       "player",  1200,      "your bankroll"},
+    {"Cash",       "geek",    1200,      "Geek's bankroll"},
+    {"Cash",       "master",  1200,      "Master's bankroll"},
+    {"Cash",       "champ",   1200,      "Champ's bankroll"},
+    {"Cash",       "pinhead", 1200,      "Pinhead's bankroll"},
+    {"Cash",       "until",   600,       "the match target, a gain on top of the initial cash"},
+    {"Cash",       "initial", 1200,      "the initial cash of every seat"},
+    {"Card",       "back",    backEgypt, "the card back: backEgypt or backPalmTree"},
 }};
 // clang-format on
 

@@ -23,4 +23,8 @@ public:
     // Nothing on success; the error otherwise.
     [[nodiscard]] virtual std::optional<SettingsError>
     writeint(std::string_view section, std::string_view key, std::int32_t value) const noexcept = 0;
+
+    // Something the player must be told about the store (a file it leaves alone, and why), the
+    // first time it is asked only.
+    virtual std::optional<std::string> takeNotice() const noexcept = 0;
 };

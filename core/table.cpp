@@ -15,6 +15,11 @@ bool writeSetting(Table& table, Setting setting, std::int32_t value) {
         table.view.showMessage(error->message, "Quillane");
         return false;
     }
+    // A file the game will not read is left untouched; the player is told once which and why,
+    // whether that is found at start-up or later in the run.
+    if (const std::optional<std::string> notice = table.settings.takeNotice()) {
+        table.view.showMessage(*notice, "Quillane");
+    }
     return true;
 }
 

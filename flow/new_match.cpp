@@ -1,5 +1,6 @@
 #include "flow/new_match.h"
 
+#include "core/quoted_text.h"
 #include "core/seat_table.h"
 #include "core/whole_number.h"
 #include "flow/hand_setup.h"
@@ -16,7 +17,7 @@ void NewGame1Click(Table& table) {
     const std::string text = table.view.fieldText(FieldId::money);
     const std::optional<std::int32_t> cash = parseWholeNumber(text);
     if (!cash) {
-        table.view.showMessage("'" + text + "' is not a valid whole number", "New game");
+        table.view.showMessage(quotedPlayerText(text) + " is not a valid whole number", "New game");
         return;
     }
     // No range test here: any whole number starts the match, 0 or less included.

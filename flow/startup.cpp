@@ -6,6 +6,7 @@
 #include "flow/table_controls.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace {

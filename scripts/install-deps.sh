@@ -3,8 +3,9 @@
 # Usage: scripts/install-deps.sh play|test
 set -euo pipefail
 
-common=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libsimpleini-dev fonts-wine)
-testing=(libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev)
+common=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins fonts-wine)
+# The settings reader is fuzzed against SimpleIni.
+testing=(libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev)
 # What checks the package and its files: dpkg-shlibdeps, the validators, the manual page reader.
 testing+=(dpkg-dev desktop-file-utils appstream man-db file)
 

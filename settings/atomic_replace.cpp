@@ -1,7 +1,9 @@
 #include "settings/atomic_replace.h"
 
-#include <atomic>
+#include "settings/temporary_files.h"
+
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -11,15 +13,6 @@ namespace {
 
 std::string errorText(int code) {
     return std::generic_category().message(code);
-}
-
-// Unique among the live processes and the threads of this one; a leftover of a crashed run
-// with the same process id is simply overwritten.
-std::filesystem::path temporaryName(const std::filesystem::path& file) {
-    static std::atomic<unsigned> counter{0};
-    std::string name = "." + file.filename().string() + "." + std::to_string(::getpid()) + "." +
-                       std::to_string(counter.fetch_add(1)) + ".tmp";
-    return file.parent_path() / name;
 }
 
 std::optional<std::string> writeAll(int fd, std::string_view text) {
@@ -51,36 +44,64 @@ std::optional<std::string> syncFolder(const std::filesystem::path& folder) {
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<std::string> replaceAtomically(const std::filesystem::path& file,
-                                             std::string_view text) {
-    const std::filesystem::path temporary = temporaryName(file);
-    const int fd = ::open(temporary.c_str(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
-    if (fd < 0) {
+// The replaced file's owner and permission bits, given to the temporary file. The owner first:
+// changing it clears the set-id bits. Only root may give a file away; for anyone else the
+// temporary file already has the writer as its owner.
+std::optional<std::string> takeOver(int fd, const std::filesystem::path& file) {
+    struct stat old {};
+    if (::stat(file.c_str(), &old) != 0) {
+        return std::nullopt; // a new file keeps the mode mkstemps gave it: 0600 under the umask
+    }
+    if (::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
         return errorText(errno);
     }
-    std::optional<std::string> failure;
-    struct stat old {};
-    if (::stat(file.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
-        failure = errorText(errno);
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+        return errorText(errno);
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+Replacement replaceAtomically(const std::filesystem::path& file, std::string_view text) {
+    Replacement result;
+    std::string temporary = temporaryPattern(file);
+    const int fd = ::mkostemps(temporary.data(), temporarySuffixLength, O_CLOEXEC);
+    if (fd < 0) {
+        result.failure = errorText(errno);
+        return result;
+    }
+    std::optional<std::string> failure = takeOver(fd, file);
     if (!failure) {
         failure = writeAll(fd, text);
     }
     if (!failure && ::fsync(fd) != 0) {
         failure = errorText(errno);
     }
-    if (::close(fd) != 0 && !failure) {
-        failure = errorText(errno);
-    }
     if (!failure && ::rename(temporary.c_str(), file.c_str()) != 0) {
         failure = errorText(errno);
     }
-    if (failure) {
-        ::unlink(temporary.c_str());
-        return failure;
+    const bool renamed = !failure;
+    if (renamed) {
+        // The rename changes the file's change time; the version is taken after it, through
+        // the descriptor, so that it is the version this write made.
+        const FileClock before = fileClockNow();
+        struct stat info {};
+        if (::fstat(fd, &info) == 0) {
+            result.identity = identityOf(info);
+            result.settled = isSettled(result.identity, before);
+        }
     }
-    return syncFolder(file.parent_path());
+    if (::close(fd) != 0 && !failure) {
+        failure = errorText(errno);
+    }
+    if (failure) {
+        if (!renamed) {
+            ::unlink(temporary.c_str());
+        }
+        result.failure = failure;
+        return result;
+    }
+    result.failure = syncFolder(file.parent_path());
+    return result;
 }

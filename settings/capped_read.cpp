@@ -31,6 +31,7 @@ CappedRead readCapped(const std::filesystem::path& file, std::size_t limit) {
                        errorText(errno));
     }
     CappedRead result;
+    const FileClock before = fileClockNow();
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         result = failure(CappedRead::Status::failed, errorText(errno));
@@ -69,6 +70,10 @@ CappedRead readCapped(const std::filesystem::path& file, std::size_t limit) {
         }
     }
     ::close(fd);
+    if (result.status == CappedRead::Status::read || result.status == CappedRead::Status::tooBig) {
+        result.identity = identityOf(info);
+        result.settled = isSettled(result.identity, before);
+    }
     if (result.status == CappedRead::Status::tooBig) {
         result.why = "it is larger than " + std::to_string(limit) + " bytes";
     }

@@ -1,102 +1,154 @@
 #include "settings/ini_text.h"
 
-#include <SimpleIni.h>
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
-
-// CSimpleIniA compares names without regard to case; CSimpleIniCaseA is the one that does not.
-using Parser = CSimpleIniA;
-
-bool sameName(const std::string& a, const std::string& b) {
-    const SI_GenericNoCase<char> less;
-    return !less(a.c_str(), b.c_str()) && !less(b.c_str(), a.c_str());
-}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-} // namespace
-
-IniText::IniText(std::string text) : content(std::move(text)) {
-    scan();
+char lowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-void IniText::scan() {
-    lines.clear();
-    Parser parser(false, false, false);
-    Parser::TNamesDepend sections;
-    Parser::TNamesDepend keys;
-    std::size_t begin = 0;
-    while (begin < content.size()) {
-        std::size_t end = content.find_first_of("\r\n", begin);
-        Line line;
-        if (end == std::string::npos) {
-            end = content.size();
-            line.next = end;
-        } else {
-            const bool crlf =
-                content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
-            line.next = end + (crlf ? 2 : 1);
-            line.hasLineEnd = true;
-        }
-        const std::size_t lineBegin = begin;
-        begin = line.next;
-        if (end == lineBegin) {
-            continue;
-        }
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-        // One line at a time, so that each finding belongs to one line of the text.
-        parser.Reset();
-        if (parser.LoadData(content.data() + lineBegin, end - lineBegin) != SI_OK) {
-            continue;
-        }
-        sections.clear();
-        parser.GetAllSections(sections);
-        if (sections.empty()) {
-            continue; // a comment, blanks, or a line that is neither header nor key
-        }
-        keys.clear();
-        parser.GetAllKeys(sections.front().pItem, keys);
-        if (keys.empty()) {
-            line.header = true;
-            line.name = sections.front().pItem;
-        } else {
-            // Read alone, a key line always falls in SimpleIni's unnamed section.
-            line.name = keys.front().pItem;
-            const char* value = parser.GetValue(sections.front().pItem, keys.front().pItem, "");
-            line.valueSize = std::char_traits<char>::length(value);
-            // The key ends at the first equals sign; the value follows after any blanks.
-            std::size_t at = content.find('=', lineBegin) + 1;
-            while (at < end && isBlank(content[at])) {
-                ++at;
-            }
-            line.valueBegin = at;
-        }
-        lines.push_back(std::move(line));
+// The next carriage return and the next line feed, each found by memchr and looked for again
+// only once it has been passed: one pass over the text for each, also for texts that hold only
+// one kind or lines millions of bytes long.
+class LineEnds {
+public:
+    explicit LineEnds(std::string_view text) : text(text) {}
+
+    // The first line end at or after `from`, or the text's size.
+    std::size_t next(std::size_t from) {
+        return std::min(nextOf('\r', from, carriageReturn), nextOf('\n', from, lineFeed));
     }
+
+private:
+    std::size_t nextOf(char wanted, std::size_t from, std::size_t& cached) {
+        if (cached == unknown || cached < from) {
+            const void* found = std::memchr(text.data() + from, wanted, text.size() - from);
+            cached = found == nullptr
+                         ? text.size()
+                         : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+        }
+        return cached;
+    }
+
+    static constexpr std::size_t unknown = std::string_view::npos;
+    std::string_view text;
+    std::size_t carriageReturn = unknown;
+    std::size_t lineFeed = unknown;
+};
+
+} // namespace
+
+bool sameIniName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerCase(a[i]) != lowerCase(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+IniText::IniText(std::string text) : content(std::move(text)) {}
+
+// The line's bytes are [begin, end), without the line end. Each line is read on its own: a
+// byte order mark may open it, blanks around names and values do not count, a semicolon or a
+// number sign opens a comment, a header needs its closing bracket (whatever follows it does not
+// matter), and a key needs an equals sign with a name before it.
+std::optional<IniText::Line> IniText::readLine(std::size_t begin, std::size_t end) const {
+    const std::string_view text(content);
+    if (text.substr(begin, end - begin).substr(0, byteOrderMark.size()) == byteOrderMark) {
+        begin += byteOrderMark.size();
+    }
+    std::size_t at = begin;
+    while (at < end && isBlank(text[at])) {
+        ++at;
+    }
+    if (at == end || text[at] == ';' || text[at] == '#') {
+        return std::nullopt;
+    }
+    const auto trimmedEnd = [&](std::size_t from, std::size_t to) {
+        while (to > from && isBlank(text[to - 1])) {
+            --to;
+        }
+        return to;
+    };
+    Line line;
+    if (text[at] == '[') {
+        ++at;
+        while (at < end && isBlank(text[at])) {
+            ++at;
+        }
+        const std::size_t close = text.substr(0, end).find(']', at);
+        if (close == std::string_view::npos) {
+            return std::nullopt;
+        }
+        line.header = true;
+        line.nameBegin = at;
+        line.nameSize = trimmedEnd(at, close) - at;
+    } else {
+        const std::size_t equals = text.substr(0, end).find('=', at);
+        if (equals == std::string_view::npos || equals == at) {
+            return std::nullopt;
+        }
+        line.nameBegin = at;
+        line.nameSize = trimmedEnd(at, equals) - at;
+        std::size_t value = equals + 1;
+        while (value < end && isBlank(text[value])) {
+            ++value;
+        }
+        line.valueBegin = value;
+        line.valueSize = trimmedEnd(value, end) - value;
+    }
+    return line;
+}
+
+std::string_view IniText::name(const Line& line) const {
+    return std::string_view(content).substr(line.nameBegin, line.nameSize);
 }
 
 IniText::Place IniText::find(std::string_view section, std::string_view key) const {
-    const std::string wantedSection(section);
-    const std::string wantedKey(key);
     Place place;
     bool inSection = false;
     int headersSeen = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
-        if (line.header) {
-            inSection = sameName(line.name, wantedSection);
+    LineEnds ends(content);
+    std::size_t begin = 0;
+    while (begin < content.size()) {
+        const std::size_t end = ends.next(begin);
+        std::size_t next = end;
+        if (end < content.size()) {
+            const bool crlf =
+                content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
+            next = end + (crlf ? 2 : 1);
+        }
+        std::optional<Line> line = readLine(begin, end);
+        begin = next;
+        if (!line) {
+            continue;
+        }
+        line->next = next;
+        line->hasLineEnd = end < content.size();
+        if (line->header) {
+            inSection = sameIniName(name(*line), section);
             if (inSection && ++headersSeen == 1) {
-                place.lastLineOfSection = i;
+                place.lastLineOfSection = line;
             }
         } else if (inSection) {
             if (headersSeen == 1) {
-                place.lastLineOfSection = i;
+                place.lastLineOfSection = line;
             }
-            if (!place.keyLine && sameName(line.name, wantedKey)) {
-                place.keyLine = i;
+            if (!place.keyLine && sameIniName(name(*line), key)) {
+                place.keyLine = line;
             }
         }
     }
@@ -109,13 +161,12 @@ std::optional<std::string_view> IniText::value(std::string_view section,
     if (!place.keyLine) {
         return std::nullopt;
     }
-    const Line& line = lines[*place.keyLine];
-    return std::string_view(content).substr(line.valueBegin, line.valueSize);
+    return std::string_view(content).substr(place.keyLine->valueBegin, place.keyLine->valueSize);
 }
 
 std::string IniText::lineEnd() const {
-    const std::size_t at = content.find_first_of("\r\n");
-    if (at == std::string::npos) {
+    const std::size_t at = LineEnds(content).next(0);
+    if (at == content.size()) {
         return "\n";
     }
     return content.compare(at, 2, "\r\n") == 0 ? "\r\n" : content.substr(at, 1);
@@ -126,10 +177,9 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
     const std::string eol = lineEnd();
     const std::string keyLine = std::string(key) + "=" + std::string(value);
     if (place.keyLine) {
-        const Line& line = lines[*place.keyLine];
-        content.replace(line.valueBegin, line.valueSize, value);
+        content.replace(place.keyLine->valueBegin, place.keyLine->valueSize, value);
     } else if (place.lastLineOfSection) {
-        const Line& line = lines[*place.lastLineOfSection];
+        const Line& line = *place.lastLineOfSection;
         content.insert(line.next, line.hasLineEnd ? keyLine + eol : eol + keyLine);
     } else {
         const auto endsWith = [this](const std::string& tail) {
@@ -145,5 +195,4 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
         }
         content += "[" + std::string(section) + "]" + eol + keyLine + eol;
     }
-    scan();
 }

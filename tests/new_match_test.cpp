@@ -124,6 +124,32 @@ TEST(NewMatch, MoneyThatIsNotAWholeNumberLeavesTheMatchAsItWas) {
     }
 }
 
+TEST(NewMatch, ALongMoneyTextIsQuotedToItsFirstFortyCharacters) {
+    const std::string forty(40, '7');
+    std::string accents;
+    for (int i = 0; i < 45; ++i) {
+        accents += "\u00e9";
+    }
+    const struct {
+        std::string typed;
+        std::string quoted;
+    } cases[] = {
+        {forty, forty},
+        {forty + "x", forty + "\u2026"},
+        {forty + std::string(99960, 'x'), forty + "\u2026"}, // 100,000 characters
+        {accents, accents.substr(0, 80) + "\u2026"},         // two bytes each, never cut in two
+    };
+    for (const auto& c : cases) {
+        StartedTable t;
+        t.view.setFieldText(FieldId::money, c.typed);
+
+        NewGame1Click(t.table);
+
+        ASSERT_EQ(t.view.messages.size(), 2u);
+        EXPECT_EQ(t.view.messages[1].text, "'" + c.quoted + "' is not a valid whole number");
+    }
+}
+
 TEST(NewMatch, TakesTheFieldAsItStandsWithoutARangeTestOrTheFile) {
     StartedTable t;
     const std::string fileBefore = t.fileText();

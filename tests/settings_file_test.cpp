@@ -111,11 +111,12 @@ TEST_F(SettingsRead, EachContentGivesItsValue) {
          "\x7F"
          "ELF\x02\x01\x01\0\0\0\xFF\xFE[Cash]\0player=3\n\x01\x02"s,
          1200},
-        {"binary junk before good lines", "\xFF\xFE\0\x01\x80\n[Cash]\nplayer=9\n"s, 9},
-        {"value cut by a zero byte",
-         "[Cash]\nplayer=9\0"
-         "1\n"s,
-         9},
+        {"binary junk before good lines", "\xFF\xFE\x01\x80\x7F\n[Cash]\nplayer=9\n", 9},
+        {"a zero byte anywhere: not a text file", "\xFF\xFE\0\x01\x80\n[Cash]\nplayer=9\n"s, 1200},
+        {"a value followed by a zero byte and junk",
+         "[Cash]\nplayer=5000\0"
+         "junk\n"s,
+         1200},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,10 +151,10 @@ TEST_F(SettingsRead, WhatIsNotASettingsFileGivesTheDefault) {
     EXPECT_EQ(SettingsFile(ini()).readint("Cash", "player", 1200), 1200) << "a named pipe";
     std::filesystem::remove(ini());
 
-    put(ini(), readable + std::string((1u << 20) - readable.size(), '\n'));
-    EXPECT_EQ(SettingsFile(ini()).readint("Cash", "player", 1200), 5) << "exactly 1 MiB";
-    put(ini(), readable + std::string((1u << 20) - readable.size() + 1, '\n'));
-    EXPECT_EQ(SettingsFile(ini()).readint("Cash", "player", 1200), 1200) << "beyond 1 MiB";
+    put(ini(), readable + std::string((16u << 20) - readable.size(), '\n'));
+    EXPECT_EQ(SettingsFile(ini()).readint("Cash", "player", 1200), 5) << "exactly 16 MiB";
+    put(ini(), readable + std::string((16u << 20) - readable.size() + 1, '\n'));
+    EXPECT_EQ(SettingsFile(ini()).readint("Cash", "player", 1200), 1200) << "beyond 16 MiB";
 
     EXPECT_EQ(SettingsFile(folder / "a" / "b.ini").readint("Cash", "player", 1200), 1200);
     put(folder / "plain", "x");
@@ -204,8 +205,8 @@ TEST_F(SettingsWrite, ChangesOnlyWhatItMust) {
         {"an empty value filled", "[Cash]\nplayer=\nuntil=9\n", "Cash", "player", 8,
          "[Cash]\nplayer=8\nuntil=9\n"},
         {"the bottom number", "", "Cash", "until", INT32_MIN, "[Cash]\nuntil=-2147483648\n"},
-        {"binary junk kept", "\xFF\0\x01\n[Cash]\nplayer=1\n"s, "Cash", "player", 2,
-         "\xFF\0\x01\n[Cash]\nplayer=2\n"s},
+        {"binary junk kept", "\xFF\x01\x80\n[Cash]\nplayer=1\n", "Cash", "player", 2,
+         "\xFF\x01\x80\n[Cash]\nplayer=2\n"},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -382,11 +383,6 @@ TEST_F(SettingsRefusal, AFileStandsWhereTheFolderShouldBe) {
     put(folder / "quillane", "not a folder");
     expectRefused(SettingsFile(folder / "quillane" / "quillane.ini"), "folder");
     EXPECT_EQ(contents(folder / "quillane"), "not a folder");
-}
-
-TEST_F(SettingsRefusal, AFileTooBigToReadIsNeverOverwritten) {
-    put(ini(), "[Cash]\nplayer=1\n" + std::string(1u << 20, ';'));
-    expectRefused(SettingsFile(ini()), "larger than");
 }
 
 TEST_F(SettingsRefusal, TheDiskTakesNoMoreBytes) {

@@ -39,3 +39,14 @@ TEST(WholeNumber, ReadsOnlyASignAndDecimalDigitsWithin32Bits) {
         EXPECT_EQ(parseWholeNumber(c.text), c.value) << '"' << c.text << '"';
     }
 }
+
+TEST(WholeNumber, AZeroByteEndsNothing) {
+    using namespace std::string_view_literals;
+    for (const std::string_view text : {"5000\0junk"sv, "5000\0"sv,
+                                        "\0"sv
+                                        "5"sv,
+                                        "-\0"sv
+                                        "1"sv}) {
+        EXPECT_EQ(parseWholeNumber(text), std::nullopt) << text.size() << " bytes";
+    }
+}

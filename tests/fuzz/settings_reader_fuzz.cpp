@@ -1,7 +1,9 @@
-// Feeds any bytes to the settings reader, then writes one key and checks that the text reads
-// back that key's new value and every other key's old one.
+// Feeds any bytes to the settings reader, checks that it reads every key as SimpleIni read each
+// line, then writes one key and checks that the text reads back that key's new value and every
+// other key's old one.
 #include "core/whole_number.h"
 #include "settings/ini_text.h"
+#include "simpleini_reference.h"
 
 #include <array>
 #include <cstddef>
@@ -63,6 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t written = data[0] % (names.size() - 1);
     IniText text(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     const auto before = valuesOf(text);
+    if (text.text().find('\0') == std::string::npos) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            check(before[i] == referenceValue(text.text(), names[i].section, names[i].key));
+        }
+    }
 
     text.setValue(names[written].section, names[written].key, "-2147483648");
 

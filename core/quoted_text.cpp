@@ -1,0 +1,25 @@
+#include "core/quoted_text.h"
+
+#include <cstddef>
+
+namespace {
+constexpr std::size_t longestQuote = 40;
+
+bool continuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+} // namespace
+
+std::string quotedPlayerText(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (continuesCharacter(text[at])) {
+            continue;
+        }
+        if (characters == longestQuote) {
+            return "'" + std::string(text.substr(0, at)) + "\u2026'";
+        }
+        ++characters;
+    }
+    return "'" + std::string(text) + "'";
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A text the player typed, as a message quotes it: in single quotes, and shortened to its first
+// 40 characters and "…" when longer, so that a pasted novel does not make a box of its size.
+// Characters are counted as UTF-8 sequences; a sequence is never cut.
+std::string quotedPlayerText(std::string_view text);

@@ -1,0 +1,414 @@
+#include "settings/settings_file.h"
+#include "settings/temporary_files.h"
+#include "tests/settings_process.h"
+#include "tests/settings_test_folder.h"
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+mode_t modeOf(const std::filesystem::path& file) {
+    struct stat info {};
+    return ::lstat(file.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Sets the umask for the scope of a test.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : saved(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(saved); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t saved;
+};
+
+class SettingsAbuse : public SettingsFolder {
+protected:
+    std::filesystem::path lockFile() const { return folder / "quillane.ini.lock"; }
+
+    std::vector<std::string> temporaries() const {
+        std::vector<std::string> found;
+        for (const std::string& name : names()) {
+            if (isTemporaryName(name, "quillane.ini")) {
+                found.push_back(name);
+            }
+        }
+        return found;
+    }
+};
+
+// A lock that another process keeps delays a write by the bound, about two seconds, and then
+// the write goes ahead; it never waits for the holder.
+TEST_F(SettingsAbuse, ALockHeldByAnotherProcessDelaysAWriteByTheBoundOnly) {
+    const SettingsFile settings(ini());
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "the holder is stopped" : "the holder sleeps");
+        put(ini(), "[Cash]\nplayer=1\n");
+        {
+            const LockHolder holder(lockFile(), 10);
+            ASSERT_TRUE(holder.holds());
+            if (stopped) {
+                holder.stop();
+            }
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(settings.writeint("Cash", "player", 2), std::nullopt);
+            const auto waited = std::chrono::steady_clock::now() - start;
+            EXPECT_GE(waited, std::chrono::milliseconds(1500));
+            EXPECT_LT(waited, std::chrono::seconds(5));
+            EXPECT_EQ(contents(ini()), "[Cash]\nplayer=2\n");
+
+            // The writes that follow, as the ten of a start-up, do not wait again.
+            const auto next = std::chrono::steady_clock::now();
+            for (const char* key : {"geek", "master", "champ"}) {
+                EXPECT_EQ(settings.writeint("Cash", key, 3), std::nullopt);
+            }
+            EXPECT_LT(std::chrono::steady_clock::now() - next, std::chrono::milliseconds(1000));
+        }
+        // The holder is gone: this write has the lock again, so the next holder (the second
+        // round) is waited for again.
+        EXPECT_EQ(settings.writeint("Cash", "player", 9), std::nullopt);
+    }
+}
+
+TEST_F(SettingsAbuse, ALockFileIsForItsOwnerOnlyAndNeverALink) {
+    const ScopedUmask open(0);
+    const SettingsFile settings(ini());
+    ASSERT_EQ(settings.writeint("Cash", "player", 1), std::nullopt);
+    EXPECT_EQ(modeOf(lockFile()), 0600u);
+
+    // A lock file of an earlier version, readable by all, is taken back.
+    ::chmod(lockFile().c_str(), 0644);
+    ASSERT_EQ(settings.writeint("Cash", "player", 2), std::nullopt);
+    EXPECT_EQ(modeOf(lockFile()), 0600u);
+
+    // A link planted as the lock file is not followed: its target is not created, the write
+    // goes on without the lock.
+    std::filesystem::remove(lockFile());
+    std::filesystem::create_symlink(folder / "elsewhere", lockFile());
+    EXPECT_EQ(settings.writeint("Cash", "player", 3), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
+    EXPECT_EQ(settings.readint("Cash", "player", 0), 3);
+
+    // Nor does a named pipe in its place stall the write.
+    std::filesystem::remove(lockFile());
+    ASSERT_EQ(::mkfifo(lockFile().c_str(), 0666), 0);
+    EXPECT_TRUE(finishesWithin(10, [&] { return !settings.writeint("Cash", "player", 4); }));
+    EXPECT_EQ(settings.readint("Cash", "player", 0), 4);
+}
+
+TEST_F(SettingsAbuse, FoldersTheGameCreatesAreForTheOwnerOnly) {
+    const ScopedUmask open(0);
+    const SettingsFile settings(folder / "config" / "quillane" / "quillane.ini");
+    ASSERT_EQ(settings.writeint("Cash", "player", 1), std::nullopt);
+    EXPECT_EQ(modeOf(folder / "config"), 0700u);
+    EXPECT_EQ(modeOf(folder / "config" / "quillane"), 0700u);
+    EXPECT_EQ(modeOf(settings.path()), 0600u);
+}
+
+// Another user who can write in the folder plants pipes and open files under names a write
+// might pick: under the names of earlier versions (process id and count) and under the pattern
+// of the random names. The write neither hangs nor writes through any of them.
+TEST_F(SettingsAbuse, WhatIsPlantedUnderTemporaryNamesChangesNothing) {
+    const ScopedUmask open(0);
+    const std::string pid = std::to_string(::getpid());
+    for (int count = 0; count < 50; ++count) {
+        const std::string name = ".quillane.ini." + pid + "." + std::to_string(count) + ".tmp";
+        ASSERT_EQ(::mkfifo((folder / name).c_str(), 0666), 0);
+    }
+    put(folder / ".quillane.ini.AAAAAA.tmp", "planted");
+    ::chmod((folder / ".quillane.ini.AAAAAA.tmp").c_str(), 0666);
+    put(folder / "victim", "not to be written");
+    std::filesystem::create_symlink(folder / "victim", folder / ".quillane.ini.BBBBBB.tmp");
+
+    const SettingsFile settings(ini());
+    EXPECT_TRUE(finishesWithin(10, [&] { return !settings.writeint("Cash", "player", 5); }));
+    EXPECT_EQ(contents(ini()), "[Cash]\nplayer=5\n");
+    EXPECT_EQ(modeOf(ini()), 0600u) << "a new file is for its owner only, whatever the umask";
+    EXPECT_EQ(contents(folder / "victim"), "not to be written");
+    EXPECT_EQ(temporaries(), std::vector<std::string>{}) << "the planted names are cleared away";
+}
+
+// Starts a long write of the file in another process and kills it while its temporary file
+// exists. False when that moment was never met.
+bool killAWriteHalfWay(const std::filesystem::path& file, const std::vector<std::string>& before,
+                       const std::function<std::vector<std::string>()>& temporaries) {
+    std::mt19937 pause(7);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            const SettingsFile settings(file);
+            for (std::int32_t value = 0;; ++value) {
+                (void)settings.writeint("Cash", "player", value);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(5000 + pause() % 150000));
+        ::kill(writer, SIGSTOP);
+        const bool halfWay = temporaries() != before;
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        if (halfWay) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(SettingsAbuse, AKilledWritesLeftoverIsGoneAfterTheNextWrite) {
+    // A big file, so that a write takes long enough to be caught half way.
+    const std::string padding(8u << 20, ';');
+    put(ini(), "[Cash]\nplayer=1\n" + padding + "\n");
+    ASSERT_TRUE(killAWriteHalfWay(ini(), {}, [this] { return temporaries(); }));
+    const std::vector<std::string> left = temporaries();
+    ASSERT_EQ(left.size(), 1u);
+
+    const SettingsFile settings(ini());
+    EXPECT_EQ(settings.writeint("Cash", "geek", 3), std::nullopt);
+    EXPECT_EQ(temporaries(), std::vector<std::string>{});
+    EXPECT_EQ(settings.readint("Cash", "geek", 0), 3);
+    EXPECT_NE(contents(ini())->find(padding), std::string::npos) << "the file is whole";
+}
+
+TEST_F(SettingsAbuse, WithoutTheLockOnlyLeftoversOlderThanAMinuteGo) {
+    put(ini(), "[Cash]\nplayer=1\n" + std::string(8u << 20, ';') + "\n");
+    ASSERT_TRUE(killAWriteHalfWay(ini(), {}, [this] { return temporaries(); }));
+    const std::string young = temporaries().at(0);
+    put(folder / ".quillane.ini.Old123.tmp", "left by a write killed long ago");
+    const timespec longAgo[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (folder / ".quillane.ini.Old123.tmp").c_str(), longAgo, 0), 0);
+
+    // Another copy may be writing right now: its temporary file is young and must stay.
+    const LockHolder holder(lockFile(), 10);
+    ASSERT_TRUE(holder.holds());
+    EXPECT_EQ(SettingsFile(ini()).writeint("Cash", "geek", 3), std::nullopt);
+    EXPECT_EQ(temporaries(), std::vector<std::string>{young});
+}
+
+TEST_F(SettingsAbuse, ALinkToARegularFileIsWrittenThroughWithTheLockBesideTheLink) {
+    const std::filesystem::path dotfiles = folder / "dotfiles";
+    std::filesystem::create_directory(dotfiles);
+    put(dotfiles / "quillane.ini", "[Cash]\nplayer=1\n");
+    ::chmod((dotfiles / "quillane.ini").c_str(), 0640);
+    std::filesystem::create_symlink(dotfiles / "quillane.ini", ini());
+
+    EXPECT_EQ(SettingsFile(ini()).writeint("Cash", "player", 2), std::nullopt);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(ini()));
+    EXPECT_EQ(contents(dotfiles / "quillane.ini"), "[Cash]\nplayer=2\n");
+    EXPECT_EQ(modeOf(dotfiles / "quillane.ini"), 0640u);
+    EXPECT_EQ(names(), (std::set<std::string>{"dotfiles", "quillane.ini", "quillane.ini.lock"}));
+    std::set<std::string> beside;
+    for (const auto& entry : std::filesystem::directory_iterator(dotfiles)) {
+        beside.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(beside, std::set<std::string>{"quillane.ini"}) << "nothing beside the target";
+}
+
+TEST_F(SettingsAbuse, ALinkToSomethingElseIsRefusedWithNothingCreated) {
+    std::filesystem::create_directory(folder / "a folder");
+    const bool devNullLockBefore = std::filesystem::exists("/dev/null.lock");
+    const struct {
+        const char* what;
+        std::filesystem::path target;
+        const char* reason;
+    } cases[] = {
+        {"a device", "/dev/null", "not a regular file"},
+        {"a folder", folder / "a folder", "not a regular file"},
+        {"nothing", folder / "missing", "leads to no file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_symlink(c.target, ini());
+        const std::set<std::string> before = names();
+        const SettingsFile settings(ini());
+        EXPECT_EQ(settings.readint("Cash", "player", 1200), 1200);
+        const std::optional<SettingsError> error = settings.writeint("Cash", "player", 7);
+        ASSERT_NE(error, std::nullopt);
+        EXPECT_NE(error->message.find(ini().string()), std::string::npos) << error->message;
+        EXPECT_NE(error->message.find(c.reason), std::string::npos) << error->message;
+        EXPECT_EQ(names(), before);
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "a folder"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+        std::filesystem::remove(ini());
+    }
+    EXPECT_EQ(std::filesystem::exists("/dev/null.lock"), devNullLockBefore);
+}
+
+TEST_F(SettingsAbuse, AReplacedFileKeepsItsModeWhateverTheUmask) {
+    const ScopedUmask strict(077);
+    put(ini(), "[Cash]\nplayer=1\n");
+    ::chmod(ini().c_str(), 0664);
+    EXPECT_EQ(SettingsFile(ini()).writeint("Cash", "player", 2), std::nullopt);
+    EXPECT_EQ(modeOf(ini()), 0664u);
+}
+
+// Root editing a player's file leaves it the player's: the player's next write still works.
+TEST_F(SettingsAbuse, RootWritingAPlayersFileLeavesItThePlayers) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    constexpr uid_t player = 65534;
+    ::chmod(folder.c_str(), 0777);
+    put(ini(), "[Cash]\nplayer=1\n");
+    ASSERT_EQ(::chown(ini().c_str(), player, player), 0);
+    ::chmod(ini().c_str(), 0600);
+
+    EXPECT_EQ(SettingsFile(ini()).writeint("Cash", "player", 2), std::nullopt);
+    struct stat info {};
+    ASSERT_EQ(::stat(ini().c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, player);
+    EXPECT_EQ(info.st_gid, player);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+
+    EXPECT_TRUE(finishesWithin(10, [&] {
+        return ::setgroups(0, nullptr) == 0 && ::setgid(player) == 0 && ::setuid(player) == 0 &&
+               !SettingsFile(ini()).writeint("Cash", "player", 3);
+    }));
+    EXPECT_EQ(contents(ini()), "[Cash]\nplayer=3\n");
+}
+
+// Files the game will not read whole: too big to be a settings file, or not text. They are
+// never written, every key reads as its default, and the player hears of it once.
+struct LeftAloneCase {
+    const char* what;
+    std::string text;
+    const char* reason;
+};
+
+std::string randomBytes(std::size_t size) {
+    std::mt19937 bytes(3);
+    std::string text(size, '\0');
+    for (char& c : text) {
+        c = static_cast<char>(bytes());
+    }
+    return text;
+}
+
+std::vector<LeftAloneCase> leftAloneCases() {
+    return {
+        {"2 MiB of binary data", randomBytes(2u << 20), "not a text file"},
+        {"20 MiB of settings", "[Cash]\nplayer=5000\n" + std::string(20u << 20, '\n'),
+         "larger than 16777216 bytes"},
+        {"a zero byte after a value", "[Cash]\nplayer=5000\0junk\n"s, "not a text file"},
+    };
+}
+
+TEST_F(SettingsAbuse, AFileThatIsNotReadWholeIsLeftUntouched) {
+    for (const LeftAloneCase& c : leftAloneCases()) {
+        SCOPED_TRACE(c.what);
+        put(ini(), c.text);
+        const std::set<std::string> before = names();
+        const SettingsFile settings(ini());
+        EXPECT_EQ(settings.readint("Cash", "player", 1200), 1200);
+        EXPECT_EQ(settings.writeint("Cash", "player", 1200), std::nullopt);
+        EXPECT_EQ(settings.writeint("Card", "back", 53), std::nullopt);
+        EXPECT_EQ(contents(ini()), c.text);
+        EXPECT_EQ(names(), before) << "not even the lock is made";
+
+        const std::optional<std::string> notice = settings.takeNotice();
+        ASSERT_NE(notice, std::nullopt);
+        EXPECT_NE(notice->find(ini().string()), std::string::npos) << *notice;
+        EXPECT_NE(notice->find(c.reason), std::string::npos) << *notice;
+        EXPECT_EQ(settings.takeNotice(), std::nullopt) << "the player is told once";
+
+        // Also a write that meets such a file first leaves it alone.
+        const SettingsFile writer(ini());
+        EXPECT_EQ(writer.writeint("Cash", "geek", 7), std::nullopt);
+        EXPECT_EQ(contents(ini()), c.text);
+        EXPECT_NE(writer.takeNotice(), std::nullopt);
+    }
+}
+
+TEST_F(SettingsAbuse, AFileIsNeverGrownPastTheLimitByTheGame) {
+    const std::string head = "[Cash]\nplayer=1\n";
+    const std::string full = head + std::string((16u << 20) - head.size(), '\n');
+    put(ini(), full);
+    const SettingsFile settings(ini());
+    EXPECT_EQ(settings.readint("Cash", "player", 1200), 1) << "the file at the limit is read";
+    EXPECT_EQ(settings.writeint("Cash", "player", 2), std::nullopt) << "the same size";
+    EXPECT_EQ(settings.readint("Cash", "player", 1200), 2);
+    EXPECT_EQ(settings.takeNotice(), std::nullopt);
+
+    const std::string before = *contents(ini());
+    EXPECT_EQ(settings.writeint("Cash", "geek", 3), std::nullopt);
+    EXPECT_EQ(contents(ini()), before);
+    const std::optional<std::string> notice = settings.takeNotice();
+    ASSERT_NE(notice, std::nullopt);
+    EXPECT_NE(notice->find("larger than 16777216 bytes"), std::string::npos) << *notice;
+}
+
+// What Deal's check finds from the file's status must be what reading it would find: a change
+// by hand, in place or by a new file, is seen at once, also when the size stays the same.
+TEST_F(SettingsAbuse, AChangedFileIsReadAgainEvenAtTheSameSize) {
+    const SettingsFile settings(ini());
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        put(ini(), "[Background]\nColor=1\n");
+        if (round % 2 == 1) {
+            ::usleep(20000); // the file's version settles and is remembered
+        }
+        ASSERT_EQ(settings.readint("Background", "Color", 0), 1);
+        ASSERT_EQ(settings.writeint("Background", "Color", 1), std::nullopt);
+        put(ini(), "[Background]\nColor=2\n"); // in place, the same size
+        ASSERT_EQ(settings.readint("Background", "Color", 0), 2);
+        ASSERT_EQ(settings.writeint("Background", "Color", 1), std::nullopt);
+        ASSERT_EQ(contents(ini()), "[Background]\nColor=1\n");
+
+        // A new file of the same size and modification time in its place.
+        ::usleep(round % 2 == 1 ? 20000 : 0);
+        ASSERT_EQ(settings.readint("Background", "Color", 0), 1);
+        struct stat old {};
+        ASSERT_EQ(::stat(ini().c_str(), &old), 0);
+        put(folder / "new", "[Background]\nColor=3\n");
+        const timespec times[2] = {old.st_atim, old.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (folder / "new").c_str(), times, 0), 0);
+        std::filesystem::rename(folder / "new", ini());
+        ASSERT_EQ(settings.readint("Background", "Color", 0), 3);
+    }
+}
+
+// The count of read calls this process has made, or nothing where the kernel does not tell.
+std::optional<long long> readCalls() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long count = 0;
+    while (io >> name >> count) {
+        if (name == "syscr:") {
+            return count;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(SettingsAbuse, DealsCheckOfAnUnchangedFileReadsNothing) {
+    put(ini(), "[Background]\nColor=2\n");
+    ::usleep(20000);
+    const SettingsFile settings(ini());
+    ASSERT_EQ(settings.writeint("Background", "Color", 2), std::nullopt);
+    const std::optional<long long> before = readCalls();
+    if (!before) {
+        GTEST_SKIP() << "no count of read calls here";
+    }
+    for (int deal = 0; deal < 20; ++deal) {
+        ASSERT_EQ(settings.writeint("Background", "Color", 2), std::nullopt);
+        ASSERT_EQ(settings.readint("background", "color", 0), 2);
+    }
+    // /proc/self/io itself is read once for the second count.
+    EXPECT_LE(*readCalls() - *before, 2);
+}
+
+} // namespace
