@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
+struct Control;
 class OptionsPanelWidget;
-class QAbstractButton;
 class QtView;
 class RulesWindow;
 class TableWidget;
@@ -41,8 +41,8 @@ public:
 private:
     void buildMenu();
     void connectHandlers();
-    // Runs a handler of the game on the table.
-    void connectClick(QAbstractButton* button, void (*handler)(Table&));
+    // Lets the control's widget run its handler of the game on the table.
+    void connectControl(const Control& control);
 
     TableState tableState;
     SettingsFile settings;

@@ -28,8 +28,8 @@ public:
     const RecordingView& view() const { return recordingView; }
 
 private:
-    bool click(ButtonId button, void (*handler)(Table&));
-    void select(ChoiceId group, std::int32_t item, void (*handler)(Table&));
+    // Works one control as the command says; true when it was a disabled button.
+    bool press(const Control& control, const ScriptCommand& command);
 
     TableState tableState;
     RecordingView& recordingView;
