@@ -6,6 +6,7 @@
 #include "tests/script_json_reader.h"
 #include "tools/script/invocation.h"
 #include "tools/script/script_runner.h"
+#include "tools/script/script_session.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -21,9 +21,9 @@ std::uint32_t MainWindow::currentTime() {
     return static_cast<std::uint32_t>(std::time(nullptr));
 }
 
-MainWindow::MainWindow(Clock clock)
+MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
     : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
-      settings(SettingsFile::defaultPath()) {
+      settings(std::move(settingsPath)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillane"));
     setFont(tableFont());

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -26,7 +27,9 @@ public:
     // The current calendar time in whole seconds.
     static std::uint32_t currentTime();
 
-    explicit MainWindow(Clock clock = currentTime);
+    // The settings file is the game's own unless another one is named.
+    explicit MainWindow(Clock clock = currentTime,
+                        std::filesystem::path settingsPath = SettingsFile::defaultPath());
     ~MainWindow() override;
 
     // False when start-up could not write the settings file (the error has been shown): the

@@ -1,5 +1,6 @@
 #include "tools/script/script_session.h"
 
+#include "core/painting.h"
 #include "flow/startup.h"
 
 #include <string_view>
@@ -8,10 +9,32 @@ ScriptSession::ScriptSession(RecordingView& view, std::filesystem::path settings
                              std::uint32_t clock)
     : recordingView(view), settings(std::move(settingsPath)),
       clockSeconds(clock), table{tableState, recordingView, settings,
-                                 [this] { return clockSeconds; }} {}
+                                 [this] { return clockSeconds; }} {
+    recordingView.drawn = [this](const RecordingView::Drawing& drawing) {
+        painted.follow(drawing);
+    };
+}
+
+ScriptSession::~ScriptSession() {
+    recordingView.drawn = nullptr;
+}
 
 bool ScriptSession::start() {
-    return startup(table);
+    recordingView.messages.clear();
+    if (!startup(table)) {
+        return false;
+    }
+    // The window paints the whole table when it is first shown, right after start-up.
+    redraw(table);
+    return true;
+}
+
+Screen ScriptSession::screen(bool withPainted) const {
+    Screen shown = readScreen(recordingView);
+    if (withPainted) {
+        shown.painted = painted.shown();
+    }
+    return shown;
 }
 
 bool ScriptSession::press(const Control& control, const ScriptCommand& command) {
@@ -58,6 +81,7 @@ bool ScriptSession::press(const Control& control, const ScriptCommand& command) 
 }
 
 bool ScriptSession::run(const ScriptCommand& command) {
+    recordingView.messages.clear();
     if (command.control != nullptr) {
         return press(*command.control, command);
     }
