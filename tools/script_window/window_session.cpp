@@ -35,6 +35,17 @@ void click(QWidget* widget, QPoint at = QPoint()) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// The mouse clicks a button on screen. A button of the hidden options panel, which no mouse
+// reaches and whose layout may never have been worked out, is clicked through the button
+// itself, which sends the same signals as the mouse's click.
+void click(QAbstractButton* button) {
+    if (button->isVisible()) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        button->click();
+    }
+}
+
 // A keyboard types printable ASCII; anything else arrives as a paste would bring it.
 bool typeable(QChar c) {
     return c.unicode() >= 0x20 && c.unicode() < 0x7F;
