@@ -1,5 +1,6 @@
 #include "core/deck.h"
 #include "core/recording_view.h"
+#include "tests/painting_sequences.h"
 #include "tests/script_json_reader.h"
 #include "tools/script/state_line.h"
 
@@ -115,6 +116,33 @@ TEST(ScriptStateLine, ShowsTheStateAndTheWindow) {
     EXPECT_EQ(json["messages"][0]["caption"].text, "");
     EXPECT_EQ(json["messages"][1]["text"].text, "Are you sure?");
     EXPECT_EQ(json["messages"][1]["caption"].text, "New game");
+}
+
+TEST(ScriptStateLine, WritesThePaintedPlacesOnlyWhenTheScreenHoldsThem) {
+    const Fixture fixture;
+    Screen screen = readScreen(fixture.view);
+    EXPECT_EQ(stateLine("state", false, fixture.state, screen),
+              stateLine("state", false, fixture.state, fixture.view));
+    PlacePictures shown{};
+    shown.fill(noCard);
+    shown[0] = 51;          // your first card
+    shown[5] = backEgypt;   // Geek's second
+    shown[16] = unreadable; // the last board card
+    screen.painted = shown;
+    const auto json = readJson(stateLine("state", false, fixture.state, screen));
+    ASSERT_TRUE(json);
+    std::vector<std::string> keys = topKeys;
+    keys.push_back("painted");
+    EXPECT_EQ(sortedKeys(*json), sorted(keys));
+    const Json& painted = (*json)["painted"];
+    EXPECT_EQ(sortedKeys(painted),
+              sorted({"you", "freak", "geek", "master", "champ", "pinhead", "board"}));
+    EXPECT_EQ(painted["you"][0].text, "As");
+    EXPECT_EQ(painted["you"][1].text, "");
+    EXPECT_EQ(painted["geek"][1].text, "back");
+    EXPECT_EQ(painted["pinhead"].items.size(), 2u);
+    ASSERT_EQ(painted["board"].items.size(), 5u);
+    EXPECT_EQ(painted["board"][4].text, "?");
 }
 
 TEST(ScriptStateLine, WritesCardsAsRankAndSuitLowerSlotFirst) {
