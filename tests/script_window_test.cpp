@@ -51,6 +51,15 @@ std::vector<ComparedScript> comparedScripts() {
     // showing does not.
     scripts.push_back({"emptied_by_a_blind", "call\ncall\nfold\ndeal\nstate\n", "--clock 5",
                        "[Cash]\npinhead=2\nchamp=1\n"});
+    // Texts with blanks, a tab, markup and letters beyond ASCII typed into the fields, with the
+    // panel shown and hidden; the spinner at both ends of its range; the same item chosen twice.
+    scripts.push_back({"odd_texts",
+                       "options\nmoney  12 \nenter\nmoney\nenter\nmoney \u00e9\u20ac 300\nenter\n"
+                       "until <b>500</b>\nunenter\nuntil \t700\nunenter\nclose\nmoney 1500\n"
+                       "until 800\nunenter\nenter\nnewgame no\nmoney 900\nnewgame yes\n"
+                       "spin down\nspin up\nspin up\nspin up\nspin up\nspin up\nspin up\n"
+                       "level 3\nlevel 3\nraise\nfold\noptions\noptions\ncall\n",
+                       "--clock 99", ""});
     // Start-up cannot write the settings file: the start line with the error's box, exit 1.
     scripts.push_back({"unwritable_settings", "call\n", "", "", true});
     return scripts;
