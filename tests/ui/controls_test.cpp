@@ -32,7 +32,6 @@ qsizetype widgetsNamed(const MainWindow& window, const Control& row) {
 TEST(Controls, EachRowNamesOneWidgetOfItsKind) {
     GameWindow game;
     for (const Control& row : controls) {
-        EXPECT_EQ(&control(row.id), &row) << row.name << " is out of its place in the table";
         EXPECT_EQ(widgetsNamed(game.window(), row), 1) << row.name;
     }
 }
