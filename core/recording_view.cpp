@@ -33,16 +33,23 @@ void RecordingView::setEnabled(ButtonId button, bool enabled) {
 }
 
 void RecordingView::paintBackground(std::int32_t backgroundindex) {
-    drawings.push_back({Drawing::Kind::background, backgroundindex});
+    record({Drawing::Kind::background, backgroundindex});
 }
 
 void RecordingView::clearArea(AreaId area) {
-    drawings.push_back({Drawing::Kind::clear, static_cast<std::int32_t>(area)});
+    record({Drawing::Kind::clear, static_cast<std::int32_t>(area)});
 }
 
 void RecordingView::paintCards(const CardPlacements& cards) {
     for (const CardPlacement& card : cards) {
-        drawings.push_back({Drawing::Kind::card, card.picture, card.x, card.y});
+        record({Drawing::Kind::card, card.picture, card.x, card.y});
+    }
+}
+
+void RecordingView::record(const Drawing& drawing) {
+    drawings.push_back(drawing);
+    if (drawn) {
+        drawn(drawing);
     }
 }
 

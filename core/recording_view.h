@@ -65,7 +65,12 @@ public:
     std::vector<Drawing> drawings;
     void clearRecords();
 
+    // Hears every drawing call as it is recorded, whoever clears the records.
+    std::function<void(const Drawing&)> drawn;
+
 private:
+    void record(const Drawing& drawing);
+
     std::array<std::string, labelCount> labels{};
     std::array<Colour, labelCount> colours{};
     std::array<ButtonState, buttonCount> buttons{};

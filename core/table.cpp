@@ -12,13 +12,15 @@ std::int32_t readSetting(const Table& table, Setting setting) {
 bool writeSetting(Table& table, Setting setting, std::int32_t value) {
     const SettingsKey& row = settingsKey(setting);
     if (const auto error = table.settings.writeint(row.section, row.key, value)) {
-        table.view.showMessage(error->message, "Quillane");
+        // The toolkit's default error box: it has no caption of its own, so the window's title
+        // shows, as on every box without one.
+        table.view.showMessage(error->message, "");
         return false;
     }
     // A file the game will not read is left untouched; the player is told once which and why,
     // whether that is found at start-up or later in the run.
     if (const std::optional<std::string> notice = table.settings.takeNotice()) {
-        table.view.showMessage(*notice, "Quillane");
+        table.view.showMessage(*notice, "");
     }
     return true;
 }

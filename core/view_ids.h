@@ -73,3 +73,16 @@ constexpr std::string_view nameOf(ButtonId id) { return buttonNames[indexOf(id)]
 constexpr std::string_view nameOf(FieldId id) { return fieldNames[indexOf(id)]; }
 constexpr std::string_view nameOf(ChoiceId id) { return choiceNames[indexOf(id)]; }
 // clang-format on
+
+// The position of a form name in one of the name lists above; the list's size when it is not in
+// it.
+template <std::size_t N>
+constexpr std::size_t indexNamed(const std::array<std::string_view, N>& names,
+                                 std::string_view name) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (names[i] == name) {
+            return i;
+        }
+    }
+    return N;
+}

@@ -44,9 +44,9 @@ void turn(Table& table, std::int32_t code) {
     for (const std::int32_t other : opponents) {
         state.seat(other).raised = other == code;
     }
-    if (!answerEach(table, nextInPlay(code), seatcode::you)) {
-        return;
-    }
+    // The fold that puts the fifth opponent out hands the human the pot and stops the answers,
+    // but not this turn: its last two steps still run, and the raised flag stops the chain.
+    (void)answerEach(table, nextInPlay(code), seatcode::you);
     for (std::int32_t before = seatcode::freak; before != code; before = nextInPlay(before)) {
         if (state.inHand(before)) {
             table.view.setText(seatInfo(before).statuslabel, "");

@@ -250,3 +250,38 @@ TEST(Turns, TheFiveMembersAreTheTurnOfTheirSeat) {
         EXPECT_EQ(t.state.street, 3) << seatInfo(member.seat).name;
     }
 }
+
+TEST(Turns, ARaiseAnsweredByTheFifthFoldStillFinishesItsTurn) {
+    // Geek and Master start without money, so they count as out for the whole hand, and Enter
+    // then gives every seat money: three folds suffice to put the fifth opponent out.
+    PlayedTable t;
+    t.writeFile("[Cash]\ngeek=0\nmaster=0\n");
+    t.now = 21;
+    ASSERT_TRUE(startup(t.table));
+    t.view.setFieldText(FieldId::money, "500");
+    enterClick(t.table);
+    playerstays(t.table);
+    playerstays(t.table);
+    ASSERT_EQ(t.state.street, 3);
+    ASSERT_EQ(t.status(seatcode::geek), "Checks");
+    t.view.clearRecords();
+
+    // Freak and Geek check, Master raises, and Champ's fold is the fifth opponent out.
+    playerstays(t.table);
+
+    ASSERT_EQ(t.status(seatcode::master), "Raises");
+    ASSERT_EQ(t.status(seatcode::champ), "Folds");
+    EXPECT_EQ(t.state.outcount, 5);
+    EXPECT_EQ(t.view.text(LabelId::theresult), "you win    ");
+    // The turn's last steps: Geek, still in the hand before the raiser, shows nothing, and the
+    // caption reads Call with Raise off, though the hand is over.
+    EXPECT_EQ(t.status(seatcode::geek), "");
+    EXPECT_EQ(t.view.button(ButtonId::btnstay).caption, "Call");
+    EXPECT_FALSE(t.enabled(ButtonId::btnbet));
+    EXPECT_FALSE(t.enabled(ButtonId::btnstay));
+    EXPECT_TRUE(t.enabled(ButtonId::btnnew));
+    // Nothing after them: no further turn, no street advance, no showdown.
+    EXPECT_EQ(t.state.street, 3);
+    EXPECT_EQ(t.status(seatcode::pinhead), "");
+    EXPECT_EQ(t.status(seatcode::freak), "");
+}

@@ -91,6 +91,21 @@ TEST(ScriptInvocation, ReadsIniClockAndScript) {
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->clock, 0u);
     EXPECT_FALSE(defaults->script);
+    EXPECT_FALSE(defaults->window);
+    EXPECT_FALSE(defaults->painted);
+}
+
+TEST(ScriptInvocation, ReadsTheWindowAndPaintedOptions) {
+    std::string error;
+    const auto both = parseInvocation({"--painted", "--ini", "q.ini", "--window"}, error);
+    ASSERT_TRUE(both) << error;
+    EXPECT_TRUE(both->window);
+    EXPECT_TRUE(both->painted);
+    const auto painted = parseInvocation({"--ini", "q.ini", "--painted", "play.txt"}, error);
+    ASSERT_TRUE(painted) << error;
+    EXPECT_FALSE(painted->window);
+    EXPECT_TRUE(painted->painted);
+    EXPECT_EQ(painted->script, "play.txt");
 }
 
 TEST(ScriptInvocation, RefusesBadCommandLines) {

@@ -1,34 +1,13 @@
 // Golden transcripts: whole matches played by quillane-script, compared line by line with the
 // output kept in tests/golden. Any drift in the game's behaviour fails here; when the change is
 // intended, rerun scripts/update-golden.sh and review the diff.
+#include "tests/golden_scripts.h"
 #include "tests/script_test_support.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
-const std::filesystem::path goldenFolder =
-    std::filesystem::path(QUILLANE_SOURCE_DIR) / "tests/golden";
-
-std::vector<std::string> goldenScripts() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(goldenFolder)) {
-        if (entry.path().extension() == ".script") {
-            names.push_back(entry.path().stem().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// The first line "# args: ..." of a script holds its command-line options (besides --ini). A
-// script may keep the settings file it starts from beside it, as NAME.ini.
-std::string scriptArguments(const std::string& script) {
-    const std::string marker = "# args:";
-    const std::string first = script.substr(0, script.find('\n'));
-    return first.rfind(marker, 0) == 0 ? first.substr(marker.size()) : std::string();
-}
-
 class GoldenTranscript : public testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenTranscript, MatchesTheKeptOutput) {
@@ -40,10 +19,7 @@ TEST_P(GoldenTranscript, MatchesTheKeptOutput) {
     const std::vector<std::string> expected = splitLines(readFile(expectedPath));
 
     TempFolder folder;
-    const auto storedSettings = goldenFolder / (name + ".ini");
-    if (std::filesystem::exists(storedSettings)) {
-        std::filesystem::copy_file(storedSettings, folder / "quillane.ini");
-    }
+    copyStoredSettings(name, folder / "quillane.ini");
     const ScriptRun run = runProgram("--ini " + quoted((folder / "quillane.ini").string()) + " " +
                                          scriptArguments(script),
                                      script);

@@ -132,6 +132,33 @@ TEST_F(ScriptRunTest, SelectingTheSelectedItemRunsNoHandler) {
     EXPECT_EQ(session.state().levelfactor, 100) << "the level counts from the next deal";
 }
 
+TEST_F(ScriptRunTest, TheStartShowsTheWindowsFirstShowingOfTheTable) {
+    // Champ's small blind and Pinhead's big blind take their last money after the deal has
+    // painted their backs; the window's first showing paints the table anew without them.
+    std::ofstream(ini) << "[Cash]\nchamp=1\npinhead=2\n";
+    RecordingView view;
+    ScriptSession session(view, ini, 5);
+    ASSERT_TRUE(session.start());
+    const auto backsAt = [&](std::int32_t code) {
+        return std::count_if(view.drawings.begin(), view.drawings.end(), [&](const auto& drawing) {
+            return drawing.kind == RecordingView::Drawing::Kind::card &&
+                   drawing.y == seatInfo(code).cardy && drawing.x >= seatInfo(code).cardx &&
+                   drawing.x < seatInfo(code).cardx + 2 * holeCardSpacing;
+        });
+    };
+    EXPECT_EQ(backsAt(seatcode::champ), 2) << "the deal painted Champ's cards";
+
+    const Screen screen = session.screen(true);
+    ASSERT_TRUE(screen.painted);
+    const auto& shown = *screen.painted;
+    for (std::size_t i = 0; i < cardPlaceCount; ++i) {
+        const std::string_view area = cardPlaces[i].area;
+        const bool emptied = area == "champ" || area == "pinhead" || area == "board";
+        EXPECT_EQ(shown[i] == noCard, emptied) << area;
+    }
+    EXPECT_FALSE(session.screen(false).painted);
+}
+
 TEST_F(ScriptRunTest, NewGameAnswersTheQuestion) {
     const ScriptRun result = run("call\nnewgame no\nmoney 500\nnewgame yes\nstate\n");
     ASSERT_EQ(result.json.size(), 6u);

@@ -1,5 +1,6 @@
 #include "core/deck.h"
 #include "core/recording_view.h"
+#include "tests/painting_sequences.h"
 #include "tests/script_json_reader.h"
 #include "tools/script/state_line.h"
 
@@ -120,6 +121,33 @@ TEST(ScriptStateLine, ShowsTheStateAndTheWindow) {
     EXPECT_EQ(json.at("messages").at(0).at("caption"), "");
     EXPECT_EQ(json.at("messages").at(1).at("text"), "Are you sure?");
     EXPECT_EQ(json.at("messages").at(1).at("caption"), "New game");
+}
+
+TEST(ScriptStateLine, WritesThePaintedPlacesOnlyWhenTheScreenHoldsThem) {
+    const Fixture fixture;
+    Screen screen = readScreen(fixture.view);
+    EXPECT_EQ(stateLine("state", false, fixture.state, screen),
+              stateLine("state", false, fixture.state, fixture.view));
+    PlacePictures shown{};
+    shown.fill(noCard);
+    shown[0] = 51;          // your first card
+    shown[5] = backEgypt;   // Geek's second
+    shown[16] = unreadable; // the last board card
+    screen.painted = shown;
+    const auto json = readJson(stateLine("state", false, fixture.state, screen));
+    ASSERT_TRUE(json);
+    std::vector<std::string> keys = topKeys;
+    keys.push_back("painted");
+    EXPECT_EQ(sortedKeys(*json), sorted(keys));
+    const Json& painted = json->at("painted");
+    EXPECT_EQ(sortedKeys(painted),
+              sorted({"you", "freak", "geek", "master", "champ", "pinhead", "board"}));
+    EXPECT_EQ(painted.at("you").at(0), "As");
+    EXPECT_EQ(painted.at("you").at(1), "");
+    EXPECT_EQ(painted.at("geek").at(1), "back");
+    EXPECT_EQ(painted.at("pinhead").size(), 2u);
+    ASSERT_EQ(painted.at("board").size(), 5u);
+    EXPECT_EQ(painted.at("board").at(4), "?");
 }
 
 TEST(ScriptStateLine, WritesCardsAsRankAndSuitLowerSlotFirst) {

@@ -6,6 +6,7 @@
 #include "tests/script_json_reader.h"
 #include "tools/script/invocation.h"
 #include "tools/script/script_runner.h"
+#include "tools/script/script_session.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -99,14 +100,16 @@ inline std::string readFile(const std::filesystem::path& path) {
 }
 
 // Runs the built quillane-script with the arguments (already quoted where needed); the script
-// text goes to its standard input.
-inline ScriptRun runProgram(const std::string& arguments, const std::string& script) {
+// text goes to its standard input. `environment` comes before the command, as "NAME=value".
+inline ScriptRun runProgram(const std::string& arguments, const std::string& script,
+                            const std::string& environment = "") {
     TempFolder folder;
     const auto input = folder / "script.txt";
     const auto output = folder / "out.jsonl";
     std::ofstream(input, std::ios::binary) << script;
-    const std::string command = std::string(QUILLANE_SCRIPT_PATH) + " " + arguments + " < " +
-                                quoted(input.string()) + " > " + quoted(output.string());
+    const std::string command = environment + " " + std::string(QUILLANE_SCRIPT_PATH) + " " +
+                                arguments + " < " + quoted(input.string()) + " > " +
+                                quoted(output.string());
     const int raw = std::system(command.c_str());
     ScriptRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -3,12 +3,12 @@
 // must still make sense.
 #include "core/seat_table.h"
 #include "flow/hand_setup.h"
+#include "tests/random_player.h"
 #include "tests/script_test_support.h"
 
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
-#include <random>
 #include <set>
 
 namespace {
@@ -82,14 +82,14 @@ std::set<std::int32_t> winnersNamed(const std::string& text) {
 
 struct Soak {
     explicit Soak(std::uint32_t seed)
-        : session(view, folder / "quillane.ini", seed * 2654435761u), random(seed) {
+        : session(view, folder / "quillane.ini", soakClock(seed)), player(seed) {
         view.table = &session.state();
     }
 
     TempFolder folder;
     CountingView view;
     ScriptSession session;
-    std::mt19937 random;
+    RandomPlayer player;
     std::int32_t outAtStart = 0; // seats without money when the hand started
     int hands = 0;
     std::string trail; // the last commands, for the failure message
@@ -98,70 +98,7 @@ struct Soak {
     bool enabled(ButtonId button) const { return view.button(button).enabled; }
     bool handRunning() const { return enabled(ButtonId::btnstay); }
 
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
-
-    std::string moneyText() {
-        switch (below(10)) {
-        case 0:
-            return "abc";
-        case 1:
-            return std::to_string(below(3) - 1); // 0 and less: a match without money
-        case 2:
-            return std::to_string(99 + below(2) * 999902); // just outside 100..1000000
-        default:
-            return std::to_string(100 + below(3000));
-        }
-    }
-
-    std::string optionCommand() {
-        switch (below(12)) {
-        case 0:
-            return below(2) ? "spin up" : "spin down";
-        case 1:
-            return "level " + std::to_string(below(4));
-        case 2:
-            return "background " + std::to_string(below(4));
-        case 3:
-            return "cardback " + std::to_string(below(2));
-        case 4:
-            return "money " + moneyText();
-        case 5:
-            return "enter";
-        case 6:
-            return "until " + moneyText();
-        case 7:
-            return "unenter";
-        case 8:
-            return below(2) ? "newgame yes" : "newgame no";
-        case 9:
-            return "clock " + std::to_string(random());
-        case 10:
-            return below(2) ? "options" : "close";
-        default:
-            return "state";
-        }
-    }
-
-    std::string nextCommand() {
-        if (below(8) == 0) {
-            return optionCommand();
-        }
-        if (enabled(ButtonId::btnnew)) {
-            return "deal";
-        }
-        if (!handRunning()) {
-            // The match is over: only a new match goes on; give it money.
-            return below(3) == 0 ? "money " + std::to_string(100 + below(2000)) : "newgame yes";
-        }
-        const int pick = below(20);
-        if (pick < 11) {
-            return "call";
-        }
-        if (pick < 18) {
-            return enabled(ButtonId::btnbet) ? "raise" : "call";
-        }
-        return "fold";
-    }
+    std::string nextCommand() { return player.nextCommand(view); }
 
     // After the result text of an ended hand: every seat it names has gained exactly its share
     // since then, and no other seat anything.
@@ -207,7 +144,7 @@ struct Soak {
                 const std::int32_t bigBlindSeat = after.buttonseat;
                 const std::int64_t unpaid =
                     std::int64_t{before.hasMoney(smallBlindSeat(bigBlindSeat)) ? 0
-                                                                                : after.smallblind} +
+                                                                               : after.smallblind} +
                     (before.hasMoney(bigBlindSeat) ? 0 : after.bigblind);
                 // A hand can end during the deal itself: the human then takes the whole pot.
                 const std::int64_t taken = handRunning() ? 0 : after.pot;

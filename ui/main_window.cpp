@@ -1,11 +1,8 @@
 #include "ui/main_window.h"
 
 #include "core/painting.h"
+#include "flow/controls.h"
 #include "flow/startup.h"
-#include "flow/deal.h"
-#include "flow/new_match.h"
-#include "flow/player_actions.h"
-#include "flow/options_panel.h"
 #include "ui/game_fonts.h"
 #include "ui/horizontal_spinner.h"
 #include "ui/options_panel_widget.h"
@@ -24,9 +21,9 @@ std::uint32_t MainWindow::currentTime() {
     return static_cast<std::uint32_t>(std::time(nullptr));
 }
 
-MainWindow::MainWindow(Clock clock)
+MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
     : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
-      settings(SettingsFile::defaultPath()) {
+      settings(std::move(settingsPath)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillane"));
     setFont(tableFont());
@@ -67,37 +64,40 @@ void MainWindow::buildMenu() {
     }
 }
 
-void MainWindow::connectClick(QAbstractButton* button, void (*handler)(Table&)) {
-    connect(button, &QAbstractButton::clicked, this, [this, handler] { handler(*table); });
+void MainWindow::connectHandlers() {
+    for (const Control& control : controls) {
+        if (control.handler != nullptr) {
+            connectControl(control);
+        }
+    }
+    connect(findChild<QAction*>(QStringLiteral("About")), &QAction::triggered, this,
+            [this] { rules->exec(); });
 }
 
-void MainWindow::connectHandlers() {
-    connectClick(tableArea->button(ButtonId::btnnew), newgame);
-    connectClick(tableArea->button(ButtonId::btnstay), playerstays);
-    connectClick(tableArea->button(ButtonId::btnbet), playerbets);
-    connectClick(tableArea->button(ButtonId::btnpass), playerpasses);
-
-    const auto onMenu = [this](const char* name, auto handler) {
-        QAction* action = menuBar()->findChild<QAction*>(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, handler);
-    };
-    onMenu("Pokervariant1", [this] { NewGame1Click(*table); });
-    onMenu("Options1", [this] { Options1Click(*table); });
-    onMenu("About", [this] { rules->exec(); });
-
-    connectClick(panel->closeButton(), CloseClick);
-    connectClick(panel->enterButton(), enterClick);
-    connectClick(panel->unenterButton(), unenterClick);
-    panel->spinner()->changing = [this] { betchange(*table); };
-    // Only a change of the selection runs these; the AI level has no handler: a deal reads it.
-    const auto onSelect = [this](ChoiceId id, void (*handler)(Table&)) {
-        connect(panel->group(id), &QButtonGroup::idToggled, this,
-                [this, handler](int, bool checked) {
+void MainWindow::connectControl(const Control& control) {
+    const QString name = QString::fromLatin1(control.name.data(), int(control.name.size()));
+    const Handler handler = control.handler;
+    const auto run = [this, handler] { handler(*table); };
+    switch (control.kind) {
+    case ControlKind::tableButton:
+    case ControlKind::panelButton:
+        connect(findChild<QAbstractButton*>(name), &QAbstractButton::clicked, this, run);
+        break;
+    case ControlKind::menuItem:
+        connect(findChild<QAction*>(name), &QAction::triggered, this, run);
+        break;
+    case ControlKind::spinner:
+        dynamic_cast<HorizontalSpinner&>(*findChild<QWidget*>(name)).changing = run;
+        break;
+    case ControlKind::radioGroup:
+        connect(findChild<QButtonGroup*>(name), &QButtonGroup::idToggled, this,
+                [run](int, bool checked) {
                     if (checked) {
-                        handler(*table);
+                        run();
                     }
                 });
-    };
-    onSelect(ChoiceId::background, Backchange);
-    onSelect(ChoiceId::cardbacks, Changeback);
+        break;
+    case ControlKind::field:
+        break;
+    }
 }

@@ -7,11 +7,12 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
+struct Control;
 class OptionsPanelWidget;
-class QAbstractButton;
 class QtView;
 class RulesWindow;
 class TableWidget;
@@ -26,7 +27,9 @@ public:
     // The current calendar time in whole seconds.
     static std::uint32_t currentTime();
 
-    explicit MainWindow(Clock clock = currentTime);
+    // The settings file is the game's own unless another one is named.
+    explicit MainWindow(Clock clock = currentTime,
+                        std::filesystem::path settingsPath = SettingsFile::defaultPath());
     ~MainWindow() override;
 
     // False when start-up could not write the settings file (the error has been shown): the
@@ -41,8 +44,8 @@ public:
 private:
     void buildMenu();
     void connectHandlers();
-    // Runs a handler of the game on the table.
-    void connectClick(QAbstractButton* button, void (*handler)(Table&));
+    // Lets the control's widget run its handler of the game on the table.
+    void connectControl(const Control& control);
 
     TableState tableState;
     SettingsFile settings;

@@ -24,6 +24,10 @@ std::optional<Invocation> parseInvocation(const std::vector<std::string>& argume
                     errorLine(argument + " " + value, "--clock needs whole seconds 0..4294967295");
                 return std::nullopt;
             }
+        } else if (argument == "--window") {
+            invocation.window = true;
+        } else if (argument == "--painted") {
+            invocation.painted = true;
         } else if (argument.size() > 1 && argument.front() == '-') {
             error = errorLine(argument, "unknown option");
             return std::nullopt;
@@ -35,7 +39,7 @@ std::optional<Invocation> parseInvocation(const std::vector<std::string>& argume
         }
     }
     if (!haveIni || invocation.ini.empty()) {
-        error = errorLine("--ini", "usage: quillane-script --ini PATH [--clock N] [SCRIPT]");
+        error = errorLine("--ini", usage);
         return std::nullopt;
     }
     return invocation;

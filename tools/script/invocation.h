@@ -12,10 +12,14 @@ inline constexpr int startFailed = 1; // the settings file could not be written 
 inline constexpr int badInput = 2;    // an unknown command or option, or a malformed argument
 } // namespace exitcode
 
-// quillane-script --ini PATH [--clock N] [SCRIPT]
+inline constexpr const char* usage =
+    "usage: quillane-script --ini PATH [--clock N] [--window] [--painted] [SCRIPT]";
+
 struct Invocation {
     std::string ini;
     std::uint32_t clock = 0;
+    bool window = false;               // through the real main window, offscreen
+    bool painted = false;              // every line tells what each card place shows
     std::optional<std::string> script; // standard input when absent
 };
 

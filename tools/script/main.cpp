@@ -1,8 +1,10 @@
-// quillane-script: plays the game without a window, from a script of commands, and prints the
-// whole observable state after every command as one JSON line.
+// quillane-script: plays the game from a script of commands, without a window or through the
+// real one, and prints the whole observable state after every command as one JSON line.
 #include "tools/script/invocation.h"
 #include "tools/script/script_runner.h"
+#include "tools/script/script_session.h"
 #include "tools/script/state_line.h"
+#include "tools/script_window/window_script.h"
 
 #include <fstream>
 #include <iostream>
@@ -24,10 +26,18 @@ int main(int argc, char** argv) {
             return exitcode::badInput;
         }
     }
-    RecordingView view;
-    ScriptSession session(view, invocation->ini, invocation->clock);
     std::istream& in = invocation->script ? static_cast<std::istream&>(file) : std::cin;
-    const int status = runScript(session, in, std::cout);
+    int status = exitcode::done;
+    if (invocation->window) {
+        // The application's arguments are the program's name alone: the script's options are
+        // not Qt's.
+        int qtArgc = 1;
+        status = runThroughWindow(*invocation, in, std::cout, qtArgc, argv);
+    } else {
+        RecordingView view;
+        ScriptSession session(view, invocation->ini, invocation->clock);
+        status = runScript(session, in, std::cout, invocation->painted);
+    }
     std::cout.flush();
     return status;
 }

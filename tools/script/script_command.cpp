@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 
 namespace {
 // What follows the command's name.
@@ -19,27 +20,30 @@ struct CommandEntry {
     std::string_view name;
     CommandKind kind;
     Argument argument;
+    std::optional<ControlId> control; // the control the command works; none for clock and state
 };
 
-constexpr std::array<CommandEntry, 17> commandTable = {{
-    {"deal", CommandKind::deal, Argument::none},
-    {"call", CommandKind::call, Argument::none},
-    {"raise", CommandKind::raise, Argument::none},
-    {"fold", CommandKind::fold, Argument::none},
-    {"newgame", CommandKind::newgame, Argument::answer},
-    {"options", CommandKind::options, Argument::none},
-    {"close", CommandKind::close, Argument::none},
-    {"money", CommandKind::money, Argument::text},
-    {"enter", CommandKind::enter, Argument::none},
-    {"until", CommandKind::until, Argument::text},
-    {"unenter", CommandKind::unenter, Argument::none},
-    {"spin", CommandKind::spin, Argument::step},
-    {"level", CommandKind::level, Argument::item4},
-    {"background", CommandKind::background, Argument::item4},
-    {"cardback", CommandKind::cardback, Argument::item2},
-    {"clock", CommandKind::clock, Argument::seconds},
-    {"state", CommandKind::state, Argument::none},
+// clang-format off
+const std::array<CommandEntry, 17> commandTable = {{
+    {"deal",       CommandKind::deal,       Argument::none,    ControlId::btnnew},
+    {"call",       CommandKind::call,       Argument::none,    ControlId::btnstay},
+    {"raise",      CommandKind::raise,      Argument::none,    ControlId::btnbet},
+    {"fold",       CommandKind::fold,       Argument::none,    ControlId::btnpass},
+    {"newgame",    CommandKind::newgame,    Argument::answer,  ControlId::Pokervariant1},
+    {"options",    CommandKind::options,    Argument::none,    ControlId::Options1},
+    {"close",      CommandKind::close,      Argument::none,    ControlId::Close},
+    {"money",      CommandKind::money,      Argument::text,    ControlId::money},
+    {"enter",      CommandKind::enter,      Argument::none,    ControlId::enter},
+    {"until",      CommandKind::until,      Argument::text,    ControlId::until},
+    {"unenter",    CommandKind::unenter,    Argument::none,    ControlId::unenter},
+    {"spin",       CommandKind::spin,       Argument::step,    ControlId::UpDown1},
+    {"level",      CommandKind::level,      Argument::item4,   ControlId::Levels},
+    {"background", CommandKind::background, Argument::item4,   ControlId::background},
+    {"cardback",   CommandKind::cardback,   Argument::item2,   ControlId::cardbacks},
+    {"clock",      CommandKind::clock,      Argument::seconds, std::nullopt},
+    {"state",      CommandKind::state,      Argument::none,    std::nullopt},
 }};
+// clang-format on
 
 constexpr std::string_view blanks = " \t";
 
@@ -102,6 +106,9 @@ ParsedLine parseScriptLine(std::string_view line) {
     parsed.kind = ParsedLine::Kind::command;
     ScriptCommand& command = parsed.command;
     command.kind = entry->kind;
+    if (entry->control) {
+        command.control = &control(*entry->control);
+    }
     const std::string usage = std::string(entry->name);
     switch (entry->argument) {
     case Argument::none:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flow/controls.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,6 +33,7 @@ struct ScriptCommand {
     bool yes = false;         // newgame's answer to "Are you sure?"
     std::int32_t step = 0;    // spin: +1 up, -1 down
     std::string text;         // what money and until type into their fields
+    const Control* control = nullptr; // the control the command works; null for clock and state
 };
 
 // One line of a script read: a command, nothing (blank or comment), or bad input.

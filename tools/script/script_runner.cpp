@@ -6,11 +6,9 @@
 #include <istream>
 #include <ostream>
 
-int runScript(ScriptSession& session, std::istream& in, std::ostream& out) {
-    RecordingView& view = session.view();
-    view.clearRecords();
-    const bool started = session.start();
-    out << stateLine("start", false, session.state(), view) << '\n';
+int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, bool painted) {
+    const bool started = driver.start();
+    out << stateLine("start", false, driver.state(), driver.screen(painted)) << '\n';
     if (!started) {
         return exitcode::startFailed;
     }
@@ -27,9 +25,8 @@ int runScript(ScriptSession& session, std::istream& in, std::ostream& out) {
             out << errorLine(line, parsed.error) << '\n';
             return exitcode::badInput;
         }
-        view.clearRecords();
-        const bool ignored = session.run(parsed.command);
-        out << stateLine(line, ignored, session.state(), view) << '\n';
+        const bool ignored = driver.run(parsed.command);
+        out << stateLine(line, ignored, driver.state(), driver.screen(painted)) << '\n';
     }
     // A read error (a folder given as the script, say) ends the loop as the end of input does;
     // it must not pass for a script that ran to its end.

@@ -1,10 +1,7 @@
 #include "tools/script/script_session.h"
 
+#include "core/painting.h"
 #include "flow/startup.h"
-#include "flow/deal.h"
-#include "flow/new_match.h"
-#include "flow/player_actions.h"
-#include "flow/options_panel.h"
 
 #include <string_view>
 
@@ -12,85 +9,84 @@ ScriptSession::ScriptSession(RecordingView& view, std::filesystem::path settings
                              std::uint32_t clock)
     : recordingView(view), settings(std::move(settingsPath)),
       clockSeconds(clock), table{tableState, recordingView, settings,
-                                 [this] { return clockSeconds; }} {}
-
-bool ScriptSession::start() {
-    return startup(table);
+                                 [this] { return clockSeconds; }} {
+    recordingView.drawn = [this](const RecordingView::Drawing& drawing) {
+        painted.follow(drawing);
+    };
 }
 
-bool ScriptSession::click(ButtonId button, void (*handler)(Table&)) {
-    if (!recordingView.button(button).enabled) {
-        return true;
+ScriptSession::~ScriptSession() {
+    recordingView.drawn = nullptr;
+}
+
+bool ScriptSession::start() {
+    recordingView.messages.clear();
+    if (!startup(table)) {
+        return false;
     }
-    handler(table);
+    // The window paints the whole table when it is first shown, right after start-up.
+    redraw(table);
+    return true;
+}
+
+Screen ScriptSession::screen(bool withPainted) const {
+    Screen shown = readScreen(recordingView);
+    if (withPainted) {
+        shown.painted = painted.shown();
+    }
+    return shown;
+}
+
+bool ScriptSession::press(const Control& control, const ScriptCommand& command) {
+    switch (control.kind) {
+    case ControlKind::tableButton: {
+        const auto button = static_cast<ButtonId>(indexNamed(buttonNames, control.name));
+        if (!recordingView.button(button).enabled) {
+            return true;
+        }
+        break;
+    }
+    case ControlKind::menuItem: {
+        // Only New game asks; its answer comes with the command.
+        const bool answer = command.yes;
+        recordingView.yesNoAnswer = [answer](std::string_view, std::string_view) { return answer; };
+        break;
+    }
+    case ControlKind::panelButton:
+        break;
+    case ControlKind::field:
+        recordingView.setFieldText(static_cast<FieldId>(indexNamed(fieldNames, control.name)),
+                                   command.text);
+        break;
+    case ControlKind::spinner:
+        // The spinner announces the step before it takes it.
+        control.handler(table);
+        recordingView.stepSpinner(command.step);
+        return false;
+    case ControlKind::radioGroup: {
+        const auto group = static_cast<ChoiceId>(indexNamed(choiceNames, control.name));
+        const auto item = static_cast<std::int32_t>(command.number);
+        // Choosing the item that is already chosen is no change, so no handler runs.
+        if (recordingView.selectedItem(group) == item) {
+            return false;
+        }
+        recordingView.selectItem(group, item);
+        break;
+    }
+    }
+    if (control.handler != nullptr) {
+        control.handler(table);
+    }
     return false;
 }
 
-void ScriptSession::select(ChoiceId group, std::int32_t item, void (*handler)(Table&)) {
-    // Choosing the item that is already chosen is no change, so no handler runs.
-    if (recordingView.selectedItem(group) == item) {
-        return;
-    }
-    recordingView.selectItem(group, item);
-    if (handler != nullptr) {
-        handler(table);
-    }
-}
-
 bool ScriptSession::run(const ScriptCommand& command) {
-    const auto item = static_cast<std::int32_t>(command.number);
-    switch (command.kind) {
-    case CommandKind::deal:
-        return click(ButtonId::btnnew, newgame);
-    case CommandKind::call:
-        return click(ButtonId::btnstay, playerstays);
-    case CommandKind::raise:
-        return click(ButtonId::btnbet, playerbets);
-    case CommandKind::fold:
-        return click(ButtonId::btnpass, playerpasses);
-    case CommandKind::newgame: {
-        const bool answer = command.yes;
-        recordingView.yesNoAnswer = [answer](std::string_view, std::string_view) { return answer; };
-        NewGame1Click(table);
-        break;
+    recordingView.messages.clear();
+    if (command.control != nullptr) {
+        return press(*command.control, command);
     }
-    case CommandKind::options:
-        Options1Click(table);
-        break;
-    case CommandKind::close:
-        CloseClick(table);
-        break;
-    case CommandKind::money:
-        recordingView.setFieldText(FieldId::money, command.text);
-        break;
-    case CommandKind::enter:
-        enterClick(table);
-        break;
-    case CommandKind::until:
-        recordingView.setFieldText(FieldId::until, command.text);
-        break;
-    case CommandKind::unenter:
-        unenterClick(table);
-        break;
-    case CommandKind::spin:
-        // The spinner announces the step before it takes it.
-        betchange(table);
-        recordingView.stepSpinner(command.step);
-        break;
-    case CommandKind::level:
-        select(ChoiceId::Levels, item, nullptr);
-        break;
-    case CommandKind::background:
-        select(ChoiceId::background, item, Backchange);
-        break;
-    case CommandKind::cardback:
-        select(ChoiceId::cardbacks, item, Changeback);
-        break;
-    case CommandKind::clock:
+    if (command.kind == CommandKind::clock) {
         clockSeconds = command.number;
-        break;
-    case CommandKind::state:
-        break;
     }
     return false;
 }

@@ -4,36 +4,40 @@
 #include "core/table.h"
 #include "core/table_state.h"
 #include "settings/settings_file.h"
+#include "tools/script/painted_places.h"
 #include "tools/script/script_command.h"
+#include "tools/script/script_driver.h"
 
 #include <cstdint>
 #include <filesystem>
 
 // One game run without a window: the table state, the view it is shown in, the settings file and
-// the clock. Commands press the same handlers that the window's controls press.
-class ScriptSession {
+// the clock. Commands press the same handlers that the window's controls press. The card places
+// are followed from the view's drawing calls and the window's full repaints.
+class ScriptSession : public ScriptDriver {
 public:
     ScriptSession(RecordingView& view, std::filesystem::path settingsPath, std::uint32_t clock);
+    ~ScriptSession() override;
     ScriptSession(const ScriptSession&) = delete;
     ScriptSession& operator=(const ScriptSession&) = delete;
 
-    // The window's construction. False when the settings file could not be written.
-    [[nodiscard]] bool start();
+    // The window's construction, and its first showing when start-up went well.
+    [[nodiscard]] bool start() override;
+    bool run(const ScriptCommand& command) override;
+    const TableState& state() const override { return tableState; }
+    Screen screen(bool withPainted) const override;
 
-    // Runs one command; true when it was a click on a disabled button and did nothing.
-    bool run(const ScriptCommand& command);
-
-    const TableState& state() const { return tableState; }
     RecordingView& view() { return recordingView; }
     const RecordingView& view() const { return recordingView; }
 
 private:
-    bool click(ButtonId button, void (*handler)(Table&));
-    void select(ChoiceId group, std::int32_t item, void (*handler)(Table&));
+    // Works one control as the command says; true when it was a disabled button.
+    bool press(const Control& control, const ScriptCommand& command);
 
     TableState tableState;
     RecordingView& recordingView;
     SettingsFile settings;
     std::uint32_t clockSeconds;
     Table table;
+    PaintedPlaces painted;
 };

@@ -26,10 +26,34 @@ void cardList(JsonLine& line, const TableState& state, std::int32_t firstSlot, s
     }
     line.endList();
 }
+
+// Each card area with what its places show, in slot order; the places of one area follow one
+// another.
+void paintedObject(JsonLine& line, const std::array<std::int32_t, cardPlaceCount>& painted) {
+    line.key("painted").beginObject();
+    std::string_view open;
+    for (std::size_t i = 0; i < cardPlaceCount; ++i) {
+        if (cardPlaces[i].area != open) {
+            if (!open.empty()) {
+                line.endList();
+            }
+            open = cardPlaces[i].area;
+            line.key(open).beginList();
+        }
+        line.value(shownAs(painted[i]));
+    }
+    line.endList();
+    line.endObject();
+}
 } // namespace
 
 std::string stateLine(std::string_view cmd, bool ignored, const TableState& state,
                       const RecordingView& view) {
+    return stateLine(cmd, ignored, state, readScreen(view));
+}
+
+std::string stateLine(std::string_view cmd, bool ignored, const TableState& state,
+                      const Screen& screen) {
     JsonLine line;
     line.field("cmd", cmd).field("ignored", ignored);
     seatObject(line, "bankroll", [&](std::int32_t code) { return state.seat(code).bankroll; });
@@ -72,44 +96,44 @@ std::string stateLine(std::string_view cmd, bool ignored, const TableState& stat
 
     line.key("labels").beginObject();
     for (std::size_t i = 0; i < labelCount; ++i) {
-        const auto label = static_cast<LabelId>(i);
-        line.field(nameOf(label), view.text(label));
+        line.field(labelNames[i], screen.labels[i]);
     }
     line.endObject();
     line.key("colors").beginObject();
     for (const LabelId label : statusLabels) {
-        line.field(nameOf(label), view.colour(label) == Colour::yellow ? "yellow" : "white");
+        line.field(nameOf(label), screen.colours[indexOf(label)]);
     }
     line.endObject();
     line.key("buttons").beginObject();
     for (std::size_t i = 0; i < buttonCount; ++i) {
-        const auto button = static_cast<ButtonId>(i);
-        const RecordingView::ButtonState& shown = view.button(button);
-        line.key(nameOf(button)).beginObject();
-        line.field("caption", shown.caption).field("enabled", shown.enabled);
+        line.key(buttonNames[i]).beginObject();
+        line.field("caption", screen.buttons[i].caption)
+            .field("enabled", screen.buttons[i].enabled);
         line.endObject();
     }
     line.endObject();
     line.key("fields").beginObject();
     for (std::size_t i = 0; i < fieldCount; ++i) {
-        const auto field = static_cast<FieldId>(i);
-        line.field(nameOf(field), view.fieldText(field));
+        line.field(fieldNames[i], screen.fields[i]);
     }
     line.endObject();
-    line.field("spin", view.spinnerPosition());
+    line.field("spin", screen.spin);
     line.key("selected").beginObject();
-    line.field("levels", view.selectedItem(ChoiceId::Levels))
-        .field("background", view.selectedItem(ChoiceId::background))
-        .field("cardbacks", view.selectedItem(ChoiceId::cardbacks));
+    line.field("levels", screen.selected[indexOf(ChoiceId::Levels)])
+        .field("background", screen.selected[indexOf(ChoiceId::background)])
+        .field("cardbacks", screen.selected[indexOf(ChoiceId::cardbacks)]);
     line.endObject();
-    line.field("panel", view.panelShown());
+    line.field("panel", screen.panel);
     line.key("messages").beginList();
-    for (const RecordingView::Message& message : view.messages) {
+    for (const RecordingView::Message& message : screen.messages) {
         line.beginObject();
         line.field("text", message.text).field("caption", message.caption);
         line.endObject();
     }
     line.endList();
+    if (screen.painted) {
+        paintedObject(line, *screen.painted);
+    }
     return line.finish();
 }
 

@@ -2,13 +2,17 @@
 
 #include "core/recording_view.h"
 #include "core/table_state.h"
+#include "tools/script/screen.h"
 
 #include <string>
 #include <string_view>
 
 // The whole observable state after a command, as one JSON line (without the line end):
-// the command as read, whether it was ignored, the table state, what the window shows and the
-// message boxes recorded since the view's records were last cleared.
+// the command as read, whether it was ignored, the table state, what the window shows, the
+// message boxes of the command and, when the screen holds them, the card places.
+std::string stateLine(std::string_view cmd, bool ignored, const TableState& state,
+                      const Screen& screen);
+// The same, with the controls and messages as the recording view holds them.
 std::string stateLine(std::string_view cmd, bool ignored, const TableState& state,
                       const RecordingView& view);
 

@@ -1,0 +1,116 @@
+// The window answers to the same contract as the plain driver: every golden script and the
+// soak's random scripts give, line by line, the same output through the real window as without
+// it, the painted card places included, on a screen of single and of double density.
+#include "tests/golden_scripts.h"
+#include "tests/random_player.h"
+#include "tests/script_test_support.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <tuple>
+
+namespace {
+// A script to compare: its text, its options besides --ini, and the settings it starts from.
+struct ComparedScript {
+    std::string name;
+    std::string text;
+    std::string arguments;
+    std::string storedSettings; // the settings file's text; none when empty
+    bool unwritable = false;    // the settings file lies under a file, where none can be written
+};
+
+// Plays a soak table of the seed without a window and keeps the commands it played.
+ComparedScript soakScript(std::uint32_t seed, int commands) {
+    TempFolder folder;
+    RecordingView view;
+    ScriptSession session(view, folder / "quillane.ini", soakClock(seed));
+    EXPECT_TRUE(session.start());
+    RandomPlayer player(seed);
+    std::ostringstream script;
+    for (int i = 0; i < commands; ++i) {
+        const std::string line = player.nextCommand(view);
+        script << line << '\n';
+        session.run(parseScriptLine(line).command);
+    }
+    return {"soak" + std::to_string(seed), script.str(),
+            "--clock " + std::to_string(soakClock(seed)), ""};
+}
+
+std::vector<ComparedScript> comparedScripts() {
+    std::vector<ComparedScript> scripts;
+    for (const std::string& name : goldenScripts()) {
+        const std::string text = readFile(goldenFolder / (name + ".script"));
+        const auto ini = goldenFolder / (name + ".ini");
+        scripts.push_back(
+            {name, text, scriptArguments(text), std::filesystem::exists(ini) ? readFile(ini) : ""});
+    }
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        scripts.push_back(soakScript(seed, 300));
+    }
+    // A blind that empties its seat at start-up: the deal painted its cards, the window's first
+    // showing does not.
+    scripts.push_back({"emptied_by_a_blind", "call\ncall\nfold\ndeal\nstate\n", "--clock 5",
+                       "[Cash]\npinhead=2\nchamp=1\n"});
+    // Texts with blanks, a tab, markup and letters beyond ASCII typed into the fields, with the
+    // panel shown and hidden; the spinner at both ends of its range; the same item chosen twice.
+    scripts.push_back({"odd_texts",
+                       "options\nmoney  12 \nenter\nmoney\nenter\nmoney \u00e9\u20ac 300\nenter\n"
+                       "until <b>500</b>\nunenter\nuntil \t700\nunenter\nclose\nmoney 1500\n"
+                       "until 800\nunenter\nenter\nnewgame no\nmoney 900\nnewgame yes\n"
+                       "spin down\nspin up\nspin up\nspin up\nspin up\nspin up\nspin up\n"
+                       "level 3\nlevel 3\nraise\nfold\noptions\noptions\ncall\n",
+                       "--clock 99", ""});
+    // Start-up cannot write the settings file: the start line with the error's box, exit 1.
+    scripts.push_back({"unwritable_settings", "call\n", "", "", true});
+    return scripts;
+}
+
+void PrintTo(const ComparedScript& script, std::ostream* out) {
+    *out << script.name;
+}
+
+using Case = std::tuple<ComparedScript, int>; // the script, the screen's density
+
+class ThroughTheWindow : public testing::TestWithParam<Case> {};
+
+// Both runs start from the same settings file at the same path, which the error texts name.
+ScriptRun runOnce(const ComparedScript& script, const TempFolder& folder,
+                  const std::string& options, const std::string& environment) {
+    std::filesystem::path ini = folder / "quillane.ini";
+    if (script.unwritable) {
+        std::ofstream(folder / "blocker") << "a file, not a folder";
+        ini = folder / "blocker" / "quillane.ini";
+    }
+    std::error_code none; // there is nothing to remove under the blocking file
+    std::filesystem::remove(ini, none);
+    if (!script.storedSettings.empty()) {
+        std::ofstream(ini) << script.storedSettings;
+    }
+    return runProgram("--ini " + quoted(ini.string()) + " " + script.arguments + " " + options,
+                      script.text, environment);
+}
+
+TEST_P(ThroughTheWindow, GivesThePlainDriversLines) {
+    const auto& [script, density] = GetParam();
+    const TempFolder folder;
+    const ScriptRun plain = runOnce(script, folder, "--painted", "");
+    const ScriptRun window =
+        runOnce(script, folder, "--painted --window", "QT_SCALE_FACTOR=" + std::to_string(density));
+    EXPECT_EQ(window.status, plain.status);
+    ASSERT_GE(plain.lines.size(), 1u);
+    const std::size_t common = std::min(plain.lines.size(), window.lines.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        ASSERT_EQ(window.lines[i], plain.lines[i]) << script.name << ": line " << i + 1;
+    }
+    EXPECT_EQ(window.lines.size(), plain.lines.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, ThroughTheWindow,
+                         testing::Combine(testing::ValuesIn(comparedScripts()),
+                                          testing::Values(1, 2)),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             std::string name = std::get<0>(info.param).name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name + "_density" + std::to_string(std::get<1>(info.param));
+                         });
+} // namespace

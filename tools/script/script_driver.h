@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/table_state.h"
+#include "tools/script/screen.h"
+#include "tools/script/script_command.h"
+
+// A game that a table script drives: without a window, or through the real one.
+class ScriptDriver {
+public:
+    virtual ~ScriptDriver() = default;
+
+    // The window's construction. False when the settings file could not be written.
+    [[nodiscard]] virtual bool start() = 0;
+
+    // Runs one command; true when it was a click on a disabled button and did nothing.
+    virtual bool run(const ScriptCommand& command) = 0;
+
+    virtual const TableState& state() const = 0;
+    // What the window shows now, with the message boxes of the start or of the last command; the
+    // card places only when asked for.
+    virtual Screen screen(bool withPainted) const = 0;
+};

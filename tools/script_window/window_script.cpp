@@ -1,0 +1,18 @@
+#include "tools/script_window/window_script.h"
+
+#include "tools/script/script_runner.h"
+#include "tools/script_window/window_session.h"
+#include "ui/game_fonts.h"
+
+#include <QApplication>
+
+int runThroughWindow(const Invocation& invocation, std::istream& in, std::ostream& out, int& argc,
+                     char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    QApplication::setFont(tableFont());
+    WindowSession session(invocation.ini, invocation.clock);
+    return runScript(session, in, out, invocation.painted);
+}
