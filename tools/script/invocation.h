@@ -12,11 +12,13 @@ inline constexpr int startFailed = 1; // the settings file could not be written 
 inline constexpr int badInput = 2;    // an unknown command or option, or a malformed argument
 } // namespace exitcode
 
-// quillane-script --ini PATH [--clock N] [SCRIPT]
+// quillane-script --ini PATH [--clock N] [--log PATH] [SCRIPT]
 struct Invocation {
     std::string ini;
     std::uint32_t clock = 0;
+    bool clockGiven = false;           // a script's "# clock" header counts only without --clock
     std::optional<std::string> script; // standard input when absent
+    std::optional<std::string> log;    // where the hand log goes at the end
 };
 
 // Reads the command line (without the program name). On bad input, fills `error` with the

@@ -27,7 +27,15 @@ int main(int argc, char** argv) {
     RecordingView view;
     ScriptSession session(view, invocation->ini, invocation->clock);
     std::istream& in = invocation->script ? static_cast<std::istream&>(file) : std::cin;
-    const int status = runScript(session, in, std::cout);
+    const int status = runScript(session, in, std::cout, invocation->clockGiven);
     std::cout.flush();
+    if (invocation->log) {
+        std::ofstream log(*invocation->log, std::ios::binary);
+        log << session.log().text();
+        if (!log) {
+            std::cout << errorLine(*invocation->log, "cannot write the hand log") << '\n';
+            return exitcode::badInput;
+        }
+    }
     return status;
 }

@@ -4,9 +4,38 @@
 #include "tools/script/state_line.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 
-int runScript(ScriptSession& session, std::istream& in, std::ostream& out) {
+namespace {
+bool readLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) {
+        return false;
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return true;
+}
+} // namespace
+
+int runScript(ScriptSession& session, std::istream& in, std::ostream& out, bool keepClock) {
+    // The header: the comments and blank lines before the first command.
+    ReplayHeader header;
+    std::string line;
+    bool pending = false;
+    while (readLine(in, line)) {
+        if (parseScriptLine(line).kind != ParsedLine::Kind::skip) {
+            pending = true;
+            break;
+        }
+        if (!readHeaderLine(line, header)) {
+            out << errorLine(line, "a header line that cannot be read") << '\n';
+            return exitcode::badInput;
+        }
+    }
+    session.applyHeader(header, keepClock);
+
     RecordingView& view = session.view();
     view.clearRecords();
     const bool started = session.start();
@@ -14,11 +43,8 @@ int runScript(ScriptSession& session, std::istream& in, std::ostream& out) {
     if (!started) {
         return exitcode::startFailed;
     }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    while (pending || readLine(in, line)) {
+        pending = false;
         const ParsedLine parsed = parseScriptLine(line);
         if (parsed.kind == ParsedLine::Kind::skip) {
             continue;

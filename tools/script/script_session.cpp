@@ -1,10 +1,10 @@
 #include "tools/script/script_session.h"
 
-#include "flow/startup.h"
 #include "flow/deal.h"
 #include "flow/new_match.h"
-#include "flow/player_actions.h"
 #include "flow/options_panel.h"
+#include "flow/player_actions.h"
+#include "flow/startup.h"
 
 #include <string_view>
 
@@ -12,7 +12,17 @@ ScriptSession::ScriptSession(RecordingView& view, std::filesystem::path settings
                              std::uint32_t clock)
     : recordingView(view), settings(std::move(settingsPath)),
       clockSeconds(clock), table{tableState, recordingView, settings,
-                                 [this] { return clockSeconds; }} {}
+                                 [this] { return clockSeconds; }, handLog} {}
+
+void ScriptSession::applyHeader(const ReplayHeader& header, bool keepClock) {
+    if (header.clock && !keepClock) {
+        clockSeconds = *header.clock;
+    }
+    // A file that cannot be written fails start-up, which writes every value again.
+    for (const auto& [setting, value] : header.settings) {
+        (void)settings.writeint(settingsKey(setting).section, settingsKey(setting).key, value);
+    }
+}
 
 bool ScriptSession::start() {
     return startup(table);

@@ -3,6 +3,8 @@
 #include "core/recording_view.h"
 #include "core/table.h"
 #include "core/table_state.h"
+#include "flow/hand_log.h"
+#include "flow/replay_script.h"
 #include "settings/settings_file.h"
 #include "tools/script/script_command.h"
 
@@ -17,6 +19,10 @@ public:
     ScriptSession(const ScriptSession&) = delete;
     ScriptSession& operator=(const ScriptSession&) = delete;
 
+    // Before start-up: a script's header sets the clock (unless `keepClock`) and the values the
+    // settings file holds.
+    void applyHeader(const ReplayHeader& header, bool keepClock);
+
     // The window's construction. False when the settings file could not be written.
     [[nodiscard]] bool start();
 
@@ -26,6 +32,7 @@ public:
     const TableState& state() const { return tableState; }
     RecordingView& view() { return recordingView; }
     const RecordingView& view() const { return recordingView; }
+    const HandLog& log() const { return handLog; }
 
 private:
     bool click(ButtonId button, void (*handler)(Table&));
@@ -35,5 +42,6 @@ private:
     RecordingView& recordingView;
     SettingsFile settings;
     std::uint32_t clockSeconds;
+    HandLog handLog;
     Table table;
 };
