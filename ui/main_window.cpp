@@ -1,19 +1,23 @@
 #include "ui/main_window.h"
 
 #include "core/painting.h"
-#include "flow/startup.h"
 #include "flow/deal.h"
 #include "flow/new_match.h"
-#include "flow/player_actions.h"
 #include "flow/options_panel.h"
+#include "flow/player_actions.h"
+#include "flow/startup.h"
 #include "ui/game_fonts.h"
+#include "ui/hand_log_window.h"
 #include "ui/horizontal_spinner.h"
 #include "ui/options_panel_widget.h"
 #include "ui/qt_view.h"
+#include "ui/replay_recorder.h"
 #include "ui/rules_window.h"
 #include "ui/table_widget.h"
 
+#include <QAction>
 #include <QButtonGroup>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -24,9 +28,9 @@ std::uint32_t MainWindow::currentTime() {
     return static_cast<std::uint32_t>(std::time(nullptr));
 }
 
-MainWindow::MainWindow(Clock clock)
+MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
     : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
-      settings(SettingsFile::defaultPath()) {
+      settings(std::move(settingsPath)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillane"));
     setFont(tableFont());
@@ -43,12 +47,23 @@ MainWindow::MainWindow(Clock clock)
     }
 
     view = std::make_unique<QtView>(*tableArea, *panel, pictures, *this);
-    table = std::make_unique<Table>(Table{tableState, *view, settings, std::move(clock)});
+    recorder = std::make_unique<ReplayRecorder>(*tableArea, *panel, *view);
+    Clock recordedClock = [this, clock = std::move(clock)] { return recorder->clockRead(clock()); };
+    table =
+        std::make_unique<Table>(Table{tableState, *view, settings, std::move(recordedClock), log});
     tableArea->fullRepaint = [this] { redraw(*table); };
     rules = std::make_unique<RulesWindow>();
+    logWindow = new HandLogWindow(
+        log, [this] { return replayText(); }, this);
+    log.lineAdded = [this] { logWindow->logGrew(); };
     connectHandlers();
 
     startedOk = startup(*table);
+    recorder->begin(*table);
+}
+
+std::string MainWindow::replayText() const {
+    return recorder->text();
 }
 
 MainWindow::~MainWindow() = default;
@@ -60,11 +75,15 @@ void MainWindow::buildMenu() {
         const char* name;
         const char* caption;
     };
-    for (const Item& item :
-         {Item{"Pokervariant1", "New game"}, Item{"Options1", "Options"}, Item{"About", "About"}}) {
+    for (const Item& item : {Item{"Pokervariant1", "New game"}, Item{"Options1", "Options"},
+                             Item{"About", "About"}, Item{"HandLog1", "Hand log"}}) {
         QAction* action = game->addAction(QString::fromLatin1(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
     }
+    QAction* handLog = game->findChild<QAction*>(QStringLiteral("HandLog1"));
+    handLog->setShortcut(QKeySequence(Qt::Key_L));
+    // The key works wherever the window has the focus, also while the menu bar is hidden.
+    addAction(handLog);
 }
 
 void MainWindow::connectClick(QAbstractButton* button, void (*handler)(Table&)) {
@@ -84,6 +103,8 @@ void MainWindow::connectHandlers() {
     onMenu("Pokervariant1", [this] { NewGame1Click(*table); });
     onMenu("Options1", [this] { Options1Click(*table); });
     onMenu("About", [this] { rules->exec(); });
+    onMenu("HandLog1", [this] { logWindow->open(); });
+    recorder->connect(*menuBar()->findChild<QAction*>(QStringLiteral("Options1")));
 
     connectClick(panel->closeButton(), CloseClick);
     connectClick(panel->enterButton(), enterClick);
