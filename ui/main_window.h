@@ -43,6 +43,7 @@ public:
     const TableState& state() const { return tableState; }
     View& gameView() const { return table->view; }
     TableWidget& tableWidget() const { return *tableArea; }
+    OptionsPanelWidget& optionsPanel() const { return *panel; }
     RulesWindow& rulesWindow() const { return *rules; }
     QtView& qtView() const { return *view; }
     const HandLog& handLog() const { return log; }
