@@ -1,3 +1,4 @@
+#include "core/table_state.h"
 #include "flow/hand_log.h"
 #include "ui/hand_log_window.h"
 #include "ui/main_window.h"
@@ -121,5 +122,26 @@ TEST(HandLogWindowTest, SaveReplayWritesTheMatchAsAScriptAndCtrlSSaves) {
         saveKey = saveKey || shortcut->key() == QKeySequence(QKeySequence::Save);
     }
     EXPECT_TRUE(saveKey) << "Ctrl+S does not save";
+}
+} // namespace
+
+namespace {
+TEST(HandLogWindowTest, ShowsOnlyTheHandsTheLogKeeps) {
+    HandLog log;
+    HandLogWindow window(log, [] { return std::string(); });
+    window.open();
+    for (int hand = 0; hand < 1003; ++hand) {
+        log.handDealt(1, 2);
+        log.seatActs(seatcode::you, SeatAction::folds, 0, 3);
+        if (hand % 100 == 0) {
+            window.refresh();
+        }
+    }
+    window.refresh();
+    const QTextDocument* document = window.textView()->document();
+    EXPECT_EQ(document->firstBlock().text(), QStringLiteral("Hand 4"));
+    EXPECT_EQ(document->lastBlock().text(), QStringLiteral("You fold"));
+    EXPECT_EQ(document->blockCount(), 3 * static_cast<int>(HandLog::keptHands));
+    EXPECT_EQ(window.textView()->toPlainText(), logAsShown(log));
 }
 } // namespace
