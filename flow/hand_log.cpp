@@ -8,6 +8,9 @@
 #include <array>
 #include <string_view>
 
+// A thousand hands of forty lines stay well under a megabyte.
+static_assert(sizeof(HandLog::Entry) == 16);
+
 namespace {
 struct ActionWords {
     std::string_view yours;  // "You call"
