@@ -5,6 +5,7 @@
 namespace {
 constexpr std::string_view clockTag = "# clock ";
 constexpr std::string_view settingTag = "# setting ";
+constexpr std::string_view versionTag = "# version ";
 
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -35,6 +36,11 @@ bool readNumber(std::string_view word, Number& number) {
 } // namespace
 
 bool readHeaderLine(std::string_view line, ReplayHeader& header) {
+    if (startsWith(line, versionTag)) {
+        std::string_view rest = line.substr(versionTag.size());
+        header.version = std::string(nextWord(rest));
+        return !header.version.empty() && nextWord(rest).empty();
+    }
     if (startsWith(line, clockTag)) {
         std::string_view rest = line.substr(clockTag.size());
         std::uint32_t clock = 0;
@@ -88,7 +94,7 @@ void ReplayScript::input(std::string command) {
 std::string ReplayScript::text() const {
     std::string out =
         "# Quillane replay: quillane --replay FILE, or quillane-script --ini PATH FILE\n";
-    out += "# version " + gameVersion + "\n";
+    out += std::string(versionTag) + gameVersion + "\n";
     out += std::string(clockTag) + std::to_string(startClock) + "\n";
     out += "# new game clocks";
     for (const std::uint32_t clock : newGameClocks) {

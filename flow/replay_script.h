@@ -27,13 +27,15 @@
 //
 // "# clock N" is the clock of start-up and "# setting SECTION KEY VALUE" the ten values the
 // settings file held then; a player of the script writes them into its settings file and sets
-// its clock before start-up. "# version" and "# new game clocks" are for the reader: every New
-// game's clock is in the commands too, as the clock command before it.
+// its clock before start-up. "# version" names the game that saved it, which may have played
+// differently; "# new game clocks" is for the reader: every New game's clock is in the commands
+// too, as the clock command before it.
 
-// What the header of a script asks for before start-up.
+// What the header of a script asks for before start-up, and who wrote it.
 struct ReplayHeader {
     std::optional<std::uint32_t> clock;
     std::vector<std::pair<Setting, std::int32_t>> settings;
+    std::string version; // empty when the header names none
 };
 
 // Takes one line of the header; lines that are not header lines change nothing. False when the

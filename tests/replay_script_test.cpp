@@ -25,6 +25,8 @@ const HeaderCase headerCases[] = {
     {"# setting Cash nobody 5",       false, std::nullopt, {}},
     {"# setting Cash freak",          false, std::nullopt, {}},
     {"# setting Cash freak abc",      false, std::nullopt, {}},
+    {"# version 2.3",                 true,  std::nullopt, {}},
+    {"# version 2.3 beta",            false, std::nullopt, {}},
     {"# args: --clock 0",             true,  std::nullopt, {}},
     {"# clockwork 5",                 true,  std::nullopt, {}},
     {"call",                          true,  std::nullopt, {}},
@@ -61,6 +63,7 @@ TEST(ReplayScriptText, HoldsTheStartTheClocksAndOneCommandPerInput) {
         commands += line.empty() || line.front() == '#' ? 0 : 1;
     }
     EXPECT_EQ(header.clock, 500u);
+    EXPECT_EQ(header.version, "9.1");
     EXPECT_EQ(header.settings,
               (std::vector<std::pair<Setting, std::int32_t>>{{Setting::background, 1},
                                                              {Setting::freakcash, 1100},

@@ -190,6 +190,9 @@ TEST(ReplayTest, AReplayThatNoLongerMatchesStopsAtTheFirstRefusedPress) {
     }
     std::string script = readText(path);
     const auto lines = std::count(script.begin(), script.end(), '\n');
+    const auto version = script.find("# version ");
+    ASSERT_NE(version, std::string::npos);
+    script.replace(version, script.find('\n', version) - version, "# version 1.0");
     // After the fold only Deal is enabled: the second call is refused, not the first deal.
     script += "deal\ncall\ncall\nraise\nfold\ncall\n";
     std::ofstream(path, std::ios::binary) << script;
@@ -204,6 +207,8 @@ TEST(ReplayTest, AReplayThatNoLongerMatchesStopsAtTheFirstRefusedPress) {
     EXPECT_NE(outcome.message().find("line " + std::to_string(lines + 6)), std::string::npos)
         << outcome.message();
     EXPECT_NE(outcome.message().find("Check is disabled"), std::string::npos) << outcome.message();
+    EXPECT_NE(outcome.message().find("saved by Quillane 1.0"), std::string::npos)
+        << outcome.message();
     EXPECT_TRUE(player->window().tableWidget().button(ButtonId::btnnew)->isEnabled());
 }
 

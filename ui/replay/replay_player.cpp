@@ -1,5 +1,6 @@
 #include "ui/replay/replay_player.h"
 
+#include "core/game_version.h"
 #include "settings/settings_file.h"
 #include "tools/script/script_command.h"
 #include "ui/hand_log_window.h"
@@ -56,7 +57,11 @@ std::string ReplayOutcome::message() const {
     if (complete) {
         return "The replay has played to its end.";
     }
-    return "The replay stops at line " + std::to_string(line) + ": " + reason + ".";
+    std::string text = "The replay stops at line " + std::to_string(line) + ": " + reason + ".";
+    if (!savedBy.empty()) {
+        text += " It was saved by Quillane " + savedBy + ", which may have played differently.";
+    }
+    return text;
 }
 
 std::unique_ptr<ReplayPlayer> ReplayPlayer::open(const QString& path, std::string& error) {
@@ -83,6 +88,7 @@ std::unique_ptr<ReplayPlayer> ReplayPlayer::open(const QString& path, std::strin
 ReplayPlayer::ReplayPlayer(std::vector<std::string> scriptLines, std::int32_t firstCommand,
                            const ReplayHeader& header)
     : lines(std::move(scriptLines)), firstCommandLine(firstCommand),
+      savedBy(header.version == gameVersion ? std::string() : header.version),
       clock(header.clock.value_or(0)) {
     const std::filesystem::path settingsPath =
         std::filesystem::path(settingsFolder.path().toStdString()) / "quillane.ini";
@@ -103,8 +109,8 @@ ReplayOutcome ReplayPlayer::play() {
     outcome.complete = true;
     for (std::size_t i = static_cast<std::size_t>(firstCommandLine); i < lines.size(); ++i) {
         if (const std::optional<std::string> refused = run(lines[i])) {
-            outcome = {false, static_cast<std::int32_t>(i + 1),
-                       "\"" + lines[i] + "\", " + *refused};
+            outcome = {false, static_cast<std::int32_t>(i + 1), "\"" + lines[i] + "\", " + *refused,
+                       savedBy};
             break;
         }
     }

@@ -17,7 +17,9 @@ struct ReplayOutcome {
     bool complete = false;
     std::int32_t line = 0; // the line it stopped at, counted from 1
     std::string reason;    // why it stopped
-    // One sentence for the player: "The replay stops at line 12 (deal): ...".
+    std::string savedBy;   // the version that saved the replay, when it is not this one
+    // For the player: "The replay stops at line 12: ...", and which version saved it when that
+    // was another.
     std::string message() const;
 };
 
@@ -48,6 +50,7 @@ private:
 
     std::vector<std::string> lines;
     std::int32_t firstCommandLine;
+    std::string savedBy;
     QTemporaryDir settingsFolder;
     std::uint32_t clock = 0;
     bool answer = true;
