@@ -126,7 +126,11 @@ void HandLogWindow::markPast(const ShownHand& hand) {
 
 void HandLogWindow::refresh() {
     const std::deque<HandLog::Hand>& hands = log.hands();
-    // Hands the log no longer keeps leave the top of the text.
+    // Hands the log no longer keeps leave the top of the text, all at once when none is left.
+    if (!shown.empty() && (hands.empty() || shown.back().number < hands.front().number)) {
+        text->clear();
+        shown.clear();
+    }
     while (!shown.empty() && (hands.empty() || shown.front().number < hands.front().number)) {
         QTextCursor cursor(text->document());
         cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, shown.front().lines);

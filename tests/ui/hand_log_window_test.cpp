@@ -126,14 +126,15 @@ TEST(HandLogWindowTest, SaveReplayWritesTheMatchAsAScriptAndCtrlSSaves) {
 } // namespace
 
 namespace {
-TEST(HandLogWindowTest, ShowsOnlyTheHandsTheLogKeeps) {
+// Refreshed every `refreshEvery` hands while a thousand and three are played.
+void expectOnlyTheKeptHands(int refreshEvery) {
     HandLog log;
     HandLogWindow window(log, [] { return std::string(); });
     window.open();
     for (int hand = 0; hand < 1003; ++hand) {
         log.handDealt(1, 2);
         log.seatActs(seatcode::you, SeatAction::folds, 0, 3);
-        if (hand % 100 == 0) {
+        if (hand % refreshEvery == 0) {
             window.refresh();
         }
     }
@@ -143,5 +144,13 @@ TEST(HandLogWindowTest, ShowsOnlyTheHandsTheLogKeeps) {
     EXPECT_EQ(document->lastBlock().text(), QStringLiteral("You fold"));
     EXPECT_EQ(document->blockCount(), 3 * static_cast<int>(HandLog::keptHands));
     EXPECT_EQ(window.textView()->toPlainText(), logAsShown(log));
+}
+
+TEST(HandLogWindowTest, ShowsOnlyTheHandsTheLogKeeps) {
+    expectOnlyTheKeptHands(100);
+}
+
+TEST(HandLogWindowTest, ShowsOnlyTheHandsTheLogKeepsAfterMoreThanItKeepsUnseen) {
+    expectOnlyTheKeptHands(2000);
 }
 } // namespace
