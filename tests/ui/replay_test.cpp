@@ -225,4 +225,35 @@ TEST(ReplayTest, ALineThatIsNoCommandStopsTheReplayThere) {
     EXPECT_EQ(outcome.line, 3);
     EXPECT_EQ(player->window().state().street, 2) << "the call before it was played";
 }
+// "No" to "Are you sure?" still reseeds from the clock, so the replay keeps the answer and the
+// clock it read: the next deal comes out the same.
+TEST(ReplayTest, NewGameAnsweredNoKeepsItsClockAndPlaysBack) {
+    const QTemporaryDir folder;
+    const std::filesystem::path path = folder.path().toStdString() + "/declined.script";
+    std::string playedLine;
+    {
+        std::filesystem::remove(SettingsFile::defaultPath());
+        std::uint32_t now = 100;
+        MainWindow window([&now] { return now; });
+        window.show();
+        now = 200;
+        {
+            const ModalAnswerer no(QMessageBox::No);
+            window.menuBar()->findChild<QAction*>(QStringLiteral("Pokervariant1"))->trigger();
+        }
+        clickButton(window.tableWidget().button(ButtonId::btnpass));
+        clickButton(window.tableWidget().button(ButtonId::btnnew));
+        ASSERT_TRUE(window.handLogWindow().saveReplay(QString::fromStdString(path.string())));
+        playedLine = windowStateLine(window);
+    }
+    const std::string script = readText(path);
+    EXPECT_NE(script.find("\nclock 200\nnewgame no\nfold\ndeal\n"), std::string::npos) << script;
+
+    std::string error;
+    const std::unique_ptr<ReplayPlayer> player =
+        ReplayPlayer::open(QString::fromStdString(path.string()), error);
+    ASSERT_TRUE(player) << error;
+    EXPECT_TRUE(player->play().complete);
+    EXPECT_EQ(tableOf(windowStateLine(player->window())), tableOf(playedLine));
+}
 } // namespace
