@@ -1,9 +1,12 @@
 // A whole hand against its physical floor: the shuffle and deal that every hand starts with,
 // measured by shuffleAndDeal in the same program (bench/deck_bench.cpp). Compare the times of
-// one run; a hand should cost little above one shuffledeal.
+// one run; a hand should cost little above one shuffledeal. The hand log's share: the logged
+// hand against the plain one, and the heap that a thousand hands of log take.
 #include "core/recording_view.h"
+#include "core/seat_table.h"
 #include "core/table.h"
 #include "flow/deal.h"
+#include "flow/hand_log.h"
 #include "flow/new_match.h"
 #include "flow/player_actions.h"
 #include "flow/startup.h"
@@ -11,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -40,49 +44,64 @@ private:
     std::filesystem::path folder;
 };
 
-// Deal, then Check/Call until the hand is over; a finished match starts a new one. The number
-// of Check/Call clicks is added to `clicks`.
-void playOneHand(Table& table, RecordingView& view, std::uint32_t& seconds, std::int64_t& clicks) {
-    if (view.button(ButtonId::btnnew).enabled) {
-        newgame(table);
-    } else if (!view.button(ButtonId::btnstay).enabled) {
-        ++seconds;
-        view.setFieldText(FieldId::money, "1200");
-        NewGame1Click(table);
-    }
-    while (view.button(ButtonId::btnstay).enabled) {
-        playerstays(table);
-        ++clicks;
-    }
-    view.clearRecords();
-}
+// A table played hand after hand: Deal, then Check/Call until the hand is over; a finished
+// match starts a new one. Deal's check of the stored background is answered from the settings
+// file's status while the file is the version last seen; `rereading` gives every hand a settings
+// object that has seen nothing, so that the check reads and parses the file as it did before.
+class WholeHands {
+public:
+    explicit WholeHands(TableListener& listener, bool rereading = false)
+        : rereading(rereading), settings(folder.settingsPath()),
+          table{state, view, settings, [this] { return seconds; }, listener} {}
 
-// Whole hands as the game plays them. Deal's check of the stored background is answered from
-// the settings file's status while the file is the version last seen; `rereading` gives every
-// hand a settings object that has seen nothing, so that the check reads and parses the file as
-// it did before.
-void wholeHands(benchmark::State& run, bool rereading) {
+    bool start() { return startup(table); }
+
+    // Returns the clicks of Check/Call it took.
+    std::int64_t playHand() {
+        if (!rereading) {
+            return playHand(table);
+        }
+        const SettingsFile unseen(folder.settingsPath());
+        Table fresh{state, view, unseen, table.clock, table.listener};
+        return playHand(fresh);
+    }
+
+private:
+    std::int64_t playHand(Table& table) {
+        std::int64_t clicks = 0;
+        if (view.button(ButtonId::btnnew).enabled) {
+            newgame(table);
+        } else if (!view.button(ButtonId::btnstay).enabled) {
+            ++seconds;
+            view.setFieldText(FieldId::money, "1200");
+            NewGame1Click(table);
+        }
+        while (view.button(ButtonId::btnstay).enabled) {
+            playerstays(table);
+            ++clicks;
+        }
+        view.clearRecords();
+        return clicks;
+    }
+
+    const bool rereading;
     const BenchFolder folder;
-    const std::filesystem::path path = folder.settingsPath();
     TableState state;
     RecordingView view;
-    const SettingsFile settings(path);
+    const SettingsFile settings;
     std::uint32_t seconds = 1;
-    const auto clock = [&seconds] { return seconds; };
-    Table table{state, view, settings, clock};
-    if (!startup(table)) {
+    Table table;
+};
+
+void playWholeHands(benchmark::State& run, TableListener& listener, bool rereading = false) {
+    WholeHands hands(listener, rereading);
+    if (!hands.start()) {
         run.SkipWithError("the settings file cannot be written");
         return;
     }
     std::int64_t clicks = 0;
     for (auto _ : run) {
-        if (rereading) {
-            const SettingsFile unseen(path);
-            Table fresh{state, view, unseen, clock};
-            playOneHand(fresh, view, seconds, clicks);
-        } else {
-            playOneHand(table, view, seconds, clicks);
-        }
+        clicks += hands.playHand();
     }
     run.SetItemsProcessed(run.iterations());
     run.counters["clicks per hand"] =
@@ -90,14 +109,83 @@ void wholeHands(benchmark::State& run, bool rereading) {
 }
 
 void BM_wholehand(benchmark::State& run) {
-    wholeHands(run, false);
+    playWholeHands(run, silentListener());
 }
 BENCHMARK(BM_wholehand);
 
+// The same with Deal's check reading the whole settings file every hand, as before the file's
+// status was remembered: compare with BM_wholehand.
 void BM_wholehand_rereading(benchmark::State& run) {
-    wholeHands(run, true);
+    playWholeHands(run, silentListener(), true);
 }
 BENCHMARK(BM_wholehand_rereading);
+
+// The same with the hand log listening, as the window has it: compare with BM_wholehand.
+void BM_wholehand_logged(benchmark::State& run) {
+    HandLog log;
+    playWholeHands(run, log);
+}
+BENCHMARK(BM_wholehand_logged);
+
+// The log's own work for one hand of forty lines, as a hand with every seat in to the showdown
+// gives it: compare with BM_wholehand, which this is a part of when the log listens.
+void BM_handlog_hand(benchmark::State& run) {
+    HandLog log;
+    const Card board[5] = {Card{0, 3}, Card{1, 7}, Card{2, 11}, Card{3, 2}, Card{0, 9}};
+    for (auto _ : run) {
+        log.handDealt(1, 2);
+        log.seatActs(seatcode::champ, SeatAction::smallBlind, 1, 3);
+        log.seatActs(seatcode::pinhead, SeatAction::bigBlind, 2, 3);
+        std::int32_t pot = 3;
+        for (std::int32_t street = 1; street <= 4; ++street) {
+            if (street >= 2) {
+                log.boardShown(street, street == 2 ? board : board + street, street == 2 ? 3 : 1);
+            }
+            for (const std::int32_t seat : allSeats) {
+                pot += 2;
+                log.seatActs(seat, seat == seatcode::geek ? SeatAction::raises : SeatAction::calls,
+                             2, pot);
+            }
+        }
+        for (const std::int32_t seat : allSeats) {
+            log.handShown(seat, board[0], board[1], 101);
+        }
+        log.potWon(seatcode::master, pot, pot, 1);
+        benchmark::DoNotOptimize(log.hands().back().entries.data());
+    }
+    run.SetItemsProcessed(run.iterations());
+}
+BENCHMARK(BM_handlog_hand);
+
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
+// What the heap holds more after a thousand hands played with a hand log than without one: the
+// log of those hands.
+std::size_t heapAfterThousandHands(bool logged) {
+    const std::size_t before = heapInUse();
+    HandLog log;
+    WholeHands hands(logged ? static_cast<TableListener&>(log) : silentListener());
+    if (!hands.start()) {
+        return 0;
+    }
+    for (std::size_t hand = 0; hand < HandLog::keptHands; ++hand) {
+        hands.playHand();
+    }
+    return heapInUse() - before;
+}
+
+void BM_handlog_memory(benchmark::State& run) {
+    double bytes = 0;
+    for (auto _ : run) {
+        const std::size_t plain = heapAfterThousandHands(false);
+        const std::size_t logged = heapAfterThousandHands(true);
+        bytes = static_cast<double>(logged) - static_cast<double>(plain);
+    }
+    run.counters["log bytes for 1000 hands"] = bytes;
+}
+BENCHMARK(BM_handlog_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The one write to the settings file that every Deal makes ("Background"/"Color"), alone: the
 // part of a hand that is neither the shuffle nor the game's own reckoning. As above, `rereading`

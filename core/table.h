@@ -2,6 +2,7 @@
 
 #include "core/settings_keys.h"
 #include "core/settings_store.h"
+#include "core/table_listener.h"
 #include "core/table_state.h"
 #include "core/view.h"
 
@@ -9,12 +10,14 @@
 #include <functional>
 
 // The handle every routine of the game works through: the one table state, the view that shows
-// it, the settings store, and the clock that seeding reads (whole seconds since 1970).
+// it, the settings store, the clock that seeding reads (whole seconds since 1970), and who hears
+// the game as it is played.
 struct Table {
     TableState& state;
     View& view;
     const SettingsStore& settings;
     std::function<std::uint32_t()> clock;
+    TableListener& listener = silentListener();
 };
 
 // Reads one kept value, its default when the store has none that can be read.

@@ -25,6 +25,7 @@ void fold(Table& table, std::int32_t code) {
     clearArea(table, info.cardarea);
     table.view.setText(info.statuslabel, "Folds");
     state.seat(code).folded = true;
+    table.listener.seatActs(code, SeatAction::folds, 0, state.pot);
     state.outcount += 1;
     if (state.outcount == 5) {
         playertakespot(table);
@@ -40,6 +41,7 @@ void call(Table& table, std::int32_t code) {
     table.view.setText(seatInfo(code).statuslabel, "Calls");
     seat.bankroll = wrapSub(seat.bankroll, state.tocall);
     state.pot = wrapAdd(state.pot, state.tocall);
+    table.listener.seatActs(code, SeatAction::calls, state.tocall, state.pot);
     showBankroll(table, code);
     showPot(table);
 }

@@ -38,6 +38,13 @@ bool answerEach(Table& table, std::int32_t first, std::int32_t end) {
 }
 
 void advanceStreet(Table& table) {
-    table.state.street += 1;
+    TableState& state = table.state;
+    state.street += 1;
     paintcards(table);
+    // The flop turns up the first three board cards, the turn and the river one each.
+    if (state.street >= 2 && state.street <= 4) {
+        const std::int32_t first = state.street == 2 ? 0 : state.street;
+        const std::int32_t count = state.street == 2 ? 3 : 1;
+        table.listener.boardShown(state.street, &state.board(first), count);
+    }
 }

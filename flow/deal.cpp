@@ -19,19 +19,29 @@ std::int32_t levelFactor(std::int32_t item) {
     return levelFactors[static_cast<std::size_t>(std::clamp(item, 0, 3))];
 }
 
+// Tells the listener of a new AI level, which counts from this Deal on.
+void reportLevel(Table& table, std::int32_t levelBefore, std::int32_t item) {
+    if (table.state.levelfactor != levelBefore) {
+        table.listener.optionChanged(GameOption::level, std::clamp(item, 0, 3));
+    }
+}
+
 // The match is decided when the human or every opponent has no money left: a box says who won
 // and all four action buttons go off.
 bool announceMatchEnd(Table& table) {
     const TableState& state = table.state;
     const char* text = nullptr;
+    std::int32_t winner = 0;
     if (!state.hasMoney(seatcode::you)) {
         text = "You lose!";
     } else if (std::none_of(opponents.begin(), opponents.end(),
                             [&](std::int32_t code) { return state.hasMoney(code); })) {
         text = "You win!";
+        winner = seatcode::you;
     } else {
         return false;
     }
+    table.listener.matchEnds(winner);
     table.view.showMessage(text, "Game over");
     disableAllButtons(table);
     return true;
@@ -44,13 +54,17 @@ void newgame(Table& table) {
         table.view.setColour(seatInfo(code).statuslabel, Colour::white);
     }
     clearTableAreas(table);
-    state.levelfactor = levelFactor(table.view.selectedItem(ChoiceId::Levels));
+    const std::int32_t levelBefore = state.levelfactor;
+    const std::int32_t level = table.view.selectedItem(ChoiceId::Levels);
+    state.levelfactor = levelFactor(level);
     state.handcount = wrapAdd(state.handcount, 1);
     if (!writeSetting(table, Setting::background, state.backgroundindex)) {
+        reportLevel(table, levelBefore, level);
         return;
     }
     table.view.setText(LabelId::playerstatus, "");
     if (announceMatchEnd(table)) {
+        reportLevel(table, levelBefore, level);
         return;
     }
 
@@ -62,6 +76,7 @@ void newgame(Table& table) {
     state.leadseat = state.buttonseat;
     setOpponentStatus(table, "");
     dealHand(table);
+    reportLevel(table, levelBefore, level);
 
     // The opponents between the big blind and the human answer it, then take their turns.
     const std::int32_t first = nextInPlay(state.leadseat);

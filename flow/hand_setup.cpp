@@ -30,13 +30,23 @@ void showAllBankrolls(Table& table) {
 }
 
 namespace {
-void postBlind(Table& table, std::int32_t code, std::string_view text, std::int32_t blind) {
-    table.view.setText(seatInfo(code).statuslabel, text);
+struct Blind {
+    std::string_view text;
+    SeatAction paid;
+    SeatAction unpaid;
+};
+constexpr Blind smallBlindPost{"small blind", SeatAction::smallBlind, SeatAction::smallBlindUnpaid};
+constexpr Blind bigBlindPost{"big blind", SeatAction::bigBlind, SeatAction::bigBlindUnpaid};
+
+void postBlind(Table& table, std::int32_t code, const Blind& kind, std::int32_t blind) {
+    table.view.setText(seatInfo(code).statuslabel, kind.text);
     Seat& seat = table.state.seat(code);
-    if (seat.bankroll > 0) {
+    const bool pays = seat.bankroll > 0;
+    if (pays) {
         seat.bankroll = wrapSub(seat.bankroll, blind);
     }
     showBankroll(table, code);
+    table.listener.seatActs(code, pays ? kind.paid : kind.unpaid, blind, table.state.pot);
 }
 } // namespace
 
@@ -52,6 +62,7 @@ void dealHand(Table& table) {
     }
     // The pot counts both blinds, also when a blind seat has no money and pays nothing.
     state.pot = wrapAdd(state.smallblind, state.bigblind);
+    table.listener.handDealt(state.smallblind, state.bigblind);
     showPot(table);
     showAllBankrolls(table);
 
@@ -63,8 +74,8 @@ void dealHand(Table& table) {
     table.view.setEnabled(ButtonId::btnbet, true);
 
     const std::int32_t bigBlind = state.leadseat;
-    postBlind(table, smallBlindSeat(bigBlind), "small blind", state.smallblind);
-    postBlind(table, bigBlind, "big blind", state.bigblind);
+    postBlind(table, smallBlindSeat(bigBlind), smallBlindPost, state.smallblind);
+    postBlind(table, bigBlind, bigBlindPost, state.bigblind);
     showPot(table);
     if (isOpponent(bigBlind)) {
         state.seat(bigBlind).raised = true;

@@ -26,6 +26,7 @@ void NewGame1Click(Table& table) {
         state.seat(code).bankroll = *cash;
     }
     showAllBankrolls(table);
+    table.listener.newMatch(*cash);
     table.view.setText(LabelId::playerstatus, "");
     table.view.setText(LabelId::theresult, "");
     resetHand(state);

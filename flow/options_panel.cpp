@@ -46,6 +46,7 @@ void enterClick(Table& table) {
         state.seat(code).bankroll = *cash;
         showBankroll(table, code);
     }
+    table.listener.optionChanged(GameOption::initialcash, *cash);
 }
 
 void unenterClick(Table& table) {
@@ -54,6 +55,7 @@ void unenterClick(Table& table) {
         return;
     }
     table.state.untilcash = *target;
+    table.listener.optionChanged(GameOption::target, *target);
     table.view.showMessage("New until value confirmation", "");
     (void)writeSetting(table, Setting::until, table.state.untilcash);
 }
@@ -61,8 +63,13 @@ void unenterClick(Table& table) {
 void betchange(Table& table) {
     // The spinner announces a step before taking it: the bets follow the position it leaves.
     const std::int32_t position = table.view.spinnerPosition();
-    table.state.smallbet = 2 * position;
-    table.state.bigbet = 4 * position;
+    TableState& state = table.state;
+    const bool changes = state.smallbet != 2 * position || state.bigbet != 4 * position;
+    state.smallbet = 2 * position;
+    state.bigbet = 4 * position;
+    if (changes) {
+        table.listener.betsChanged(state.smallbet, state.bigbet);
+    }
     showNumber(table, LabelId::Label3, table.state.smallbet);
     showNumber(table, LabelId::Label4, table.state.bigbet);
 }

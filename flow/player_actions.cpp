@@ -1,5 +1,6 @@
 #include "flow/player_actions.h"
 
+#include "core/money.h"
 #include "core/painting.h"
 #include "core/seat_table.h"
 #include "flow/betting.h"
@@ -21,6 +22,8 @@ void playerbets(Table& table) {
         payIntoPot(table, seatcode::you, state.smallbet);
         state.tocall = state.bigbet;
     }
+    const std::int32_t paid = state.street == 1 ? wrapAdd(bet, state.smallbet) : bet;
+    table.listener.seatActs(seatcode::you, SeatAction::raises, paid, state.pot);
     table.view.setText(LabelId::playerstatus, "");
 
     bool handGoesOn = true;
@@ -74,6 +77,7 @@ void playerstays(Table& table) {
     if (pendingRaiser(state) != 0) {
         resumeturns(table);
     } else {
+        table.listener.seatActs(seatcode::you, SeatAction::checks, 0, state.pot);
         setOpponentStatus(table, "");
         state.tocall = 0;
         updateaggression(state);
@@ -108,6 +112,7 @@ void playerpasses(Table& table) {
     state.street = 5;
     enableDeal(table);
     state.seat(seatcode::you).folded = true;
+    table.listener.seatActs(seatcode::you, SeatAction::folds, 0, state.pot);
     paintcards(table);
     showdown(table);
 }

@@ -32,6 +32,7 @@ void turn(Table& table, std::int32_t code) {
         if (state.street >= 2) {
             table.view.setText(info.statuslabel, "Checks");
         }
+        table.listener.seatActs(code, SeatAction::checks, 0, state.pot);
         showBankroll(table, code);
         showPot(table);
         return;
@@ -41,6 +42,7 @@ void turn(Table& table, std::int32_t code) {
     table.view.setColour(info.statuslabel, Colour::yellow);
     state.tocall = state.raiseamount;
     payIntoPot(table, code, state.tocall);
+    table.listener.seatActs(code, SeatAction::raises, state.tocall, state.pot);
     for (const std::int32_t other : opponents) {
         state.seat(other).raised = other == code;
     }
@@ -92,6 +94,7 @@ void resumeturns(Table& table) {
     }
     state.seat(raiser).raised = false;
     payIntoPot(table, seatcode::you, state.tocall);
+    table.listener.seatActs(seatcode::you, SeatAction::calls, state.tocall, state.pot);
 
     // Before the flop the raiser (there, the big blind) answers the human's call too.
     const std::int32_t end = state.street == 1 ? nextInPlay(raiser) : raiser;

@@ -15,4 +15,5 @@ void playertakespot(Table& table) {
     Seat& you = state.seat(seatcode::you);
     you.bankroll = wrapAdd(you.bankroll, state.pot);
     showBankroll(table, seatcode::you);
+    table.listener.potTaken(state.pot);
 }

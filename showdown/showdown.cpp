@@ -59,6 +59,23 @@ void nameHands(Table& table, SeatSet players, ShowHands& hands) {
     }
 }
 
+// The hands of the seats that take part, as the table shows them: none when the last opponent
+// wins quietly.
+void reportHands(Table& table, SeatSet players, const ShowHands& hands) {
+    const TableState& state = table.state;
+    if (state.quietwin) {
+        return;
+    }
+    for (const std::int32_t code : allSeats) {
+        if (contains(players, code)) {
+            const SeatInfo& info = seatInfo(code);
+            table.listener.handShown(code, state.card(info.holeslots[0]),
+                                     state.card(info.holeslots[1]),
+                                     hands[static_cast<std::size_t>(code)].showscore);
+        }
+    }
+}
+
 void award(Table& table, SeatSet winners) {
     TableState& state = table.state;
     for (const std::int32_t code : allSeats) {
@@ -67,15 +84,18 @@ void award(Table& table, SeatSet winners) {
         }
     }
     if (winners == 0) {
+        table.listener.potWon(0, 0, state.pot, 0);
         return;
     }
     table.view.setText(LabelId::theresult, resulttext(winners));
     // Integer shares: the remainder of the division is paid to nobody.
-    const std::int32_t share = wrapDiv(state.pot, seatCount(winners));
+    const std::int32_t count = seatCount(winners);
+    const std::int32_t share = wrapDiv(state.pot, count);
     for (const std::int32_t code : allSeats) {
         if (contains(winners, code)) {
             Seat& seat = state.seat(code);
             seat.bankroll = wrapAdd(seat.bankroll, share);
+            table.listener.potWon(code, share, state.pot, count);
         }
     }
 }
@@ -85,6 +105,7 @@ void testMatchTarget(Table& table) {
     const std::int32_t matchtarget = wrapAdd(state.initialcash, state.untilcash);
     for (const std::int32_t code : allSeats) {
         if (state.seat(code).bankroll >= matchtarget) {
+            table.listener.matchEnds(code);
             table.view.showMessage(matchendtext(code), "Game over");
             table.view.setEnabled(ButtonId::btnnew, false);
         }
@@ -105,6 +126,7 @@ void showdown(Table& table) {
 
     const SeatSet players = takingPart(state);
     nameHands(table, players, hands);
+    reportHands(table, players, hands);
     if (state.quietwin) {
         // The last opponent takes the pot without its cards or its hand being shown.
         for (const std::int32_t code : allSeats) {

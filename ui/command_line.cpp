@@ -76,6 +76,12 @@ CommandLine readCommandLine(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption replay{
+        QStringLiteral("replay"),
+        QStringLiteral("Plays the match saved in <file> (the hand log's Save replay) and shows the "
+                       "table and its log as they ended."),
+        QStringLiteral("file")};
+    parser.addOption(replay);
     addToolkitOptions(parser);
 
     const QString program =
@@ -107,5 +113,6 @@ CommandLine readCommandLine(const QStringList& arguments) {
     CommandLine commandLine;
     commandLine.platform = parser.value(QStringLiteral("platform"));
     commandLine.display = parser.value(QStringLiteral("display"));
+    commandLine.replay = parser.value(replay);
     return commandLine;
 }

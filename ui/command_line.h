@@ -14,6 +14,8 @@ struct CommandLine {
     // The toolkit's -platform and -display, empty when not given.
     QString platform;
     QString display;
+    // --replay FILE: the saved match to play in the window; empty for a new game.
+    QString replay;
 };
 
 // Reads the program's arguments (the program's name first). Prints the help or the version on

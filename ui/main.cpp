@@ -3,6 +3,7 @@
 #include "ui/display_check.h"
 #include "ui/game_fonts.h"
 #include "ui/main_window.h"
+#include "ui/replay/replay_player.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -39,6 +40,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(applicationIcon());
     // Message boxes and the rules window use the table's font too.
     QApplication::setFont(tableFont());
+    if (!commandLine.replay.isEmpty()) {
+        return runReplay(commandLine.replay);
+    }
     MainWindow window;
     if (!window.started()) {
         return 1;

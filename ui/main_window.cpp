@@ -4,13 +4,17 @@
 #include "flow/controls.h"
 #include "flow/startup.h"
 #include "ui/game_fonts.h"
+#include "ui/hand_log_window.h"
 #include "ui/horizontal_spinner.h"
 #include "ui/options_panel_widget.h"
 #include "ui/qt_view.h"
+#include "ui/replay_recorder.h"
 #include "ui/rules_window.h"
 #include "ui/table_widget.h"
 
+#include <QAction>
 #include <QButtonGroup>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -40,12 +44,23 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
     }
 
     view = std::make_unique<QtView>(*tableArea, *panel, pictures, *this);
-    table = std::make_unique<Table>(Table{tableState, *view, settings, std::move(clock)});
+    recorder = std::make_unique<ReplayRecorder>(*tableArea, *panel, *view);
+    Clock recordedClock = [this, clock = std::move(clock)] { return recorder->clockRead(clock()); };
+    table =
+        std::make_unique<Table>(Table{tableState, *view, settings, std::move(recordedClock), log});
     tableArea->fullRepaint = [this] { redraw(*table); };
     rules = std::make_unique<RulesWindow>();
+    logWindow = new HandLogWindow(
+        log, [this] { return replayText(); }, this);
+    log.lineAdded = [this] { logWindow->logGrew(); };
     connectHandlers();
 
     startedOk = startup(*table);
+    recorder->begin(*table);
+}
+
+std::string MainWindow::replayText() const {
+    return recorder->text();
 }
 
 MainWindow::~MainWindow() = default;
@@ -57,11 +72,15 @@ void MainWindow::buildMenu() {
         const char* name;
         const char* caption;
     };
-    for (const Item& item :
-         {Item{"Pokervariant1", "New game"}, Item{"Options1", "Options"}, Item{"About", "About"}}) {
+    for (const Item& item : {Item{"Pokervariant1", "New game"}, Item{"Options1", "Options"},
+                             Item{"About", "About"}, Item{"HandLog1", "Hand log"}}) {
         QAction* action = game->addAction(QString::fromLatin1(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
     }
+    QAction* handLog = game->findChild<QAction*>(QStringLiteral("HandLog1"));
+    handLog->setShortcut(QKeySequence(Qt::Key_L));
+    // The key works wherever the window has the focus, also while the menu bar is hidden.
+    addAction(handLog);
 }
 
 void MainWindow::connectHandlers() {
@@ -70,8 +89,12 @@ void MainWindow::connectHandlers() {
             connectControl(control);
         }
     }
+    // The windows beside the table: their commands run no handler of the game.
     connect(findChild<QAction*>(QStringLiteral("About")), &QAction::triggered, this,
             [this] { rules->exec(); });
+    connect(findChild<QAction*>(QStringLiteral("HandLog1")), &QAction::triggered, this,
+            [this] { logWindow->open(); });
+    recorder->connect(*menuBar()->findChild<QAction*>(QStringLiteral("Options1")));
 }
 
 void MainWindow::connectControl(const Control& control) {

@@ -2,6 +2,7 @@
 
 #include "core/table.h"
 #include "core/table_state.h"
+#include "flow/hand_log.h"
 #include "settings/settings_file.h"
 #include "ui/table_pictures.h"
 
@@ -10,16 +11,20 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
+class HandLogWindow;
 struct Control;
 class OptionsPanelWidget;
 class QtView;
+class ReplayRecorder;
 class RulesWindow;
 class TableWidget;
 
 // The game's one window, Form1: the table with its labels and buttons, the menu (New game,
-// Options, About) and the options panel. It owns the one table state, the settings file, the
-// clock and the view the game reaches the screen through; its construction starts the game.
+// Options, About, Hand log) and the options panel. It owns the one table state, the settings
+// file, the clock, the view the game reaches the screen through, the hand log and the replay of
+// the match; its construction starts the game.
 class MainWindow : public QMainWindow {
 public:
     using Clock = std::function<std::uint32_t()>;
@@ -39,7 +44,13 @@ public:
     const TableState& state() const { return tableState; }
     View& gameView() const { return table->view; }
     TableWidget& tableWidget() const { return *tableArea; }
+    OptionsPanelWidget& optionsPanel() const { return *panel; }
     RulesWindow& rulesWindow() const { return *rules; }
+    QtView& qtView() const { return *view; }
+    const HandLog& handLog() const { return log; }
+    HandLogWindow& handLogWindow() const { return *logWindow; }
+    // The match so far as a table script that plays it back.
+    std::string replayText() const;
 
 private:
     void buildMenu();
@@ -49,11 +60,14 @@ private:
 
     TableState tableState;
     SettingsFile settings;
+    HandLog log;
     TablePictures pictures;
     TableWidget* tableArea = nullptr;
     OptionsPanelWidget* panel = nullptr;
     std::unique_ptr<QtView> view;
     std::unique_ptr<Table> table;
     std::unique_ptr<RulesWindow> rules;
+    std::unique_ptr<ReplayRecorder> recorder;
+    HandLogWindow* logWindow = nullptr;
     bool startedOk = false;
 };

@@ -92,12 +92,21 @@ void QtView::paintCards(const CardPlacements& cards) {
 }
 
 void QtView::showMessage(std::string_view text, std::string_view caption) {
+    if (answerBoxes) {
+        answerBoxes(text, caption);
+        return;
+    }
     answer(QMessageBox::Ok, text, caption, dialogParent, QMessageBox::Ok);
 }
 
 bool QtView::askYesNo(std::string_view text, std::string_view caption) {
-    return answer(QMessageBox::Yes | QMessageBox::No, text, caption, dialogParent,
-                  QMessageBox::Yes);
+    const bool yes = answerBoxes ? answerBoxes(text, caption)
+                                 : answer(QMessageBox::Yes | QMessageBox::No, text, caption,
+                                          dialogParent, QMessageBox::Yes);
+    if (answered) {
+        answered(yes);
+    }
+    return yes;
 }
 
 std::string QtView::fieldText(FieldId field) const {

@@ -3,6 +3,7 @@
 #include "core/view.h"
 
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QLabel;
@@ -34,6 +35,12 @@ public:
     std::int32_t spinnerPosition() const override;
     bool panelShown() const override;
     void showPanel(bool shown) override;
+
+    // While set, no message box opens: this answers each one (true for Yes; OK boxes ignore it).
+    // A replay answers the boxes as its script says.
+    std::function<bool(std::string_view text, std::string_view caption)> answerBoxes;
+    // Hears the answer to every Yes/No question, as the replay of the match keeps it.
+    std::function<void(bool yes)> answered;
 
 private:
     TableWidget& table;

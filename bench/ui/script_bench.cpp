@@ -32,7 +32,7 @@ std::string threeHundredLines() {
 void play(ScriptDriver& driver, const std::string& script) {
     std::istringstream in(script);
     std::ostringstream out;
-    benchmark::DoNotOptimize(runScript(driver, in, out, true));
+    benchmark::DoNotOptimize(runScript(driver, in, out, ScriptOptions{true, true}));
     benchmark::DoNotOptimize(out.str().size());
 }
 

@@ -121,8 +121,8 @@ TEST(MainWindowTest, IsAFixedBlackWindowTitledQuillaneWithTheTableUnderTheMenu) 
         names << action->objectName();
         EXPECT_EQ(action->menu(), nullptr) << "no submenus";
     }
-    EXPECT_EQ(captions, (QStringList{"New game", "Options", "About"}));
-    EXPECT_EQ(names, (QStringList{"Pokervariant1", "Options1", "About"}));
+    EXPECT_EQ(captions, (QStringList{"New game", "Options", "About", "Hand log"}));
+    EXPECT_EQ(names, (QStringList{"Pokervariant1", "Options1", "About", "HandLog1"}));
 }
 
 TEST(MainWindowTest, TableLabelsAreTransparentWhiteAtTheirPlaces) {

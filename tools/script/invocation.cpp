@@ -10,7 +10,7 @@ std::optional<Invocation> parseInvocation(const std::vector<std::string>& argume
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
-        if (argument == "--ini" || argument == "--clock") {
+        if (argument == "--ini" || argument == "--clock" || argument == "--log") {
             if (!hasValue) {
                 error = errorLine(argument, argument + " needs a value");
                 return std::nullopt;
@@ -19,10 +19,14 @@ std::optional<Invocation> parseInvocation(const std::vector<std::string>& argume
             if (argument == "--ini") {
                 invocation.ini = value;
                 haveIni = true;
+            } else if (argument == "--log") {
+                invocation.log = value;
             } else if (!parseClock(value, invocation.clock)) {
                 error =
                     errorLine(argument + " " + value, "--clock needs whole seconds 0..4294967295");
                 return std::nullopt;
+            } else {
+                invocation.clockGiven = true;
             }
         } else if (argument == "--window") {
             invocation.window = true;

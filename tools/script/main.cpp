@@ -27,17 +27,15 @@ int main(int argc, char** argv) {
         }
     }
     std::istream& in = invocation->script ? static_cast<std::istream&>(file) : std::cin;
-    int status = exitcode::done;
+    const ScriptOptions options{invocation->painted, invocation->clockGiven};
     if (invocation->window) {
         // The application's arguments are the program's name alone: the script's options are
         // not Qt's.
         int qtArgc = 1;
-        status = runThroughWindow(*invocation, in, std::cout, qtArgc, argv);
-    } else {
-        RecordingView view;
-        ScriptSession session(view, invocation->ini, invocation->clock);
-        status = runScript(session, in, std::cout, invocation->painted);
+        return runThroughWindow(*invocation, in, std::cout, qtArgc, argv);
     }
-    std::cout.flush();
-    return status;
+    RecordingView view;
+    ScriptSession session(view, invocation->ini, invocation->clock);
+    const int status = runScript(session, in, std::cout, options);
+    return finishScript(session, *invocation, status, std::cout);
 }

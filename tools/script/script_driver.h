@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/table_state.h"
+#include "flow/hand_log.h"
+#include "flow/replay_script.h"
 #include "tools/script/screen.h"
 #include "tools/script/script_command.h"
 
@@ -8,6 +10,10 @@
 class ScriptDriver {
 public:
     virtual ~ScriptDriver() = default;
+
+    // Before start-up: a script's header sets the clock (unless `keepClock`) and the values the
+    // settings file holds.
+    virtual void applyHeader(const ReplayHeader& header, bool keepClock) = 0;
 
     // The window's construction. False when the settings file could not be written.
     [[nodiscard]] virtual bool start() = 0;
@@ -19,4 +25,6 @@ public:
     // What the window shows now, with the message boxes of the start or of the last command; the
     // card places only when asked for.
     virtual Screen screen(bool withPainted) const = 0;
+    // The hand log of the game so far.
+    virtual const HandLog& log() const = 0;
 };

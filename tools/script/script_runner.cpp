@@ -3,20 +3,47 @@
 #include "tools/script/invocation.h"
 #include "tools/script/state_line.h"
 
+#include <fstream>
 #include <istream>
+#include <optional>
 #include <ostream>
 
-int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, bool painted) {
+namespace {
+bool readLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) {
+        return false;
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return true;
+}
+} // namespace
+
+int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptOptions options) {
+    // The header: the comments and blank lines before the first command.
+    ReplayHeader header;
+    std::string line;
+    bool pending = false;
+    while (readLine(in, line)) {
+        if (parseScriptLine(line).kind != ParsedLine::Kind::skip) {
+            pending = true;
+            break;
+        }
+        if (!readHeaderLine(line, header)) {
+            out << errorLine(line, "a header line that cannot be read") << '\n';
+            return exitcode::badInput;
+        }
+    }
+    driver.applyHeader(header, options.keepClock);
+
     const bool started = driver.start();
-    out << stateLine("start", false, driver.state(), driver.screen(painted)) << '\n';
+    out << stateLine("start", false, driver.state(), driver.screen(options.painted)) << '\n';
     if (!started) {
         return exitcode::startFailed;
     }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    while (pending || readLine(in, line)) {
+        pending = false;
         const ParsedLine parsed = parseScriptLine(line);
         if (parsed.kind == ParsedLine::Kind::skip) {
             continue;
@@ -26,7 +53,7 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, bool pa
             return exitcode::badInput;
         }
         const bool ignored = driver.run(parsed.command);
-        out << stateLine(line, ignored, driver.state(), driver.screen(painted)) << '\n';
+        out << stateLine(line, ignored, driver.state(), driver.screen(options.painted)) << '\n';
     }
     // A read error (a folder given as the script, say) ends the loop as the end of input does;
     // it must not pass for a script that ran to its end.
@@ -35,4 +62,18 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, bool pa
         return exitcode::badInput;
     }
     return exitcode::done;
+}
+
+int finishScript(const ScriptDriver& driver, const Invocation& invocation, int status,
+                 std::ostream& out) {
+    out.flush();
+    if (invocation.log) {
+        std::ofstream log(*invocation.log, std::ios::binary);
+        log << driver.log().text();
+        if (!log) {
+            out << errorLine(*invocation.log, "cannot write the hand log") << '\n';
+            return exitcode::badInput;
+        }
+    }
+    return status;
 }

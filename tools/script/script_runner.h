@@ -4,6 +4,20 @@
 
 #include <iosfwd>
 
-// Starts the game, then runs every command of `in`, one JSON line to `out` for each command and
-// for the start, with the key painted when asked for. Returns the exit status (see exitcode).
-int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, bool painted = false);
+struct Invocation;
+
+struct ScriptOptions {
+    bool painted = false;  // every line tells what each card place shows
+    bool keepClock = true; // a "# clock" header line does not set the clock
+};
+
+// Reads the script's header (the comment lines before its first command) into the driver, starts
+// the game, then runs every command of `in`, one JSON line to `out` for each command and for the
+// start. Returns the exit status (see exitcode).
+int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out,
+              ScriptOptions options = {});
+
+// After the script: writes the hand log where the invocation asks for it, and gives the exit
+// status, which a log that cannot be written turns into bad input.
+int finishScript(const ScriptDriver& driver, const Invocation& invocation, int status,
+                 std::ostream& out);

@@ -9,7 +9,7 @@ ScriptSession::ScriptSession(RecordingView& view, std::filesystem::path settings
                              std::uint32_t clock)
     : recordingView(view), settings(std::move(settingsPath)),
       clockSeconds(clock), table{tableState, recordingView, settings,
-                                 [this] { return clockSeconds; }} {
+                                 [this] { return clockSeconds; }, handLog} {
     recordingView.drawn = [this](const RecordingView::Drawing& drawing) {
         painted.follow(drawing);
     };
@@ -19,8 +19,18 @@ ScriptSession::~ScriptSession() {
     recordingView.drawn = nullptr;
 }
 
+void ScriptSession::applyHeader(const ReplayHeader& header, bool keepClock) {
+    if (header.clock && !keepClock) {
+        clockSeconds = *header.clock;
+    }
+    // A file that cannot be written fails start-up, which writes every value again.
+    for (const auto& [setting, value] : header.settings) {
+        (void)settings.writeint(settingsKey(setting).section, settingsKey(setting).key, value);
+    }
+}
+
 bool ScriptSession::start() {
-    recordingView.messages.clear();
+    recordingView.clearRecords();
     if (!startup(table)) {
         return false;
     }
@@ -81,7 +91,7 @@ bool ScriptSession::press(const Control& control, const ScriptCommand& command) 
 }
 
 bool ScriptSession::run(const ScriptCommand& command) {
-    recordingView.messages.clear();
+    recordingView.clearRecords();
     if (command.control != nullptr) {
         return press(*command.control, command);
     }

@@ -3,6 +3,8 @@
 #include "core/recording_view.h"
 #include "core/table.h"
 #include "core/table_state.h"
+#include "flow/hand_log.h"
+#include "flow/replay_script.h"
 #include "settings/settings_file.h"
 #include "tools/script/painted_places.h"
 #include "tools/script/script_command.h"
@@ -21,11 +23,13 @@ public:
     ScriptSession(const ScriptSession&) = delete;
     ScriptSession& operator=(const ScriptSession&) = delete;
 
+    void applyHeader(const ReplayHeader& header, bool keepClock) override;
     // The window's construction, and its first showing when start-up went well.
     [[nodiscard]] bool start() override;
     bool run(const ScriptCommand& command) override;
     const TableState& state() const override { return tableState; }
     Screen screen(bool withPainted) const override;
+    const HandLog& log() const override { return handLog; }
 
     RecordingView& view() { return recordingView; }
     const RecordingView& view() const { return recordingView; }
@@ -38,6 +42,7 @@ private:
     RecordingView& recordingView;
     SettingsFile settings;
     std::uint32_t clockSeconds;
+    HandLog handLog;
     Table table;
     PaintedPlaces painted;
 };

@@ -14,5 +14,7 @@ int runThroughWindow(const Invocation& invocation, std::istream& in, std::ostrea
     QApplication application(argc, argv);
     QApplication::setFont(tableFont());
     WindowSession session(invocation.ini, invocation.clock);
-    return runScript(session, in, out, invocation.painted);
+    const int status =
+        runScript(session, in, out, ScriptOptions{invocation.painted, invocation.clockGiven});
+    return finishScript(session, invocation, status, out);
 }

@@ -1,5 +1,6 @@
 #include "tools/script_window/window_session.h"
 
+#include "settings/settings_file.h"
 #include "ui/horizontal_spinner.h"
 #include "ui/main_window.h"
 #include "ui/table_widget.h"
@@ -57,6 +58,17 @@ WindowSession::WindowSession(std::filesystem::path settingsPath, std::uint32_t c
 
 WindowSession::~WindowSession() = default;
 
+void WindowSession::applyHeader(const ReplayHeader& header, bool keepClock) {
+    if (header.clock && !keepClock) {
+        clockSeconds = *header.clock;
+    }
+    // A file that cannot be written fails start-up, which writes every value again.
+    const SettingsFile settings(settingsPath);
+    for (const auto& [setting, value] : header.settings) {
+        (void)settings.writeint(settingsKey(setting).section, settingsKey(setting).key, value);
+    }
+}
+
 bool WindowSession::start() {
     answerer.seen.clear();
     window = std::make_unique<MainWindow>([this] { return clockSeconds; }, settingsPath);
@@ -73,6 +85,10 @@ bool WindowSession::start() {
 
 const TableState& WindowSession::state() const {
     return window->state();
+}
+
+const HandLog& WindowSession::log() const {
+    return window->handLog();
 }
 
 void WindowSession::type(const Control& field, const std::string& text) {

@@ -23,10 +23,12 @@ public:
 
     // Builds the window, whose construction starts the game, and shows it when start-up went
     // well.
+    void applyHeader(const ReplayHeader& header, bool keepClock) override;
     [[nodiscard]] bool start() override;
     bool run(const ScriptCommand& command) override;
     const TableState& state() const override;
     Screen screen(bool withPainted) const override;
+    const HandLog& log() const override;
 
 private:
     // Works one control as the command says; true when it was a disabled button.

@@ -1,0 +1,6 @@
+#include "core/table_listener.h"
+
+TableListener& silentListener() {
+    static TableListener silent;
+    return silent;
+}

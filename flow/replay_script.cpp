@@ -1,0 +1,114 @@
+#include "flow/replay_script.h"
+
+#include <charconv>
+
+namespace {
+constexpr std::string_view clockTag = "# clock ";
+constexpr std::string_view settingTag = "# setting ";
+constexpr std::string_view versionTag = "# version ";
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The next word of `text`, which loses it and the blanks before it.
+std::string_view nextWord(std::string_view& text) {
+    const auto start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) {
+        text = {};
+        return {};
+    }
+    text.remove_prefix(start);
+    const auto end = text.find_first_of(" \t");
+    const std::string_view word = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end);
+    return word;
+}
+
+template <typename Number>
+bool readNumber(std::string_view word, Number& number) {
+    if (word.empty()) {
+        return false;
+    }
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    return error == std::errc() && end == word.data() + word.size();
+}
+} // namespace
+
+bool readHeaderLine(std::string_view line, ReplayHeader& header) {
+    if (startsWith(line, versionTag)) {
+        std::string_view rest = line.substr(versionTag.size());
+        header.version = std::string(nextWord(rest));
+        return !header.version.empty() && nextWord(rest).empty();
+    }
+    if (startsWith(line, clockTag)) {
+        std::string_view rest = line.substr(clockTag.size());
+        std::uint32_t clock = 0;
+        if (!readNumber(nextWord(rest), clock) || !nextWord(rest).empty()) {
+            return false;
+        }
+        header.clock = clock;
+        return true;
+    }
+    if (startsWith(line, settingTag)) {
+        std::string_view rest = line.substr(settingTag.size());
+        const std::string_view section = nextWord(rest);
+        const std::string_view key = nextWord(rest);
+        std::int32_t value = 0;
+        if (!readNumber(nextWord(rest), value) || !nextWord(rest).empty()) {
+            return false;
+        }
+        for (const Setting setting : allSettings) {
+            if (settingsKey(setting).section == section && settingsKey(setting).key == key) {
+                header.settings.emplace_back(setting, value);
+                return true;
+            }
+        }
+        return false;
+    }
+    return true;
+}
+
+void ReplayScript::begin(std::string_view version, std::uint32_t clock,
+                         const std::array<std::int32_t, 10>& values) {
+    gameVersion = std::string(version);
+    startClock = clock;
+    lastClock = clock;
+    startValues = values;
+    newGameClocks.clear();
+    inputs.clear();
+}
+
+void ReplayScript::clockRead(std::uint32_t clock) {
+    newGameClocks.push_back(clock);
+    if (clock != lastClock) {
+        inputs.push_back("clock " + std::to_string(clock));
+        lastClock = clock;
+    }
+}
+
+void ReplayScript::input(std::string command) {
+    inputs.push_back(std::move(command));
+}
+
+std::string ReplayScript::text() const {
+    std::string out =
+        "# Quillane replay: quillane --replay FILE, or quillane-script --ini PATH FILE\n";
+    out += std::string(versionTag) + gameVersion + "\n";
+    out += std::string(clockTag) + std::to_string(startClock) + "\n";
+    out += "# new game clocks";
+    for (const std::uint32_t clock : newGameClocks) {
+        out += " " + std::to_string(clock);
+    }
+    out += "\n";
+    for (std::size_t i = 0; i < allSettings.size(); ++i) {
+        const SettingsKey& key = settingsKey(allSettings[i]);
+        out += std::string(settingTag) + std::string(key.section) + " " + std::string(key.key) +
+               " " + std::to_string(startValues[i]) + "\n";
+    }
+    for (const std::string& command : inputs) {
+        out += command;
+        out += '\n';
+    }
+    return out;
+}

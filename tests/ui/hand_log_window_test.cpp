@@ -1,0 +1,156 @@
+#include "core/table_state.h"
+#include "flow/hand_log.h"
+#include "ui/hand_log_window.h"
+#include "ui/main_window.h"
+#include "window_driver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTest>
+#include <QTextBlock>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+// Every line of the log, the hands one after another, as the window shows them.
+QString logAsShown(const HandLog& log) {
+    QStringList lines;
+    for (const HandLog::Hand& hand : log.hands()) {
+        for (const std::string& line : HandLog::lines(hand)) {
+            lines << QString::fromStdString(line);
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QColor background(const QTextBlock& block) {
+    return block.begin().fragment().charFormat().background().color();
+}
+
+TEST(HandLogWindowTest, TheKeyLOpensItBesideTheTableAndItFollowsTheGame) {
+    GameWindow game;
+    HandLogWindow& log = game.window().handLogWindow();
+    EXPECT_FALSE(log.isVisible());
+    QTest::keyClick(&game.window(), Qt::Key_L);
+    QApplication::processEvents();
+    ASSERT_TRUE(log.isVisible());
+    EXPECT_EQ(log.windowTitle(), QStringLiteral("Hand log"));
+    EXPECT_FALSE(log.isModal());
+    EXPECT_FALSE(log.frameGeometry().intersects(game.window().frameGeometry()))
+        << "the log covers the table";
+    EXPECT_EQ(log.textView()->toPlainText(), logAsShown(game.window().handLog()));
+
+    game.playHands(3);
+    QApplication::processEvents();
+    EXPECT_EQ(log.textView()->toPlainText(), logAsShown(game.window().handLog()));
+    const QScrollBar* scroll = log.textView()->verticalScrollBar();
+    EXPECT_GT(scroll->maximum(), 0);
+    EXPECT_EQ(scroll->value(), scroll->maximum()) << "the newest line is not in view";
+}
+
+TEST(HandLogWindowTest, TheMenuCommandOpensItAndTheTableStaysAsItWas) {
+    GameWindow game;
+    const std::string before =
+        game.label("theresult")->text().toStdString() + game.label("cash")->text().toStdString();
+    const TableState state = game.state();
+    game.trigger("HandLog1");
+    EXPECT_TRUE(game.window().handLogWindow().isVisible());
+    EXPECT_EQ(game.label("theresult")->text().toStdString() +
+                  game.label("cash")->text().toStdString(),
+              before);
+    EXPECT_EQ(game.state().pot, state.pot);
+    EXPECT_EQ(game.state().random.state, state.random.state);
+    EXPECT_TRUE(game.button("btnstay")->isEnabled());
+}
+
+TEST(HandLogWindowTest, TheCurrentHandStandsOutFromTheHandsBefore) {
+    GameWindow game;
+    game.trigger("HandLog1");
+    game.playHands(2);
+    QApplication::processEvents();
+    const QTextDocument* document = game.window().handLogWindow().textView()->document();
+    const QColor past = background(document->firstBlock());
+    const QColor current = background(document->lastBlock());
+    EXPECT_NE(past, current);
+    EXPECT_EQ(document->firstBlock().text(), QStringLiteral("Hand 1"));
+    const int currentLines =
+        static_cast<int>(HandLog::lines(game.window().handLog().hands().back()).size());
+    const QTextBlock currentStart =
+        document->findBlockByNumber(document->blockCount() - currentLines);
+    EXPECT_EQ(currentStart.text(), QStringLiteral("Hand 3"));
+    EXPECT_EQ(background(currentStart), current);
+    EXPECT_EQ(background(currentStart.previous()), past);
+    EXPECT_EQ(currentStart.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST(HandLogWindowTest, ItsTextCanBeSelectedAndCopied) {
+    GameWindow game;
+    game.trigger("HandLog1");
+    QPlainTextEdit* text = game.window().handLogWindow().textView();
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    text->selectAll();
+    text->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), text->toPlainText());
+}
+
+TEST(HandLogWindowTest, SaveReplayWritesTheMatchAsAScriptAndCtrlSSaves) {
+    GameWindow game;
+    game.playHands(1);
+    HandLogWindow& log = game.window().handLogWindow();
+    const auto path = std::filesystem::temp_directory_path() / "quillane-saved-replay.script";
+    ASSERT_TRUE(log.saveReplay(QString::fromStdString(path.string())));
+    std::ifstream in(path);
+    std::ostringstream saved;
+    saved << in.rdbuf();
+    std::filesystem::remove(path);
+    EXPECT_EQ(saved.str(), game.window().replayText());
+    EXPECT_NE(saved.str().find("\ncall\n"), std::string::npos);
+    EXPECT_EQ(log.saveButton()->text(), QStringLiteral("Save replay…"));
+
+    bool saveKey = false;
+    for (const QShortcut* shortcut : log.findChildren<QShortcut*>()) {
+        saveKey = saveKey || shortcut->key() == QKeySequence(QKeySequence::Save);
+    }
+    EXPECT_TRUE(saveKey) << "Ctrl+S does not save";
+}
+} // namespace
+
+namespace {
+// Refreshed every `refreshEvery` hands while a thousand and three are played.
+void expectOnlyTheKeptHands(int refreshEvery) {
+    HandLog log;
+    HandLogWindow window(log, [] { return std::string(); });
+    window.open();
+    for (int hand = 0; hand < 1003; ++hand) {
+        log.handDealt(1, 2);
+        log.seatActs(seatcode::you, SeatAction::folds, 0, 3);
+        if (hand % refreshEvery == 0) {
+            window.refresh();
+        }
+    }
+    window.refresh();
+    const QTextDocument* document = window.textView()->document();
+    EXPECT_EQ(document->firstBlock().text(), QStringLiteral("Hand 4"));
+    EXPECT_EQ(document->lastBlock().text(), QStringLiteral("You fold"));
+    EXPECT_EQ(document->blockCount(), 3 * static_cast<int>(HandLog::keptHands));
+    EXPECT_EQ(window.textView()->toPlainText(), logAsShown(log));
+}
+
+TEST(HandLogWindowTest, ShowsOnlyTheHandsTheLogKeeps) {
+    expectOnlyTheKeptHands(100);
+}
+
+TEST(HandLogWindowTest, ShowsOnlyTheHandsTheLogKeepsAfterMoreThanItKeepsUnseen) {
+    expectOnlyTheKeptHands(2000);
+}
+} // namespace

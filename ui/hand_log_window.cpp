@@ -1,0 +1,195 @@
+#include "ui/hand_log_window.h"
+
+#include "flow/hand_log.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace {
+QTextCharFormat lineFormat(bool header, bool current) {
+    QTextCharFormat format;
+    format.setFontWeight(header ? QFont::Bold : QFont::Normal);
+    format.setForeground(current ? QColor(Qt::black) : QColor(0x70, 0x70, 0x70));
+    format.setBackground(current ? QColor(0xff, 0xf4, 0xc0) : QColor(Qt::transparent));
+    return format;
+}
+} // namespace
+
+HandLogWindow::HandLogWindow(const HandLog& log, std::function<std::string()> replayText,
+                             QWidget* table)
+    : QWidget(table, Qt::Window), log(log), replayText(std::move(replayText)), table(table) {
+    setObjectName(QStringLiteral("HandLogWindow"));
+    setWindowTitle(QStringLiteral("Hand log"));
+    resize(360, 480);
+
+    text = new QPlainTextEdit(this);
+    text->setObjectName(QStringLiteral("handlog"));
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setUndoRedoEnabled(false);
+
+    save = new QPushButton(QStringLiteral("Save replay…"), this);
+    save->setObjectName(QStringLiteral("savereplay"));
+    connect(save, &QPushButton::clicked, this, [this] { saveReplayAs(); });
+    auto* saveKey = new QShortcut(QKeySequence::Save, this);
+    connect(saveKey, &QShortcut::activated, this, [this] { saveReplayAs(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addLayout(buttons);
+}
+
+void HandLogWindow::open() {
+    refresh();
+    show();
+    raise();
+}
+
+void HandLogWindow::showEvent(QShowEvent* event) {
+    if (!placed) {
+        placed = true;
+        placeBesideTable();
+    }
+    QWidget::showEvent(event);
+}
+
+void HandLogWindow::placeBesideTable() {
+    if (table == nullptr) {
+        return;
+    }
+    // Right of the table, else left of it, else below: never over it.
+    const QRect frame = table->window()->frameGeometry();
+    const QScreen* screen = table->screen();
+    const QRect space = screen != nullptr ? screen->availableGeometry() : QRect();
+    const int gap = 8;
+    QRect place(QPoint(frame.right() + gap, frame.top()), size());
+    if (!space.isNull() && !space.contains(place)) {
+        place.moveTopRight(QPoint(frame.left() - gap, frame.top()));
+        if (!space.contains(place)) {
+            place.moveTopLeft(QPoint(frame.left(), frame.bottom() + gap));
+        }
+    }
+    move(place.topLeft());
+}
+
+void HandLogWindow::logGrew() {
+    if (!isVisible() || refreshQueued) {
+        return;
+    }
+    refreshQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshQueued = false;
+            refresh();
+        },
+        Qt::QueuedConnection);
+}
+
+void HandLogWindow::appendLine(const std::string& line, bool header) {
+    QTextCursor cursor(text->document());
+    cursor.movePosition(QTextCursor::End);
+    const bool first = shown.size() == 1 && shown.front().lines == 0;
+    if (!first) {
+        cursor.insertBlock();
+    }
+    cursor.insertText(QString::fromStdString(line), lineFormat(header, true));
+    shown.back().lines += 1;
+}
+
+void HandLogWindow::markPast(const ShownHand& hand) {
+    // The hand's lines are the last ones of the text.
+    QTextDocument* document = text->document();
+    const QTextBlock firstBlock = document->findBlockByNumber(document->blockCount() - hand.lines);
+    QTextCursor cursor(firstBlock);
+    for (int i = 0; i < hand.lines; ++i) {
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(lineFormat(i == 0, false));
+        cursor.movePosition(QTextCursor::NextBlock);
+    }
+}
+
+void HandLogWindow::refresh() {
+    const std::deque<HandLog::Hand>& hands = log.hands();
+    // Hands the log no longer keeps leave the top of the text, all at once when none is left.
+    if (!shown.empty() && (hands.empty() || shown.back().number < hands.front().number)) {
+        text->clear();
+        shown.clear();
+    }
+    while (!shown.empty() && (hands.empty() || shown.front().number < hands.front().number)) {
+        QTextCursor cursor(text->document());
+        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, shown.front().lines);
+        cursor.removeSelectedText();
+        shown.pop_front();
+    }
+    // The hand shown last may have grown; every later hand is new.
+    auto hand = hands.begin();
+    if (!shown.empty()) {
+        while (hand != hands.end() && hand->number < shown.back().number) {
+            ++hand;
+        }
+    }
+    bool grew = false;
+    for (; hand != hands.end(); ++hand) {
+        std::size_t from = 0;
+        if (!shown.empty() && shown.back().number == hand->number) {
+            from = shownEntries;
+        } else {
+            if (!shown.empty()) {
+                markPast(shown.back());
+            }
+            shown.push_back(ShownHand{hand->number, 0});
+            appendLine("Hand " + std::to_string(hand->number), true);
+        }
+        for (std::size_t i = from; i < hand->entries.size(); ++i) {
+            appendLine(HandLog::lineText(hand->entries[i]), false);
+            grew = true;
+        }
+        shownEntries = hand->entries.size();
+    }
+    if (grew) {
+        text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+    }
+}
+
+bool HandLogWindow::saveReplay(const QString& path) {
+    QFile file(path);
+    const std::string replay = replayText();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(replay.data(), static_cast<qint64>(replay.size())) !=
+            static_cast<qint64>(replay.size()) ||
+        !file.flush()) {
+        QMessageBox box(
+            QMessageBox::Warning, QStringLiteral("Save replay"),
+            QStringLiteral("The replay cannot be written to %1: %2").arg(path, file.errorString()),
+            QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return false;
+    }
+    return true;
+}
+
+void HandLogWindow::saveReplayAs() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save replay"), QStringLiteral("quillane-replay.script"),
+        QStringLiteral("Table scripts (*.script);;All files (*)"));
+    if (!path.isEmpty()) {
+        saveReplay(path);
+    }
+}

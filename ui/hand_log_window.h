@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+
+class HandLog;
+class QPlainTextEdit;
+class QPushButton;
+
+// The non-modal "Hand log" window: the match's log, grouped by hand, the current hand standing
+// out, following the game and scrolled to its newest line. Its text can be selected and copied.
+// "Save replay…" (Ctrl+S) writes the match so far as a table script. It opens beside the table,
+// never over it, and never changes it.
+class HandLogWindow : public QWidget {
+public:
+    // `replayText` gives the replay to save.
+    HandLogWindow(const HandLog& log, std::function<std::string()> replayText,
+                  QWidget* table = nullptr);
+
+    // Shows the window beside the table (the first time), or raises it.
+    void open();
+
+    // Brings the text up to date with the log; runs by itself after the log grows while shown.
+    void refresh();
+    // The log has grown: the text follows once the current handler is done.
+    void logGrew();
+
+    // Writes the replay; false (and a box says why) when the file cannot be written.
+    bool saveReplay(const QString& path);
+    // Asks for a file and saves the replay there.
+    void saveReplayAs();
+
+    QPlainTextEdit* textView() const { return text; }
+    QPushButton* saveButton() const { return save; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // One hand on show: its number and how many lines of the text it fills.
+    struct ShownHand {
+        std::int32_t number;
+        int lines;
+    };
+
+    void placeBesideTable();
+    void appendLine(const std::string& line, bool header);
+    void markPast(const ShownHand& hand);
+
+    const HandLog& log;
+    std::function<std::string()> replayText;
+    QWidget* table;
+    QPlainTextEdit* text = nullptr;
+    QPushButton* save = nullptr;
+    std::deque<ShownHand> shown;
+    std::size_t shownEntries = 0; // of the last hand on show
+    bool placed = false;
+    bool refreshQueued = false;
+};

@@ -1,0 +1,206 @@
+#include "ui/replay/replay_player.h"
+
+#include "core/game_version.h"
+#include "settings/settings_file.h"
+#include "tools/script/script_command.h"
+#include "ui/hand_log_window.h"
+#include "ui/horizontal_spinner.h"
+#include "ui/main_window.h"
+#include "ui/options_panel_widget.h"
+#include "ui/qt_view.h"
+#include "ui/table_widget.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <iostream>
+#include <sstream>
+
+namespace {
+std::vector<std::string> splitLines(const QByteArray& content) {
+    std::vector<std::string> lines;
+    std::istringstream in(content.toStdString());
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool isCommand(const std::string& line) {
+    return parseScriptLine(line).kind != ParsedLine::Kind::skip;
+}
+
+std::optional<std::string> press(QAbstractButton* button) {
+    if (!button->isEnabled()) {
+        return "the table refuses it: " + button->text().toStdString() + " is disabled";
+    }
+    button->click();
+    return std::nullopt;
+}
+
+void trigger(const MainWindow& window, const char* item) {
+    window.menuBar()->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+}
+} // namespace
+
+std::string ReplayOutcome::message() const {
+    if (complete) {
+        return "The replay has played to its end.";
+    }
+    std::string text = "The replay stops at line " + std::to_string(line) + ": " + reason + ".";
+    if (!savedBy.empty()) {
+        text += " It was saved by Quillane " + savedBy + ", which may have played differently.";
+    }
+    return text;
+}
+
+std::unique_ptr<ReplayPlayer> ReplayPlayer::open(const QString& path, std::string& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "The replay " + path.toStdString() +
+                " cannot be read: " + file.errorString().toStdString() + ".";
+        return nullptr;
+    }
+    std::vector<std::string> lines = splitLines(file.readAll());
+    ReplayHeader header;
+    std::size_t first = 0;
+    for (; first < lines.size() && !isCommand(lines[first]); ++first) {
+        if (!readHeaderLine(lines[first], header)) {
+            error = "The replay's line " + std::to_string(first + 1) +
+                    " is a header line that cannot be read: " + lines[first];
+            return nullptr;
+        }
+    }
+    return std::unique_ptr<ReplayPlayer>(
+        new ReplayPlayer(std::move(lines), static_cast<std::int32_t>(first), header));
+}
+
+ReplayPlayer::ReplayPlayer(std::vector<std::string> scriptLines, std::int32_t firstCommand,
+                           const ReplayHeader& header)
+    : lines(std::move(scriptLines)), firstCommandLine(firstCommand),
+      savedBy(header.version == gameVersion ? std::string() : header.version),
+      clock(header.clock.value_or(0)) {
+    const std::filesystem::path settingsPath =
+        std::filesystem::path(settingsFolder.path().toStdString()) / "quillane.ini";
+    const SettingsFile settings(settingsPath);
+    // A file that cannot be written fails start-up, which writes every value again.
+    for (const auto& [setting, value] : header.settings) {
+        (void)settings.writeint(settingsKey(setting).section, settingsKey(setting).key, value);
+    }
+    game = std::make_unique<MainWindow>([this] { return clock; }, settingsPath);
+}
+
+ReplayPlayer::~ReplayPlayer() = default;
+
+ReplayOutcome ReplayPlayer::play() {
+    QtView& view = game->qtView();
+    view.answerBoxes = [this](std::string_view, std::string_view) { return answer; };
+    ReplayOutcome outcome;
+    outcome.complete = true;
+    for (std::size_t i = static_cast<std::size_t>(firstCommandLine); i < lines.size(); ++i) {
+        if (const std::optional<std::string> refused = run(lines[i])) {
+            outcome = {false, static_cast<std::int32_t>(i + 1), "\"" + lines[i] + "\", " + *refused,
+                       savedBy};
+            break;
+        }
+    }
+    view.answerBoxes = nullptr;
+    return outcome;
+}
+
+std::optional<std::string> ReplayPlayer::run(const std::string& line) {
+    const ParsedLine parsed = parseScriptLine(line);
+    if (parsed.kind == ParsedLine::Kind::skip) {
+        return std::nullopt;
+    }
+    if (parsed.kind == ParsedLine::Kind::error) {
+        return "no command of the table script, " + parsed.error;
+    }
+    const ScriptCommand& command = parsed.command;
+    TableWidget& table = game->tableWidget();
+    OptionsPanelWidget& panel = game->optionsPanel();
+    const auto item = static_cast<int>(command.number);
+    switch (command.kind) {
+    case CommandKind::deal:
+        return press(table.button(ButtonId::btnnew));
+    case CommandKind::call:
+        return press(table.button(ButtonId::btnstay));
+    case CommandKind::raise:
+        return press(table.button(ButtonId::btnbet));
+    case CommandKind::fold:
+        return press(table.button(ButtonId::btnpass));
+    case CommandKind::newgame:
+        answer = command.yes;
+        trigger(*game, "Pokervariant1");
+        answer = true;
+        break;
+    case CommandKind::options:
+        trigger(*game, "Options1");
+        break;
+    case CommandKind::close:
+        return press(panel.closeButton());
+    case CommandKind::money:
+        panel.field(FieldId::money)->setText(QString::fromStdString(command.text));
+        break;
+    case CommandKind::enter:
+        return press(panel.enterButton());
+    case CommandKind::until:
+        panel.field(FieldId::until)->setText(QString::fromStdString(command.text));
+        break;
+    case CommandKind::unenter:
+        return press(panel.unenterButton());
+    case CommandKind::spin:
+        return press(command.step > 0 ? panel.spinner()->upButton()
+                                      : panel.spinner()->downButton());
+    case CommandKind::level:
+        return press(panel.group(ChoiceId::Levels)->button(item));
+    case CommandKind::background:
+        return press(panel.group(ChoiceId::background)->button(item));
+    case CommandKind::cardback:
+        return press(panel.group(ChoiceId::cardbacks)->button(item));
+    case CommandKind::clock:
+        clock = command.number;
+        break;
+    case CommandKind::state:
+        break;
+    }
+    return std::nullopt;
+}
+
+int runReplay(const QString& path) {
+    std::string error;
+    const std::unique_ptr<ReplayPlayer> player = ReplayPlayer::open(path, error);
+    if (!player) {
+        std::cerr << error << '\n';
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillane"),
+                        QString::fromStdString(error), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return 2;
+    }
+    MainWindow& window = player->window();
+    if (!window.started()) {
+        return 1;
+    }
+    window.show();
+    const ReplayOutcome outcome = player->play();
+    window.handLogWindow().open();
+    if (!outcome.complete) {
+        std::cerr << outcome.message() << '\n';
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Quillane"),
+                        QString::fromStdString(outcome.message()), QMessageBox::Ok, &window);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    return QApplication::exec();
+}
