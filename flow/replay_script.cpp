@@ -112,3 +112,9 @@ std::string ReplayScript::text() const {
     }
     return out;
 }
+
+void storeHeaderSettings(const ReplayHeader& header, const SettingsStore& store) {
+    for (const auto& [setting, value] : header.settings) {
+        (void)store.writeint(settingsKey(setting).section, settingsKey(setting).key, value);
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings_keys.h"
+#include "core/settings_store.h"
 
 #include <array>
 #include <cstdint>
@@ -41,6 +42,10 @@ struct ReplayHeader {
 // Takes one line of the header; lines that are not header lines change nothing. False when the
 // line is a header line that cannot be read (a bad number, an unknown key).
 [[nodiscard]] bool readHeaderLine(std::string_view line, ReplayHeader& header);
+
+// Puts the header's values into the store before start-up. A value that cannot be written is
+// left: start-up writes every value again and fails there, with its message.
+void storeHeaderSettings(const ReplayHeader& header, const SettingsStore& store);
 
 // Writes a replay while the match is played.
 class ReplayScript {

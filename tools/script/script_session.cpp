@@ -23,10 +23,7 @@ void ScriptSession::applyHeader(const ReplayHeader& header, bool keepClock) {
     if (header.clock && !keepClock) {
         clockSeconds = *header.clock;
     }
-    // A file that cannot be written fails start-up, which writes every value again.
-    for (const auto& [setting, value] : header.settings) {
-        (void)settings.writeint(settingsKey(setting).section, settingsKey(setting).key, value);
-    }
+    storeHeaderSettings(header, settings);
 }
 
 bool ScriptSession::start() {

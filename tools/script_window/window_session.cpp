@@ -62,11 +62,7 @@ void WindowSession::applyHeader(const ReplayHeader& header, bool keepClock) {
     if (header.clock && !keepClock) {
         clockSeconds = *header.clock;
     }
-    // A file that cannot be written fails start-up, which writes every value again.
-    const SettingsFile settings(settingsPath);
-    for (const auto& [setting, value] : header.settings) {
-        (void)settings.writeint(settingsKey(setting).section, settingsKey(setting).key, value);
-    }
+    storeHeaderSettings(header, SettingsFile(settingsPath));
 }
 
 bool WindowSession::start() {
