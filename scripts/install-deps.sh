@@ -5,10 +5,13 @@ set -euo pipefail
 
 common=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libsimpleini-dev fonts-wine)
 testing=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+# The desktop check: keys sent to the real window under a virtual X server, and the table read
+# back through the accessibility bus.
+desktop=(xvfb xdotool python3-pyatspi at-spi2-core dbus)
 
 case "${1:-play}" in
   play) wanted=("${common[@]}") ;;
-  test) wanted=("${common[@]}" "${testing[@]}") ;;
+  test) wanted=("${common[@]}" "${testing[@]}" "${desktop[@]}") ;;
   *) echo "usage: $0 play|test" >&2; exit 2 ;;
 esac
 
