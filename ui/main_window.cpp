@@ -1,16 +1,22 @@
 #include "ui/main_window.h"
 
 #include "core/painting.h"
-#include "flow/startup.h"
 #include "flow/deal.h"
 #include "flow/new_match.h"
-#include "flow/player_actions.h"
 #include "flow/options_panel.h"
+#include "flow/player_actions.h"
+#include "flow/startup.h"
+#include "ui/accessible_names.h"
+#include "ui/focus_follower.h"
+#include "ui/focus_mark_style.h"
 #include "ui/game_fonts.h"
+#include "ui/held_key_guard.h"
 #include "ui/horizontal_spinner.h"
+#include "ui/keyboard_shortcuts.h"
 #include "ui/options_panel_widget.h"
 #include "ui/qt_view.h"
 #include "ui/rules_window.h"
+#include "ui/table_accessibility.h"
 #include "ui/table_widget.h"
 
 #include <QButtonGroup>
@@ -43,12 +49,18 @@ MainWindow::MainWindow(Clock clock)
     }
 
     view = std::make_unique<QtView>(*tableArea, *panel, pictures, *this);
+    view->watchPainting(new TableAccessibility(*tableArea));
+    nameControls(*tableArea, *panel);
     table = std::make_unique<Table>(Table{tableState, *view, settings, std::move(clock)});
     tableArea->fullRepaint = [this] { redraw(*table); };
     rules = std::make_unique<RulesWindow>();
     connectHandlers();
+    new KeyboardShortcuts(*this, *tableArea, *panel);
+    FocusMarkStyle::markButtons(*tableArea);
+    new HeldKeyGuard(this);
 
     startedOk = startup(*table);
+    new FocusFollower(*tableArea, *panel, *menuBar());
 }
 
 MainWindow::~MainWindow() = default;
@@ -56,12 +68,13 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildMenu() {
     QMenuBar* game = menuBar();
     game->setObjectName(QStringLiteral("Game"));
+    // The ampersand underlines the letter that opens the item with Alt; it is not shown.
     struct Item {
         const char* name;
         const char* caption;
     };
-    for (const Item& item :
-         {Item{"Pokervariant1", "New game"}, Item{"Options1", "Options"}, Item{"About", "About"}}) {
+    for (const Item& item : {Item{"Pokervariant1", "&New game"}, Item{"Options1", "&Options"},
+                             Item{"About", "&About"}}) {
         QAction* action = game->addAction(QString::fromLatin1(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
     }

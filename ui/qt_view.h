@@ -8,6 +8,7 @@ class QButtonGroup;
 class QLabel;
 class QWidget;
 class OptionsPanelWidget;
+class PaintWatcher;
 class TablePictures;
 class TableWidget;
 
@@ -35,10 +36,14 @@ public:
     bool panelShown() const override;
     void showPanel(bool shown) override;
 
+    // Told of every fill, clearing and card painting after the surface has it.
+    void watchPainting(PaintWatcher* watcher) { paintWatcher = watcher; }
+
 private:
     TableWidget& table;
     OptionsPanelWidget& panel;
     TablePictures& pictures;
     QWidget& dialogParent;
     std::array<QLabel*, labelCount> labels{};
+    PaintWatcher* paintWatcher = nullptr;
 };

@@ -1,0 +1,103 @@
+#include "ui/focus_follower.h"
+
+#include "ui/options_panel_widget.h"
+#include "ui/table_widget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+constexpr ButtonId actionButtons[] = {ButtonId::btnnew, ButtonId::btnstay, ButtonId::btnbet,
+                                      ButtonId::btnpass};
+} // namespace
+
+FocusFollower::FocusFollower(TableWidget& table, OptionsPanelWidget& panel, QMenuBar& menu)
+    : QObject(&table), table(table), panel(panel) {
+    // Connected after the game's own handlers, so these run when the action is done.
+    for (const ButtonId id : actionButtons) {
+        connect(table.button(id), &QPushButton::clicked, this, &FocusFollower::settle);
+    }
+    for (QAction* action : menu.actions()) {
+        connect(action, &QAction::triggered, this, &FocusFollower::settle);
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        // A disabled widget gives its focus away at once, to the next one in the tab order;
+        // that is seldom the one the player wants.
+        if (isActionButton(old) && !old->isEnabled()) {
+            lostFocusedButton = true;
+        }
+        if (isActionButton(now)) {
+            lastTableFocus = now;
+        }
+    });
+    panel.installEventFilter(this);
+    // The game starts with a hand dealt: the player's first key is most likely Check/Call.
+    if (QPushButton* first = likelyNext()) {
+        first->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool FocusFollower::isActionButton(const QWidget* widget) const {
+    if (widget == nullptr) {
+        return false;
+    }
+    for (const ButtonId id : actionButtons) {
+        if (table.button(id) == widget) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QPushButton* FocusFollower::likelyNext() const {
+    for (const ButtonId id : {ButtonId::btnstay, ButtonId::btnnew}) {
+        if (table.button(id)->isEnabled()) {
+            return table.button(id);
+        }
+    }
+    return nullptr;
+}
+
+void FocusFollower::settle() {
+    QWidget* focus = QApplication::focusWidget();
+    const bool moveOn = lostFocusedButton || (isActionButton(focus) && !focus->isEnabled());
+    lostFocusedButton = false;
+    // Otherwise the focus stays where the player put it, in the panel too.
+    if (!moveOn) {
+        return;
+    }
+    if (QPushButton* next = likelyNext()) {
+        next->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FocusFollower::focusFirstInPanel() {
+    if (QLineEdit* first = panel.field(FieldId::money)) {
+        first->setFocus(Qt::OtherFocusReason);
+        first->selectAll();
+    }
+}
+
+bool FocusFollower::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &panel) {
+        if (event->type() == QEvent::Show) {
+            focusFirstInPanel();
+        } else if (event->type() == QEvent::Hide &&
+                   panel.isAncestorOf(QApplication::focusWidget())) {
+            // Back to the button the player left, or the one it needs now; taken before the
+            // hidden panel would hand the focus to the next widget in the tab order.
+            QWidget* back = lastTableFocus;
+            if (back == nullptr || !back->isEnabled()) {
+                back = likelyNext();
+            }
+            if (back != nullptr) {
+                back->setFocus(Qt::OtherFocusReason);
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

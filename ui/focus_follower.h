@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class OptionsPanelWidget;
+class QMenuBar;
+class QPushButton;
+class QWidget;
+class TableWidget;
+
+// Keeps the keyboard focus where the player wants it next as the game changes the buttons:
+// when an action disables the focused button, the focus goes to Check/Call if it is on (after
+// a deal, after an opponent's raise), else to Deal (the hand is over). The options panel takes
+// the focus when it opens and hands it back to the table's buttons when it closes. A message
+// box gives the focus back where it was on its own.
+class FocusFollower : public QObject {
+public:
+    FocusFollower(TableWidget& table, OptionsPanelWidget& panel, QMenuBar& menu);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // After every action handler and menu command has run.
+    void settle();
+    bool isActionButton(const QWidget* widget) const;
+    QPushButton* likelyNext() const;
+    void focusFirstInPanel();
+
+    TableWidget& table;
+    OptionsPanelWidget& panel;
+    // Set when the focused action button was switched off during the current action.
+    bool lostFocusedButton = false;
+    QPointer<QWidget> lastTableFocus;
+};
