@@ -5,10 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 constexpr ButtonId actionButtons[] = {ButtonId::btnnew, ButtonId::btnstay, ButtonId::btnbet,
@@ -18,8 +20,10 @@ constexpr ButtonId actionButtons[] = {ButtonId::btnnew, ButtonId::btnstay, Butto
 FocusFollower::FocusFollower(TableWidget& table, OptionsPanelWidget& panel, QMenuBar& menu)
     : QObject(&table), table(table), panel(panel) {
     // Connected after the game's own handlers, so these run when the action is done.
-    for (const ButtonId id : actionButtons) {
-        connect(table.button(id), &QPushButton::clicked, this, &FocusFollower::settle);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i] = table.button(actionButtons[i]);
+        connect(table.button(actionButtons[i]), &QPushButton::clicked, this,
+                &FocusFollower::settle);
     }
     for (QAction* action : menu.actions()) {
         connect(action, &QAction::triggered, this, &FocusFollower::settle);
@@ -35,6 +39,7 @@ FocusFollower::FocusFollower(TableWidget& table, OptionsPanelWidget& panel, QMen
         }
     });
     panel.installEventFilter(this);
+    qApp->installEventFilter(this);
     // The game starts with a hand dealt: the player's first key is most likely Check/Call.
     if (QPushButton* first = likelyNext()) {
         first->setFocus(Qt::OtherFocusReason);
@@ -45,12 +50,7 @@ bool FocusFollower::isActionButton(const QWidget* widget) const {
     if (widget == nullptr) {
         return false;
     }
-    for (const ButtonId id : actionButtons) {
-        if (table.button(id) == widget) {
-            return true;
-        }
-    }
-    return false;
+    return std::find(buttons.begin(), buttons.end(), widget) != buttons.end();
 }
 
 QPushButton* FocusFollower::likelyNext() const {
@@ -82,7 +82,32 @@ void FocusFollower::focusFirstInPanel() {
     }
 }
 
+void FocusFollower::followDialog(QWidget& dialog, QEvent::Type type) {
+    if (type == QEvent::Show) {
+        focusUnderDialogs.emplace_back(&dialog, QApplication::focusWidget());
+        return;
+    }
+    if (focusUnderDialogs.empty() || focusUnderDialogs.back().first != &dialog) {
+        return;
+    }
+    QPointer<QWidget> back = focusUnderDialogs.back().second;
+    focusUnderDialogs.pop_back();
+    if (back == nullptr) {
+        return;
+    }
+    // The window under the dialog becomes active again, also where no window manager does it.
+    back->window()->activateWindow();
+    back->setFocus(Qt::OtherFocusReason);
+}
+
 bool FocusFollower::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
+        watched->isWidgetType()) {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog != nullptr && dialog->isModal()) {
+            followDialog(*dialog, event->type());
+        }
+    }
     if (watched == &panel) {
         if (event->type() == QEvent::Show) {
             focusFirstInPanel();

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 QAction* menuItem(const MainWindow& window, const char* name) {
@@ -49,6 +50,8 @@ KeyboardShortcuts::KeyboardShortcuts(MainWindow& window, TableWidget& table,
     addKey(QKeySequence(Qt::Key_F1), trigger("About"));
     addKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [&window] { window.close(); });
     addKey(QKeySequence(Qt::Key_F10), [this] { enterMenuBar(); });
+    menu = window.menuBar();
+    menu->installEventFilter(this);
     // Only while the panel is shown: a shortcut of a hidden widget does not fire.
     addKey(
         QKeySequence(Qt::Key_Escape), [close = panel.closeButton()] { close->click(); }, &panel);
@@ -63,10 +66,24 @@ void KeyboardShortcuts::addKey(const QKeySequence& key, std::function<void()> pr
 }
 
 void KeyboardShortcuts::enterMenuBar() {
-    // The menu bar enters its keyboard mode when Alt is pressed and released alone; F10 does
-    // the same through that road, so Escape hands the focus back where it was.
-    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QApplication::sendEvent(&window, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QApplication::sendEvent(&window, &release);
+    if (menu == nullptr || menu->actions().isEmpty() || menu->hasFocus()) {
+        return;
+    }
+    // As after Alt alone: the arrow keys walk the items, Return opens one, Escape leaves.
+    focusBeforeMenu = QApplication::focusWidget();
+    menu->setFocus(Qt::MenuBarFocusReason);
+    menu->setActiveAction(menu->actions().constFirst());
+}
+
+bool KeyboardShortcuts::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menu && event->type() == QEvent::KeyPress) {
+        // Once the menu bar has let go of its item (opened or left), the focus goes back.
+        QTimer::singleShot(0, this, [this] {
+            if (menu != nullptr && menu->hasFocus() && menu->activeAction() == nullptr &&
+                focusBeforeMenu != nullptr) {
+                focusBeforeMenu->setFocus(Qt::MenuBarFocusReason);
+            }
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class MainWindow;
 class OptionsPanelWidget;
 class QKeySequence;
+class QMenuBar;
 class TableWidget;
 
 // The game's keys: D deal, C check or call, R raise, F fold, Ctrl+N new game, O the options
@@ -17,9 +19,15 @@ class KeyboardShortcuts : public QObject {
 public:
     KeyboardShortcuts(MainWindow& window, TableWidget& table, OptionsPanelWidget& panel);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void addKey(const QKeySequence& key, std::function<void()> press, QWidget* owner = nullptr);
     void enterMenuBar();
 
     MainWindow& window;
+    // Kept from the start: asking the window during its destruction would make a new one.
+    QPointer<QMenuBar> menu;
+    QPointer<QWidget> focusBeforeMenu;
 };
