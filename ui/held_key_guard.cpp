@@ -28,11 +28,15 @@ bool HeldKeyGuard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride: {
+        // The window system's window sees each key before the widgets do; the widgets decide.
+        if (!watched->isWidgetType()) {
+            break;
+        }
         auto* key = static_cast<QKeyEvent*>(event);
         const bool stale = key->isAutoRepeat() || heldWhenShown.contains(key->key());
-        // Qt offers a key to the focus widget and then to its parents while nobody takes it:
-        // a key is counted once, where it lands first.
-        if (watched == QApplication::focusObject() && !key->isAutoRepeat()) {
+        // Qt offers a key to the focus widget and then to its parents while nobody takes it;
+        // counting it again changes nothing.
+        if (!key->isAutoRepeat()) {
             if (event->type() == QEvent::KeyPress) {
                 keysDown.insert(key->key());
             } else if (event->type() == QEvent::KeyRelease) {

@@ -160,7 +160,7 @@ TEST_F(KeyboardPlayTest, TheOptionsPanelTakesItsValuesByKeysAndEscapeClosesIt) {
     press(Qt::Key_Down);
     EXPECT_TRUE(palmTree->isChecked());
     EXPECT_EQ(game.state().backimage, 53);
-    // D with the focus on a radio button is the game's key again.
+    // F with the focus on a radio button is the game's key again.
     press(Qt::Key_F);
     EXPECT_TRUE(game.state().seat(seatcode::you).folded);
 
