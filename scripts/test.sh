@@ -12,6 +12,10 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
+# The game on a real X display: keys sent with xdotool play it, and the table is read back over
+# the accessibility bus as a screen reader reads it.
+tests/desktop/keys_and_reader.sh build/release/bin/quillane
+
 # A short run of the fuzz targets from the committed seeds, when clang is there. New inputs go to
 # the build tree, never into the seed folder.
 if command -v clang++ >/dev/null; then
