@@ -246,3 +246,14 @@ TEST_F(KeyboardPlayTest, TheMenuOpensWithAltLettersAndF10) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KeyboardPlayTest, CtrlQClosesTheWindow) {
+    press(Qt::Key_Q);
+    EXPECT_TRUE(game.window().isVisible()) << "Q alone is no key of the game";
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(game.window().isVisible());
+}
+
+} // namespace
