@@ -51,6 +51,7 @@ KeyboardShortcuts::KeyboardShortcuts(MainWindow& window, TableWidget& table,
     addKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [&window] { window.close(); });
     addKey(QKeySequence(Qt::Key_F10), [this] { enterMenuBar(); });
     menu = window.menuBar();
+    menuObject = menu;
     menu->installEventFilter(this);
     // Only while the panel is shown: a shortcut of a hidden widget does not fire.
     addKey(
@@ -76,7 +77,7 @@ void KeyboardShortcuts::enterMenuBar() {
 }
 
 bool KeyboardShortcuts::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == menu && event->type() == QEvent::KeyPress) {
+    if (watched == menuObject && event->type() == QEvent::KeyPress) {
         // Once the menu bar has let go of its item (opened or left), the focus goes back.
         QTimer::singleShot(0, this, [this] {
             if (menu != nullptr && menu->hasFocus() && menu->activeAction() == nullptr &&

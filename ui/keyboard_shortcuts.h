@@ -29,5 +29,7 @@ private:
     MainWindow& window;
     // Kept from the start: asking the window during its destruction would make a new one.
     QPointer<QMenuBar> menu;
+    // Compared with the filtered object, also while the menu bar is being taken down.
+    const QObject* menuObject = nullptr;
     QPointer<QWidget> focusBeforeMenu;
 };
