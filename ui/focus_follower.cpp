@@ -38,7 +38,7 @@ FocusFollower::FocusFollower(TableWidget& table, OptionsPanelWidget& panel, QMen
             lastTableFocus = now;
         }
     });
-    panel.installEventFilter(this);
+    // Sees the panel's and the dialogs' showing and hiding.
     qApp->installEventFilter(this);
     // The game starts with a hand dealt: the player's first key is most likely Check/Call.
     if (QPushButton* first = likelyNext()) {
@@ -84,7 +84,12 @@ void FocusFollower::focusFirstInPanel() {
 
 void FocusFollower::followDialog(QWidget& dialog, QEvent::Type type) {
     if (type == QEvent::Show) {
-        focusUnderDialogs.emplace_back(&dialog, QApplication::focusWidget());
+        QWidget* under = QApplication::focusWidget();
+        // Opened from the menu bar: afterwards the player goes on at the table, not in the menu.
+        if (qobject_cast<QMenuBar*>(under) != nullptr) {
+            under = lastTableFocus;
+        }
+        focusUnderDialogs.emplace_back(&dialog, under);
         return;
     }
     if (focusUnderDialogs.empty() || focusUnderDialogs.back().first != &dialog) {

@@ -243,6 +243,15 @@ TEST_F(KeyboardPlayTest, TheMenuOpensWithAltLettersAndF10) {
     press(Qt::Key_Escape);
     EXPECT_EQ(menu->activeAction(), nullptr) << "Escape leaves the menu bar";
     EXPECT_EQ(focus(), before);
+
+    // About from the menu: the rules window opens, Return closes it, the table has the focus.
+    press(Qt::Key_F10);
+    press(Qt::Key_Left);
+    EXPECT_EQ(menu->activeAction()->objectName(), QStringLiteral("About"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(game.answerer.boxes.back().title, QStringLiteral("Quillane rules"));
+    QApplication::processEvents();
+    EXPECT_EQ(focus(), before);
 }
 
 } // namespace
