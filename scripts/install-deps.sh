@@ -7,7 +7,7 @@ common=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugin
 testing=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
 # The desktop check: keys sent to the real window under a virtual X server, and the table read
 # back through the accessibility bus.
-desktop=(xvfb xdotool python3-pyatspi at-spi2-core dbus)
+desktop=(xvfb xdotool python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin)
 
 case "${1:-play}" in
   play) wanted=("${common[@]}") ;;
