@@ -120,6 +120,11 @@ for _ in $(seq 25); do seen "^window${tab}Quillane rules\$" || break; sleep 0.2;
 seen "^window${tab}Quillane rules\$" && fail "Return closed the rules window"
 key o
 wait_for "^panel${tab}Options\$" "O opened the options"
+for control in "text${tab}Initial cash" "text${tab}Play until someone wins" \
+  "push button${tab}Smaller bets" "push button${tab}Larger bets" "radio button${tab}Palm tree"; do
+  grep -q "^control${tab}${control}\$" "$work/snapshot" || fail "no control named: $control"
+done
+grep -q "^control${tab}[^${tab}]*${tab}\$" "$work/snapshot" && fail "a control without a name"
 key Escape
 for _ in $(seq 25); do seen "^panel${tab}Options\$" || break; sleep 0.2; done
 seen "^panel${tab}Options\$" && fail "Escape closed the options"

@@ -3,7 +3,8 @@
 
   read_table.py snapshot   prints what the window shows: one line per card area
                            ("card<TAB>name<TAB>description"), the result line, the pot, the
-                           action buttons, and the windows and panels that are showing
+                           action buttons, every control shown with its name, and the windows
+                           and panels that are showing
   read_table.py listen S   prints the name and description changes announced during S seconds
 """
 import sys
@@ -46,7 +47,9 @@ def snapshot():
             print("panel\tOptions")
         elif role in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW) and showing:
             print(f"window\t{node.name}")
-        elif role == pyatspi.ROLE_PUSH_BUTTON and node.name in ("Deal", "Check", "Call", "Raise", "Fold"):
+        if role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_RADIO_BUTTON) and showing:
+            print(f"control\t{node.getRoleName()}\t{node.name}")
+        if role == pyatspi.ROLE_PUSH_BUTTON and node.name in ("Deal", "Check", "Call", "Raise", "Fold"):
             enabled = node.getState().contains(pyatspi.STATE_SENSITIVE)
             print(f"button\t{node.name}\t{'on' if enabled else 'off'}")
 
