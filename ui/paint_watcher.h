@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/painting.h"
 #include "core/table_geometry.h"
 #include "core/view.h"
 
