@@ -8,10 +8,13 @@ common=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugin
 testing=(libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev)
 # What checks the package and its files: dpkg-shlibdeps, the validators, the manual page reader.
 testing+=(dpkg-dev desktop-file-utils appstream man-db file)
+# The desktop check: keys sent to the real window under a virtual X server, and the table read
+# back through the accessibility bus.
+desktop=(xvfb xdotool python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin)
 
 case "${1:-play}" in
   play) wanted=("${common[@]}") ;;
-  test) wanted=("${common[@]}" "${testing[@]}") ;;
+  test) wanted=("${common[@]}" "${testing[@]}" "${desktop[@]}") ;;
   *) echo "usage: $0 play|test" >&2; exit 2 ;;
 esac
 

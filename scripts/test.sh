@@ -17,6 +17,10 @@ cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure --no-tests=error -j "$jobs"
 scripts/check-package.sh build/release
 
+# The game on a real X display: keys sent with xdotool play it, and the table is read back over
+# the accessibility bus as a screen reader reads it.
+tests/desktop/keys_and_reader.sh build/release/bin/quillane
+
 # A short run of the fuzz targets from the committed seeds, when clang is there. New inputs go to
 # the build tree, never into the seed folder.
 if command -v clang++ >/dev/null; then

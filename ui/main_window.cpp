@@ -3,13 +3,19 @@
 #include "core/painting.h"
 #include "flow/controls.h"
 #include "flow/startup.h"
+#include "ui/accessible_names.h"
+#include "ui/focus_follower.h"
+#include "ui/focus_mark_style.h"
 #include "ui/game_fonts.h"
 #include "ui/hand_log_window.h"
+#include "ui/held_key_guard.h"
 #include "ui/horizontal_spinner.h"
+#include "ui/keyboard_shortcuts.h"
 #include "ui/options_panel_widget.h"
 #include "ui/qt_view.h"
 #include "ui/replay_recorder.h"
 #include "ui/rules_window.h"
+#include "ui/table_accessibility.h"
 #include "ui/table_widget.h"
 
 #include <QAction>
@@ -44,6 +50,8 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
     }
 
     view = std::make_unique<QtView>(*tableArea, *panel, pictures, *this);
+    view->watchPainting(new TableAccessibility(*tableArea));
+    nameControls(*tableArea, *panel);
     recorder = std::make_unique<ReplayRecorder>(*tableArea, *panel, *view);
     Clock recordedClock = [this, clock = std::move(clock)] { return recorder->clockRead(clock()); };
     table =
@@ -54,8 +62,12 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
         log, [this] { return replayText(); }, this);
     log.lineAdded = [this] { logWindow->logGrew(); };
     connectHandlers();
+    new KeyboardShortcuts(*this, *tableArea, *panel);
+    FocusMarkStyle::markButtons(*tableArea);
+    new HeldKeyGuard(this);
 
     startedOk = startup(*table);
+    new FocusFollower(*tableArea, *panel, *menuBar());
     recorder->begin(*table);
 }
 
@@ -68,12 +80,13 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildMenu() {
     QMenuBar* game = menuBar();
     game->setObjectName(QStringLiteral("Game"));
+    // The ampersand underlines the letter that opens the item with Alt; it is not shown.
     struct Item {
         const char* name;
         const char* caption;
     };
-    for (const Item& item : {Item{"Pokervariant1", "New game"}, Item{"Options1", "Options"},
-                             Item{"About", "About"}, Item{"HandLog1", "Hand log"}}) {
+    for (const Item& item : {Item{"Pokervariant1", "&New game"}, Item{"Options1", "&Options"},
+                             Item{"About", "&About"}, Item{"HandLog1", "&Hand log"}}) {
         QAction* action = game->addAction(QString::fromLatin1(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
     }

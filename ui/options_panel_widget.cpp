@@ -129,6 +129,10 @@ OptionsPanelWidget::OptionsPanelWidget(QWidget* parent) : QFrame(parent) {
 
     close = button("Close", "Close", {176, 312, 89, 33}, this);
 
+    // Return in a field presses its Enter button.
+    connect(field(FieldId::money), &QLineEdit::returnPressed, enter, &QPushButton::click);
+    connect(field(FieldId::until), &QLineEdit::returnPressed, unenter, &QPushButton::click);
+
     setTabOrder(field(FieldId::money), enter);
     setTabOrder(enter, field(FieldId::until));
     setTabOrder(field(FieldId::until), unenter);

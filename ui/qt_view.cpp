@@ -3,6 +3,7 @@
 #include "core/table_geometry.h"
 #include "ui/horizontal_spinner.h"
 #include "ui/options_panel_widget.h"
+#include "ui/paint_watcher.h"
 #include "ui/table_pictures.h"
 #include "ui/table_widget.h"
 
@@ -72,12 +73,18 @@ void QtView::paintBackground(std::int32_t backgroundindex) {
     TableSurface& surface = table.surface();
     surface.paintBackground(pictures.tile(backgroundindex, surface.ratio()));
     table.update();
+    if (paintWatcher != nullptr) {
+        paintWatcher->tableFilled();
+    }
 }
 
 void QtView::clearArea(AreaId area) {
     const QRect rect = toQRect(areaRect(area));
     table.surface().clear(rect);
     table.update(rect);
+    if (paintWatcher != nullptr) {
+        paintWatcher->areaCleared(areaRect(area));
+    }
 }
 
 void QtView::paintCards(const CardPlacements& cards) {
@@ -89,6 +96,9 @@ void QtView::paintCards(const CardPlacements& cards) {
         painted |= place;
     }
     table.update(painted);
+    if (paintWatcher != nullptr) {
+        paintWatcher->cardsPainted(cards);
+    }
 }
 
 void QtView::showMessage(std::string_view text, std::string_view caption) {

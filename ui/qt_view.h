@@ -9,6 +9,7 @@ class QButtonGroup;
 class QLabel;
 class QWidget;
 class OptionsPanelWidget;
+class PaintWatcher;
 class TablePictures;
 class TableWidget;
 
@@ -41,6 +42,8 @@ public:
     std::function<bool(std::string_view text, std::string_view caption)> answerBoxes;
     // Hears the answer to every Yes/No question, as the replay of the match keeps it.
     std::function<void(bool yes)> answered;
+    // Told of every fill, clearing and card painting after the surface has it.
+    void watchPainting(PaintWatcher* watcher) { paintWatcher = watcher; }
 
 private:
     TableWidget& table;
@@ -48,4 +51,5 @@ private:
     TablePictures& pictures;
     QWidget& dialogParent;
     std::array<QLabel*, labelCount> labels{};
+    PaintWatcher* paintWatcher = nullptr;
 };

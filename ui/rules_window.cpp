@@ -1,6 +1,7 @@
 #include "ui/rules_window.h"
 
 #include "ui/game_fonts.h"
+#include "ui/rules_keys_page.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -88,6 +89,7 @@ RulesWindow::RulesWindow(QWidget* parent)
     ok->setGeometry(119, 404, 75, 29);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    addKeysPage(*this, *panel);
 }
 
 void RulesWindow::gotome() {

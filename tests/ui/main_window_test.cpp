@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -116,12 +117,21 @@ TEST(MainWindowTest, IsAFixedBlackWindowTitledQuillaneWithTheTableUnderTheMenu) 
 
     QStringList captions;
     QStringList names;
+    QList<QKeySequence> mnemonics;
     for (QAction* action : window.menuBar()->actions()) {
-        captions << action->text();
+        // What the menu bar shows: an ampersand marks the underlined letter, "&&" is one "&".
+        QString shown = action->text();
+        shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        captions << shown;
+        mnemonics << QKeySequence::mnemonic(action->text());
         names << action->objectName();
         EXPECT_EQ(action->menu(), nullptr) << "no submenus";
     }
     EXPECT_EQ(captions, (QStringList{"New game", "Options", "About", "Hand log"}));
+    EXPECT_EQ(mnemonics, (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_N),
+                                              QKeySequence(Qt::ALT | Qt::Key_O),
+                                              QKeySequence(Qt::ALT | Qt::Key_A),
+                                              QKeySequence(Qt::ALT | Qt::Key_H)}));
     EXPECT_EQ(names, (QStringList{"Pokervariant1", "Options1", "About", "HandLog1"}));
 }
 

@@ -36,8 +36,42 @@ ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer) : answer(answer
     timer.start(5);
 }
 
+void ModalAnswerer::pressAnswerKey(QWidget& dialog) {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* target = focus != nullptr && dialog.isAncestorOf(focus) ? focus : &dialog;
+    const auto* box = qobject_cast<QMessageBox*>(&dialog);
+    const bool yes =
+        box != nullptr && answer == QMessageBox::Yes && box->button(QMessageBox::Yes) != nullptr;
+    if (dialog.isVisible()) {
+        // Y clicks after a short animation, which a second Y would start again; Return is
+        // pressed anew on every tick, since a first press may meet a key still held down.
+        answered = yes ? &dialog : nullptr;
+        QTest::keyClick(target, yes ? Qt::Key_Y : Qt::Key_Return);
+    }
+}
+
 void ModalAnswerer::answerOpenBox() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) {
+        answered = nullptr;
+        recorded = nullptr;
+        return;
+    }
+    if (byKeys && modal == answered) {
+        return;
+    }
+    if (byKeys && modal == recorded) {
+        pressAnswerKey(*modal);
+        return;
+    }
+    recorded = modal;
+    if (byKeys && modal != nullptr && modal->isVisible() &&
+        qobject_cast<QMessageBox*>(modal) == nullptr) {
+        boxes.push_back(Box{modal->windowTitle(), {}, {}, {}});
+        pressAnswerKey(*modal);
+        return;
+    }
+    auto* box = qobject_cast<QMessageBox*>(modal);
     if (box == nullptr || !box->isVisible()) {
         return;
     }
@@ -46,6 +80,10 @@ void ModalAnswerer::answerOpenBox() {
         seen.buttons << button->text().remove(QLatin1Char('&'));
     }
     boxes.push_back(seen);
+    if (byKeys) {
+        pressAnswerKey(*box);
+        return;
+    }
     QAbstractButton* button = box->button(answer);
     if (button == nullptr) {
         button = box->button(QMessageBox::Ok);

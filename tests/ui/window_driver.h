@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -26,7 +27,17 @@ public:
     };
     std::vector<Box> boxes;
 
+    // From now on boxes, and any other modal dialog such as the rules window, are answered by
+    // a fresh key press the way a keyboard player answers them: Y for Yes, Return for the
+    // default button.
+    void answerWithKeys() { byKeys = true; }
+
 private:
+    void pressAnswerKey(QWidget& dialog);
+    bool byKeys = false;
+    // The dialog already answered by a key that may take a moment to close it.
+    QPointer<QWidget> answered;
+    QPointer<QWidget> recorded;
     void answerOpenBox();
     QMessageBox::StandardButton answer;
     QTimer timer;

@@ -1,0 +1,198 @@
+#include "core/seat_table.h"
+#include "core/table_state.h"
+#include "ui/card_words.h"
+#include "ui/horizontal_spinner.h"
+#include "ui/main_window.h"
+#include "ui/painted_cards.h"
+#include "ui/table_widget.h"
+#include "window_driver.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+TEST(CardWordsTest, CardsAreSaidAsAPlayerSaysThem) {
+    // clang-format off
+    const struct {
+        std::vector<std::int32_t> pictures;
+        const char* words;
+    } cases[] = {
+        {{},            "no cards"},
+        {{0},           "two of clubs"},
+        {{2 * 13 + 5, 2 * 13 + 9}, "seven of hearts, jack of hearts"},
+        {{12, 13, 51},  "ace of clubs, two of diamonds, ace of spades"},
+        {{52, 52},      "two cards face down"},
+        {{53},          "one card face down"},
+        {{52, 3 * 13 + 10}, "queen of spades, one card face down"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        EXPECT_EQ(cardsInWords(c.pictures), c.words);
+    }
+}
+
+TEST(PaintedCardsTest, FollowsFillsClearingsAndCardsDrawnOverOthers) {
+    PaintedCards painted;
+    CardPlacements deal;
+    deal.add(52, 15, 65);
+    deal.add(52, 90, 65);
+    deal.add(7, 310, 250);
+    deal.add(20, 350, 250); // over the right part of the one before: both are seen
+    painted.paint(deal);
+    EXPECT_EQ(painted.picturesIn(areaRect(AreaId::freak)), (std::vector<std::int32_t>{52, 52}));
+    EXPECT_EQ(painted.picturesIn(areaRect(AreaId::board)), (std::vector<std::int32_t>{7, 20}));
+
+    CardPlacements turned;
+    turned.add(40, 90, 65); // a face over the back at the same place replaces it
+    painted.paint(turned);
+    EXPECT_EQ(painted.picturesIn(areaRect(AreaId::freak)), (std::vector<std::int32_t>{52, 40}));
+
+    painted.clear(areaRect(AreaId::freak));
+    EXPECT_TRUE(painted.picturesIn(areaRect(AreaId::freak)).empty());
+    EXPECT_EQ(painted.picturesIn(areaRect(AreaId::board)).size(), 2u)
+        << "the board was not cleared";
+    painted.fillTable();
+    EXPECT_TRUE(painted.picturesIn(tableRect).empty());
+}
+
+// The accessible objects of the real window, read through Qt's accessibility interfaces as a
+// screen reader's bridge reads them.
+class TableAccessibilityTest : public testing::Test {
+protected:
+    GameWindow game;
+
+    static QString name(QObject* object) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        return face != nullptr ? face->text(QAccessible::Name) : QStringLiteral("<none>");
+    }
+
+    // The card areas among the table's accessible children, by name.
+    std::map<QString, QAccessibleInterface*> cardAreas() const {
+        std::map<QString, QAccessibleInterface*> areas;
+        QAccessibleInterface* table =
+            QAccessible::queryAccessibleInterface(&game.window().tableWidget());
+        for (int i = 0; table != nullptr && i < table->childCount(); ++i) {
+            QAccessibleInterface* child = table->child(i);
+            if (child != nullptr && child->role() == QAccessible::Graphic) {
+                areas[child->text(QAccessible::Name)] = child;
+            }
+        }
+        return areas;
+    }
+
+    QString described(const char* area) const {
+        const auto areas = cardAreas();
+        const auto found = areas.find(QString::fromLatin1(area));
+        return found == areas.end() ? QStringLiteral("<missing>")
+                                    : found->second->text(QAccessible::Description);
+    }
+
+    QString holeCards(std::int32_t code) const {
+        const SeatInfo& info = seatInfo(code);
+        std::vector<std::int32_t> pictures;
+        for (const std::int32_t slot : info.holeslots) {
+            pictures.push_back(game.state().card(slot).pictureIndex());
+        }
+        return QString::fromStdString(cardsInWords(pictures));
+    }
+
+    QString boardCards(std::int32_t count) const {
+        std::vector<std::int32_t> pictures;
+        for (std::int32_t j = 0; j < count; ++j) {
+            pictures.push_back(game.state().board(j).pictureIndex());
+        }
+        return QString::fromStdString(cardsInWords(pictures));
+    }
+};
+
+TEST_F(TableAccessibilityTest, EachSeatAndTheBoardIsAnAccessiblePictureOfItsCards) {
+    const auto areas = cardAreas();
+    QStringList names;
+    for (const auto& area : areas) {
+        names << area.first;
+    }
+    EXPECT_EQ(names, (QStringList{"Board", "Champ", "Freak", "Geek", "Master", "Pinhead", "You"}));
+
+    // A hand just dealt: your cards by name, the opponents' face down, an empty board.
+    EXPECT_EQ(described("You"), holeCards(seatcode::you));
+    for (const char* opponent : {"Freak", "Geek", "Master", "Champ", "Pinhead"}) {
+        EXPECT_EQ(described(opponent), QStringLiteral("two cards face down")) << opponent;
+    }
+    EXPECT_EQ(described("Board"), QStringLiteral("no cards"));
+}
+
+TEST_F(TableAccessibilityTest, TheWordsFollowThePaintingThroughAHand) {
+    for (int click = 0; click < 20 && game.button("btnstay")->isEnabled(); ++click) {
+        clickButton(game.button("btnstay"));
+        const TableState& state = game.state();
+        if (state.street >= 2 && state.street <= 4) {
+            const std::int32_t shown = state.street == 2 ? 3 : state.street == 3 ? 4 : 5;
+            EXPECT_EQ(described("Board"), boardCards(shown)) << "street " << state.street;
+        }
+    }
+    const TableState& state = game.state();
+    ASSERT_EQ(state.street, 5);
+    EXPECT_EQ(described("Board"), boardCards(5));
+    for (const std::int32_t code : opponents) {
+        const std::string title(seatInfo(code).title);
+        EXPECT_EQ(described(title.c_str()),
+                  state.inHand(code) ? holeCards(code) : QStringLiteral("no cards"))
+            << title << ": face up at the showdown, or gone when it folded";
+    }
+    // The result line is a label: its name is what it shows.
+    const QString result = game.label("theresult")->text();
+    EXPECT_FALSE(result.isEmpty());
+    EXPECT_EQ(name(game.label("theresult")), result);
+
+    // A new back keeps face-down cards face down; a fold of yours takes your cards away.
+    clickButton(game.button("btnnew"));
+    game.trigger("Options1");
+    clickButton(findNamed<QAbstractButton>(game.window(), "cardbacks1"));
+    for (const std::int32_t code : opponents) {
+        const std::string title(seatInfo(code).title);
+        EXPECT_EQ(described(title.c_str()), game.state().inHand(code)
+                                                ? QStringLiteral("two cards face down")
+                                                : QStringLiteral("no cards"))
+            << title;
+    }
+    EXPECT_EQ(described("Board"), QStringLiteral("no cards")) << "the deal cleared the board";
+    clickButton(game.button("btnpass"));
+    EXPECT_EQ(described("You"), QStringLiteral("no cards"));
+}
+
+TEST_F(TableAccessibilityTest, EveryControlTheKeyboardReachesHasAName) {
+    game.trigger("Options1");
+    int controls = 0;
+    for (QWidget* widget : game.window().findChildren<QWidget*>()) {
+        if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisible()) {
+            continue;
+        }
+        ++controls;
+        EXPECT_FALSE(name(widget).isEmpty())
+            << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+    }
+    EXPECT_GE(controls, 4 + 4 + 2 + 1 + 10) << "buttons, Enter and fields, Close, radios";
+
+    auto* spinner = findNamed<HorizontalSpinner>(game.window(), "UpDown1");
+    EXPECT_EQ(name(spinner->downButton()), QStringLiteral("Smaller bets"));
+    EXPECT_EQ(name(spinner->upButton()), QStringLiteral("Larger bets"));
+    EXPECT_EQ(name(findNamed<QLineEdit>(game.window(), "money")), QStringLiteral("Initial cash"));
+    EXPECT_EQ(name(findNamed<QLineEdit>(game.window(), "until")),
+              QStringLiteral("Play until someone wins"));
+    // The captions stay; the key is told beside them.
+    EXPECT_EQ(name(game.button("btnnew")), QStringLiteral("Deal"));
+    QAccessibleInterface* deal = QAccessible::queryAccessibleInterface(game.button("btnnew"));
+    EXPECT_TRUE(deal->text(QAccessible::Description).contains(QStringLiteral("(D)")));
+    EXPECT_EQ(game.button("btnstay")->toolTip().right(3), QStringLiteral("(C)"));
+    EXPECT_EQ(game.button("btnbet")->toolTip().right(3), QStringLiteral("(R)"));
+    EXPECT_EQ(game.button("btnpass")->toolTip().right(3), QStringLiteral("(F)"));
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class MainWindow;
+class OptionsPanelWidget;
+class QKeySequence;
+class QMenuBar;
+class TableWidget;
+
+// The game's keys: D deal, C check or call, R raise, F fold, Ctrl+N new game, O the options
+// panel (Escape closes it), F1 the rules window, Ctrl+Q quit. A key does what a click on its
+// control does at that moment, and nothing while the control is disabled. Letters typed into
+// the panel's edit fields stay text: a field claims printable keys before any shortcut sees
+// them. F10 opens the menu bar to the arrow keys, as Alt alone does.
+class KeyboardShortcuts : public QObject {
+public:
+    KeyboardShortcuts(MainWindow& window, TableWidget& table, OptionsPanelWidget& panel);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void addKey(const QKeySequence& key, std::function<void()> press, QWidget* owner = nullptr);
+    void enterMenuBar();
+
+    MainWindow& window;
+    // Kept from the start: asking the window during its destruction would make a new one.
+    QPointer<QMenuBar> menu;
+    // Compared with the filtered object, also while the menu bar is being taken down.
+    const QObject* menuObject = nullptr;
+    QPointer<QWidget> focusBeforeMenu;
+};
