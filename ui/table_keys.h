@@ -35,7 +35,7 @@ inline constexpr KeyLine keyLines[] = {
     {"Ctrl+N",   "New game"},
     {"O",        "Options (Escape closes them)"},
     {"F1",       "These rules"},
-    {"L",        "The hand log (Ctrl+S in it saves the replay)"},
+    {"L",        "The hand log"},
     {"Ctrl+Q",   "Quit"},
     {"Alt, F10", "The menu"},
 };
