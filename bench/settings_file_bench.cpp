@@ -2,6 +2,7 @@
 #include "settings/settings_file.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,15 +43,29 @@ void readOneKey(benchmark::State& state) {
 }
 BENCHMARK(readOneKey);
 
-// One key written as every deal writes it: lock, read, edit, write, flush to disk, rename.
-void writeOneKey(benchmark::State& state) {
+// A key written with the value the file already holds, as nearly every deal writes the
+// background: read and compared, and the file left alone.
+void writeKeyAlreadyHeld(benchmark::State& state) {
     const BenchFile file;
     const SettingsFile settings = file.settings();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(settings.writeint("Background", "Color", 2));
+        benchmark::DoNotOptimize(settings.writeint("Background", "Color", 0));
     }
 }
-BENCHMARK(writeOneKey)->UseRealTime();
+BENCHMARK(writeKeyAlreadyHeld)->UseRealTime();
+
+// A key written with a new value each time, as a change of an option writes it: lock, read,
+// edit, write, flush to disk, rename.
+void writeKeyChangedValue(benchmark::State& state) {
+    const BenchFile file;
+    const SettingsFile settings = file.settings();
+    std::int32_t colour = 0;
+    for (auto _ : state) {
+        colour = colour == 1 ? 2 : 1;
+        benchmark::DoNotOptimize(settings.writeint("Background", "Color", colour));
+    }
+}
+BENCHMARK(writeKeyChangedValue)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The worst text the reader takes in: 1 MiB of short key lines.
 void parseLargestText(benchmark::State& state) {
