@@ -3,6 +3,7 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -13,25 +14,26 @@ constexpr int shuffleDraws = 2 * shufflePasses;
 // The floor for a shuffle: the same 40,002 draws, taken two at a time as the shuffle takes
 // them, and the same 20,001 swaps of two places chosen modulo 52, on a deck of plain card
 // numbers and without the deal. Nothing a shuffle must do is left out, so shuffleAndDeal
-// divided by this says how close the shuffle is to the limit. A 32-bit number per card was the
-// quickest of the widths tried (8, 32 and 64 bits).
+// divided by this says how close the shuffle is to the limit. Of the forms tried this was the
+// quickest: 32-bit numbers (bytes and 64-bit numbers were slower), in a deck reached through a
+// pointer as the table's deck is (indexed on the stack the same loop ran about a tenth slower).
 void shuffleFloor(benchmark::State& run) {
     RandomSource random;
     random.seed(1);
-    std::array<std::uint32_t, 52> deck{};
-    for (std::size_t i = 0; i < deck.size(); ++i) {
-        deck[i] = static_cast<std::uint32_t>(i);
+    const auto deck = std::make_unique<std::array<std::uint32_t, 52>>();
+    for (std::size_t i = 0; i < deck->size(); ++i) {
+        (*deck)[i] = static_cast<std::uint32_t>(i);
     }
     for (auto _ : run) {
         for (int pass = 0; pass < shufflePasses; ++pass) {
             const auto [drawA, drawB] = random.nextTwo();
             const auto a = static_cast<std::size_t>(drawA % 52);
-            const std::uint32_t remembered = deck[a];
+            const std::uint32_t remembered = (*deck)[a];
             const auto b = static_cast<std::size_t>(drawB % 52);
-            deck[a] = deck[b];
-            deck[b] = remembered;
+            (*deck)[a] = (*deck)[b];
+            (*deck)[b] = remembered;
         }
-        benchmark::DoNotOptimize(deck);
+        benchmark::DoNotOptimize(deck->data());
         benchmark::ClobberMemory();
     }
     run.SetItemsProcessed(run.iterations() * shuffleDraws);
