@@ -43,8 +43,8 @@ TableSurface::TableSurface() : surface(blankTable(1.0)) {}
 
 void TableSurface::reset(qreal ratio) {
     surface = blankTable(ratio);
+    pattern = QImage();
     tiled = QImage();
-    tiledFrom = 0;
     shown.clear();
 }
 
@@ -52,21 +52,25 @@ void TableSurface::paintBackground(const QImage& tile) {
     if (tile.isNull()) {
         return;
     }
-    if (tiled.isNull() || tile.cacheKey() != tiledFrom) {
-        tiled = blankTable(ratio());
-        QPainter painter(&tiled);
-        // The brush origin stays at the table's origin, so every part continues the same tiling.
-        painter.fillRect(wholeTable, QBrush(tile));
-        tiledFrom = tile.cacheKey();
+    pattern = tile;
+    if (tiledWithPattern()) {
+        // Shared until the next drawing, which copies it once.
+        surface = tiled;
+    } else {
+        tileTable(surface);
     }
-    // Shared until the next drawing, which copies it once.
-    surface = tiled;
     shown.clear();
 }
 
 void TableSurface::clear(const QRect& area) {
-    if (tiled.isNull()) {
+    if (pattern.isNull()) {
         return;
+    }
+    if (!tiledWithPattern()) {
+        tiled = QImage(surface.size(), QImage::Format_RGB32);
+        tiled.setDevicePixelRatio(ratio());
+        tileTable(tiled);
+        tiledFrom = pattern.cacheKey();
     }
     const qreal r = ratio();
     const QRect device = QRect(qRound(area.x() * r), qRound(area.y() * r), qRound(area.width() * r),
@@ -122,6 +126,16 @@ QRegion TableSurface::drawCards(const std::vector<Card>& cards) {
         drawn += place;
     }
     return drawn;
+}
+
+bool TableSurface::tiledWithPattern() const {
+    return !tiled.isNull() && tiledFrom == pattern.cacheKey();
+}
+
+void TableSurface::tileTable(QImage& image) const {
+    QPainter painter(&image);
+    // The brush origin stays at the table's origin, so every part continues the same tiling.
+    painter.fillRect(wholeTable, QBrush(pattern));
 }
 
 TableSurface::ShownCard* TableSurface::shownAt(QPoint at) {

@@ -47,12 +47,16 @@ private:
         qint64 picture;
         QRegion whole;
     };
+    // Whether `tiled` holds the table tiled with the current pattern.
+    bool tiledWithPattern() const;
+    void tileTable(QImage& image) const;
     ShownCard* shownAt(QPoint at);
     void forgetUnder(const QRect& area);
 
     QImage surface;
-    // The whole table tiled with the fill pattern, made once per tile (a background at a
-    // density): clearing copies from it.
+    QImage pattern;
+    // The whole table tiled with the fill pattern, made at the first clearing with a tile (a
+    // background at a density): clearing copies from it, and a repaint with the same tile too.
     QImage tiled;
     qint64 tiledFrom = 0;
     std::vector<ShownCard> shown;

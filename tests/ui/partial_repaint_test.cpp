@@ -252,13 +252,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, RepaintTest, testing::Values(
             {3, 4, 52, 20, 21, 22, -1, -1}, {3, 4, -1, 20, 21, 22, -1, -1}, {}, {}}));
 // clang-format on
 
-TEST_F(TableSurfaceTest, ANewBackgroundDrawsEveryCardAgain) {
+// A repaint of the whole table, with the tile it had (after a clearing has made the pre-tiled
+// table) or with another one.
+TEST_F(TableSurfaceTest, ABackgroundPaintedAgainDrawsEveryCardAgain) {
     const std::vector<Placed> cards = {{12, {25, 275}}, {5, boardPlace(0)}, {40, boardPlace(1)}};
-    draw(cards);
-    surface.paintBackground(pictures.tile(3, ratio));
-    reference.background(3);
-    EXPECT_EQ(draw(cards), places({{25, 275}, boardPlace(0), boardPlace(1)}));
-    EXPECT_EQ(describe(firstDifference(surface.image(), reference.image())), "nowhere");
+    for (const std::int32_t background : {1, 1, 3, 1}) {
+        draw(cards);
+        const Rect& board = areaRect(AreaId::board);
+        const QRect area(board.left, board.top, board.width(), board.height());
+        surface.clear(area);
+        reference.clear(area);
+        surface.paintBackground(pictures.tile(background, ratio));
+        reference.background(background);
+        EXPECT_EQ(draw(cards), places({{25, 275}, boardPlace(0), boardPlace(1)}))
+            << "background " << background;
+        EXPECT_EQ(describe(firstDifference(surface.image(), reference.image())), "nowhere")
+            << "background " << background;
+    }
 }
 
 // The game's drawing goes to the window's view and, as well, to the reference; message boxes
