@@ -3,6 +3,7 @@
 #include "core/table_geometry.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -53,12 +54,7 @@ void TableSurface::paintBackground(const QImage& tile) {
         return;
     }
     pattern = tile;
-    if (tiledWithPattern()) {
-        // Shared until the next drawing, which copies it once.
-        surface = tiled;
-    } else {
-        tileTable(surface);
-    }
+    clear(wholeTable);
     shown.clear();
 }
 
@@ -66,11 +62,8 @@ void TableSurface::clear(const QRect& area) {
     if (pattern.isNull()) {
         return;
     }
-    if (!tiledWithPattern()) {
-        tiled = QImage(surface.size(), QImage::Format_RGB32);
-        tiled.setDevicePixelRatio(ratio());
-        tileTable(tiled);
-        tiledFrom = pattern.cacheKey();
+    if (tiled.isNull() || tiledFrom != pattern.cacheKey()) {
+        tileStrip();
     }
     const qreal r = ratio();
     const QRect device = QRect(qRound(area.x() * r), qRound(area.y() * r), qRound(area.width() * r),
@@ -79,13 +72,30 @@ void TableSurface::clear(const QRect& area) {
     if (device.isEmpty()) {
         return;
     }
-    // Both images hold 32-bit pixels of the same size: a row of the area is one copy.
+    // Both images hold 32-bit pixels and are as wide as the table: a row of the area is one copy
+    // from the strip's row at the same height within the tile.
     const auto rowBytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
     const auto offset = static_cast<std::size_t>(device.left()) * sizeof(QRgb);
     for (int y = device.top(); y <= device.bottom(); ++y) {
-        std::memcpy(surface.scanLine(y) + offset, tiled.constScanLine(y) + offset, rowBytes);
+        std::memcpy(surface.scanLine(y) + offset, tiled.constScanLine(y % tiled.height()) + offset,
+                    rowBytes);
     }
     forgetUnder(area);
+}
+
+void TableSurface::tileStrip() {
+    // The tiling repeats every tile height; where that is not a whole number of the surface's
+    // pixels (a fractional density) the strip is the whole table.
+    const qreal r = ratio();
+    const qreal period = pattern.height() / pattern.devicePixelRatio() * r;
+    const bool whole = qFuzzyCompare(period, qreal(qRound(period))) && qRound(period) > 0;
+    const int rows = whole ? std::min(qRound(period), surface.height()) : surface.height();
+    tiled = QImage(surface.width(), rows, QImage::Format_RGB32);
+    tiled.setDevicePixelRatio(r);
+    QPainter painter(&tiled);
+    // The brush origin stays at the table's origin, so every part continues the same tiling.
+    painter.fillRect(QRectF(0, 0, tableRect.width(), rows / r), QBrush(pattern));
+    tiledFrom = pattern.cacheKey();
 }
 
 QRegion TableSurface::drawCards(const std::vector<Card>& cards) {
@@ -126,16 +136,6 @@ QRegion TableSurface::drawCards(const std::vector<Card>& cards) {
         drawn += place;
     }
     return drawn;
-}
-
-bool TableSurface::tiledWithPattern() const {
-    return !tiled.isNull() && tiledFrom == pattern.cacheKey();
-}
-
-void TableSurface::tileTable(QImage& image) const {
-    QPainter painter(&image);
-    // The brush origin stays at the table's origin, so every part continues the same tiling.
-    painter.fillRect(wholeTable, QBrush(pattern));
 }
 
 TableSurface::ShownCard* TableSurface::shownAt(QPoint at) {

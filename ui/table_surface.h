@@ -47,16 +47,14 @@ private:
         qint64 picture;
         QRegion whole;
     };
-    // Whether `tiled` holds the table tiled with the current pattern.
-    bool tiledWithPattern() const;
-    void tileTable(QImage& image) const;
+    void tileStrip();
     ShownCard* shownAt(QPoint at);
     void forgetUnder(const QRect& area);
 
     QImage surface;
     QImage pattern;
-    // The whole table tiled with the fill pattern, made at the first clearing with a tile (a
-    // background at a density): clearing copies from it, and a repaint with the same tile too.
+    // The table's width tiled with the fill pattern, one tile high, made once per tile (a
+    // background at a density): clearing, and the background itself, copy rows from it.
     QImage tiled;
     qint64 tiledFrom = 0;
     std::vector<ShownCard> shown;
