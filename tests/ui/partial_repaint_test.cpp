@@ -17,7 +17,6 @@
 #include "window_driver.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
