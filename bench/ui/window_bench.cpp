@@ -57,8 +57,9 @@ void StartupToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// The yardstick for the start-up: a bare window of the same client size, from its
-// construction to its first painted frame.
+// Beside StartupToFirstFrame: a bare window of the same client size, from its construction to
+// its first painted frame, inside the same running program. What the toolkit's start (fonts,
+// libraries) costs a whole process is in neither figure.
 void BareWindowToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         auto window = std::make_unique<QWidget>();
