@@ -15,7 +15,8 @@ import pyatspi
 def game():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is not None and app.name == "quillane":
+        # The application's name, as the game sets it.
+        if app is not None and app.name == "Quillane":
             return app
     return None
 
