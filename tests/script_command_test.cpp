@@ -1,5 +1,5 @@
 #include "tools/script/invocation.h"
-#include "tools/script/script_command.h"
+#include "flow/script_command.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "flow/hand_log.h"
 #include "flow/replay_script.h"
 #include "tools/script/screen.h"
-#include "tools/script/script_command.h"
+#include "flow/script_command.h"
 
 // A game that a table script drives: without a window, or through the real one.
 class ScriptDriver {

@@ -7,7 +7,7 @@
 #include "flow/replay_script.h"
 #include "settings/settings_file.h"
 #include "tools/script/painted_places.h"
-#include "tools/script/script_command.h"
+#include "flow/script_command.h"
 #include "tools/script/script_driver.h"
 
 #include <cstdint>
