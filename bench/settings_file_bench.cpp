@@ -2,6 +2,7 @@
 #include "settings/settings_file.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,9 +78,24 @@ void readOneKeyOfAnUnchangedFile(benchmark::State& state) {
 }
 BENCHMARK(readOneKeyOfAnUnchangedFile)->Apply(sizeArguments);
 
-// One key written as an option change writes it, with a new value each time: lock, read, edit,
-// write a temporary file, flush it to disk, rename.
-void writeOneKey(benchmark::State& state) {
+// A key written with the value the file already holds, as nearly every deal writes the
+// background: read and compared, and the file left alone.
+void writeKeyAlreadyHeld(benchmark::State& state) {
+    const BenchFile file(static_cast<std::size_t>(state.range(0)));
+    const SettingsFile settings(file.path());
+    for (auto _ : state) {
+        if (settings.writeint("Background", "Color", 0)) {
+            state.SkipWithError("the settings file cannot be written");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(writeKeyAlreadyHeld)->Apply(sizeArguments)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A key written with a new value each time, as a change of an option writes it: lock, read,
+// edit, write a temporary file, flush it to disk, rename.
+void writeKeyChangedValue(benchmark::State& state) {
     const BenchFile file(static_cast<std::size_t>(state.range(0)));
     const SettingsFile settings(file.path());
     std::int32_t value = 0;
@@ -90,9 +106,9 @@ void writeOneKey(benchmark::State& state) {
             return;
         }
     }
-    state.SetBytesProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(writeOneKey)->Apply(sizeArguments)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(writeKeyChangedValue)->Apply(sizeArguments)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The lookup alone, in the text that the file of each size holds.
 void parseText(benchmark::State& state) {

@@ -30,15 +30,19 @@ void builddeck(TableState& state) {
 
 void shuffledeal(TableState& state) {
     auto& deck = state.deck;
+    // The generator is worked on as a copy, so that its state stays in a register through the
+    // passes instead of being stored beside the deck at every one; the draws are the same.
+    RandomSource random = state.random;
     for (int pass = 0; pass < shufflePasses; ++pass) {
         // Both positions are next() modulo 52, a drawn before b.
-        const auto [drawA, drawB] = state.random.nextTwo();
+        const auto [drawA, drawB] = random.nextTwo();
         const auto a = static_cast<std::size_t>(drawA % 52);
         const Card remembered = deck[a];
         const auto b = static_cast<std::size_t>(drawB % 52);
         deck[a] = deck[b];
         deck[b] = remembered;
     }
+    state.random = random;
     for (const DealTarget& target : dealTable) {
         state.card(target.slotNumber) = deck[static_cast<std::size_t>(target.deckPosition)];
     }

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <vector>
 
 namespace {
 QString toQString(std::string_view text) {
@@ -48,16 +49,26 @@ QtView::QtView(TableWidget& table, OptionsPanelWidget& panel, TablePictures& pic
     labels[indexOf(LabelId::Label4)] = panel.bigBetLabel();
 }
 
+// The game writes most labels again with what they already show; a label left alone is not
+// laid out or repainted again.
 void QtView::setText(LabelId label, std::string_view text) {
     QLabel* widget = labels[indexOf(label)];
-    widget->setText(toQString(text));
+    const QString shown = toQString(text);
+    if (widget->text() == shown) {
+        return;
+    }
+    widget->setText(shown);
     widget->adjustSize();
 }
 
 void QtView::setColour(LabelId label, Colour colour) {
     QLabel* widget = labels[indexOf(label)];
+    const QColor wanted = colour == Colour::yellow ? Qt::yellow : Qt::white;
+    if (widget->palette().color(QPalette::WindowText) == wanted) {
+        return;
+    }
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour == Colour::yellow ? Qt::yellow : Qt::white);
+    palette.setColor(QPalette::WindowText, wanted);
     widget->setPalette(palette);
 }
 
@@ -89,13 +100,13 @@ void QtView::clearArea(AreaId area) {
 
 void QtView::paintCards(const CardPlacements& cards) {
     TableSurface& surface = table.surface();
-    QRect painted;
+    std::vector<TableSurface::Card> pictured;
+    pictured.reserve(cards.count);
     for (const CardPlacement& card : cards) {
-        const QRect place(card.x, card.y, cardWidth, cardHeight);
-        surface.drawCard(pictures.card(card.picture, surface.ratio()), place.topLeft());
-        painted |= place;
+        pictured.push_back({&pictures.card(card.picture, surface.ratio()), QPoint(card.x, card.y)});
     }
-    table.update(painted);
+    // Only the places drawn on reach the screen again.
+    table.update(surface.drawCards(pictured));
     if (paintWatcher != nullptr) {
         paintWatcher->cardsPainted(cards);
     }

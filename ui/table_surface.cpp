@@ -3,7 +3,9 @@
 #include "core/table_geometry.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 // The twelve pixels of a card that are blackened: each corner and its two neighbours along the
@@ -23,6 +25,8 @@ constexpr std::array<QPoint, 12> cornerPixels = {{
     {cardWidth - 2, cardHeight - 1},
 }};
 
+constexpr QRect wholeTable(tableRect.left, tableRect.top, tableRect.width(), tableRect.height());
+
 QImage blankTable(qreal ratio) {
     QImage image(qRound(tableRect.width() * ratio), qRound(tableRect.height() * ratio),
                  QImage::Format_RGB32);
@@ -30,33 +34,121 @@ QImage blankTable(qreal ratio) {
     image.fill(Qt::black);
     return image;
 }
+
+QRect cardPlace(QPoint at) {
+    return {at, QSize(cardWidth, cardHeight)};
+}
 } // namespace
 
 TableSurface::TableSurface() : surface(blankTable(1.0)) {}
 
 void TableSurface::reset(qreal ratio) {
     surface = blankTable(ratio);
+    pattern = QImage();
+    tiled = QImage();
+    shown.clear();
 }
 
 void TableSurface::paintBackground(const QImage& tile) {
+    if (tile.isNull()) {
+        return;
+    }
     pattern = tile;
-    clear(QRect(tableRect.left, tableRect.top, tableRect.width(), tableRect.height()));
+    clear(wholeTable);
+    shown.clear();
 }
 
 void TableSurface::clear(const QRect& area) {
     if (pattern.isNull()) {
         return;
     }
-    QPainter painter(&surface);
-    // The brush origin stays at the table's origin, so every fill continues the same tiling.
-    painter.fillRect(area, QBrush(pattern));
+    if (tiled.isNull() || tiledFrom != pattern.cacheKey()) {
+        tileStrip();
+    }
+    const qreal r = ratio();
+    const QRect device = QRect(qRound(area.x() * r), qRound(area.y() * r), qRound(area.width() * r),
+                               qRound(area.height() * r))
+                             .intersected(surface.rect());
+    if (device.isEmpty()) {
+        return;
+    }
+    // Both images hold 32-bit pixels and are as wide as the table: a row of the area is one copy
+    // from the strip's row at the same height within the tile.
+    const auto rowBytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
+    const auto offset = static_cast<std::size_t>(device.left()) * sizeof(QRgb);
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        std::memcpy(surface.scanLine(y) + offset, tiled.constScanLine(y % tiled.height()) + offset,
+                    rowBytes);
+    }
+    forgetUnder(area);
 }
 
-void TableSurface::drawCard(const QImage& picture, QPoint at) {
-    QPainter painter(&surface);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(at, QSize(cardWidth, cardHeight)), picture);
-    for (const QPoint& corner : cornerPixels) {
-        painter.fillRect(QRect(at + corner, QSize(1, 1)), Qt::black);
+void TableSurface::tileStrip() {
+    // The tiling repeats every tile height; where that is not a whole number of the surface's
+    // pixels (a fractional density) the strip is the whole table.
+    const qreal r = ratio();
+    const qreal period = pattern.height() / pattern.devicePixelRatio() * r;
+    const bool whole = qFuzzyCompare(period, qreal(qRound(period))) && qRound(period) > 0;
+    const int rows = whole ? std::min(qRound(period), surface.height()) : surface.height();
+    tiled = QImage(surface.width(), rows, QImage::Format_RGB32);
+    tiled.setDevicePixelRatio(r);
+    QPainter painter(&tiled);
+    // The brush origin stays at the table's origin, so every part continues the same tiling.
+    painter.fillRect(QRectF(0, 0, tableRect.width(), rows / r), QBrush(pattern));
+    tiledFrom = pattern.cacheKey();
+}
+
+QRegion TableSurface::drawCards(const std::vector<Card>& cards) {
+    // What each card will show once all are drawn: its place less the places of later cards.
+    std::vector<QRegion> seen(cards.size());
+    QRegion later;
+    for (std::size_t i = cards.size(); i-- > 0;) {
+        const QRect place = cardPlace(cards[i].at);
+        seen[i] = QRegion(place).subtracted(later);
+        later += place;
+    }
+
+    QRegion drawn;
+    QPainter painter;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const Card& card = cards[i];
+        const qint64 picture = card.picture->cacheKey();
+        const ShownCard* before = shownAt(card.at);
+        if (before != nullptr && before->picture == picture &&
+            seen[i].subtracted(before->whole).isEmpty()) {
+            continue;
+        }
+        if (!painter.isActive()) {
+            painter.begin(&surface);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        }
+        const QRect place = cardPlace(card.at);
+        painter.drawImage(place, *card.picture);
+        for (const QPoint& corner : cornerPixels) {
+            painter.fillRect(QRect(card.at + corner, QSize(1, 1)), Qt::black);
+        }
+        forgetUnder(place);
+        if (ShownCard* entry = shownAt(card.at)) {
+            *entry = ShownCard{card.at, picture, QRegion(place)};
+        } else {
+            shown.push_back(ShownCard{card.at, picture, QRegion(place)});
+        }
+        drawn += place;
+    }
+    return drawn;
+}
+
+TableSurface::ShownCard* TableSurface::shownAt(QPoint at) {
+    for (ShownCard& card : shown) {
+        if (card.at == at) {
+            return &card;
+        }
+    }
+    return nullptr;
+}
+
+void TableSurface::forgetUnder(const QRect& area) {
+    for (ShownCard& card : shown) {
+        card.whole -= area;
     }
 }

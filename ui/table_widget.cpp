@@ -147,8 +147,10 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     const QImage& image = tableSurface.image();
     const qreal ratio = image.devicePixelRatio();
     QPainter painter(this);
-    const QRect target = event->rect();
-    const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio,
-                        target.height() * ratio);
-    painter.drawImage(QRectF(target), image, source);
+    // Only the rectangles asked for, not the box around them.
+    for (const QRect& target : event->region()) {
+        const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio,
+                            target.height() * ratio);
+        painter.drawImage(QRectF(target), image, source);
+    }
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -27,7 +28,8 @@ protected:
     }
 };
 
-void waitForPaint(PaintWatcher& watcher) {
+// False when no paint came within a second.
+bool waitForPaint(PaintWatcher& watcher) {
     watcher.painted = false;
     QElapsedTimer waited;
     waited.start();
@@ -35,6 +37,7 @@ void waitForPaint(PaintWatcher& watcher) {
     while (!watcher.painted && waited.elapsed() < 1000) {
         QApplication::processEvents();
     }
+    return watcher.painted;
 }
 
 // From the construction of the window (settings read and written, first hand dealt) to its
@@ -54,6 +57,25 @@ void StartupToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
+// Beside StartupToFirstFrame: a bare window of the same client size, from its construction to
+// its first painted frame, inside the same running program. What the toolkit's start (fonts,
+// libraries) costs a whole process is in neither figure.
+void BareWindowToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto window = std::make_unique<QWidget>();
+        window->setFixedSize(TableWidget::clientWidth, TableWidget::clientHeight);
+        PaintWatcher watcher;
+        window->installEventFilter(&watcher);
+        window->show();
+        waitForPaint(watcher);
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BareWindowToFirstFrame)->Unit(benchmark::kMillisecond);
+
 // Closes the message boxes of the game (results of a match) with their first answer.
 void answerMessageBoxes() {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -63,7 +85,8 @@ void answerMessageBoxes() {
 }
 
 // From a click on Check/Call to the repainted table. Between hands the next one is dealt, and
-// after a match a new one is started, outside the measurement.
+// after a match a new one is started, outside the measurement. A hand can end inside its Deal
+// (every opponent folds to the blinds), so the dealing goes on until Call can be clicked.
 void CallToRepaintedTable(benchmark::State& state) {
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, answerMessageBoxes);
@@ -75,20 +98,30 @@ void CallToRepaintedTable(benchmark::State& state) {
     waitForPaint(watcher);
     QPushButton* call = window.findChild<QPushButton*>(QStringLiteral("btnstay"));
     QPushButton* deal = window.findChild<QPushButton*>(QStringLiteral("btnnew"));
+    QAction* newGame = window.findChild<QAction*>(QStringLiteral("Pokervariant1"));
+    std::int64_t unpainted = 0;
     for (auto _ : state) {
         if (!call->isEnabled()) {
             state.PauseTiming();
-            if (deal->isEnabled()) {
-                deal->click();
-            } else {
-                window.findChild<QAction*>(QStringLiteral("Pokervariant1"))->trigger();
+            for (int tries = 0; tries < 100 && !call->isEnabled(); ++tries) {
+                if (deal->isEnabled()) {
+                    deal->click();
+                } else {
+                    newGame->trigger();
+                }
+                waitForPaint(watcher);
             }
-            waitForPaint(watcher);
             state.ResumeTiming();
+            if (!call->isEnabled()) {
+                state.SkipWithError("no hand to call in after 100 deals");
+                break;
+            }
         }
         call->click();
-        waitForPaint(watcher);
+        unpainted += waitForPaint(watcher) ? 0 : 1;
     }
+    // Each of these counted a whole second of waiting: the figure is only sound at zero.
+    state.counters["clicks without a paint"] = benchmark::Counter(static_cast<double>(unpainted));
 }
 BENCHMARK(CallToRepaintedTable)->Unit(benchmark::kMicrosecond);
 

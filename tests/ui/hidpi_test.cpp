@@ -11,9 +11,20 @@
 
 namespace {
 
-// Run with QT_SCALE_FACTOR=2: the surface holds twice the pixels in each direction and the
-// cards are drawn from the twice-as-large pictures, pixel for pixel.
-TEST(HiDpiTest, SurfaceAndCardsHaveTwiceThePixels) {
+// These run when the screen is asked for at twice the density (QT_SCALE_FACTOR=2, as the test
+// runner's second run sets it); the screen must then really be so.
+class HiDpiTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (qgetenv("QT_SCALE_FACTOR") != "2") {
+            GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+        }
+    }
+};
+
+// The surface holds twice the pixels in each direction and the cards are drawn from the
+// twice-as-large pictures, pixel for pixel.
+TEST_F(HiDpiTest, SurfaceAndCardsHaveTwiceThePixels) {
     QWidget window;
     auto* table = new TableWidget(&window);
     auto* panel = new OptionsPanelWidget(table);
@@ -37,7 +48,7 @@ TEST(HiDpiTest, SurfaceAndCardsHaveTwiceThePixels) {
     EXPECT_TRUE(samePixels(card, cardWithCorners(sharp)));
 }
 
-TEST(HiDpiTest, TheGameWindowPaintsAtTwiceThePixels) {
+TEST_F(HiDpiTest, TheGameWindowPaintsAtTwiceThePixels) {
     GameWindow game;
     ASSERT_EQ(game.ratio(), 2.0);
     EXPECT_EQ(game.surface().size(), QSize(1600, 1200));

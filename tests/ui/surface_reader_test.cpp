@@ -23,7 +23,7 @@ void paint(TableSurface& surface, TablePictures& pictures, const Drawing& drawin
         break;
     }
     case Drawing::Kind::card:
-        surface.drawCard(pictures.card(drawing.value, ratio), QPoint(drawing.x, drawing.y));
+        surface.drawCards({{&pictures.card(drawing.value, ratio), QPoint(drawing.x, drawing.y)}});
         break;
     }
 }

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 // The widget tests run offscreen, and the settings file lives in a folder of its own that
-// vanishes with the run, so the player's real settings are never touched.
+// vanishes with the run, so the player's real settings are never touched. The screen's density
+// comes from the environment (QT_SCALE_FACTOR), as the test runner sets it.
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-#ifdef QUILLANE_TEST_SCALE_FACTOR
-    qputenv("QT_SCALE_FACTOR", QUILLANE_TEST_SCALE_FACTOR);
-#endif
     const QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());

@@ -61,7 +61,7 @@ void SurfaceReader::learn(qreal ratio) {
     const Rect wholeCard{0, 0, cardWidth, cardHeight};
     const Rect leftPart{0, 0, boardSpacing, cardHeight};
     for (std::int32_t picture = 0; picture < pictureCount; ++picture) {
-        scratch.drawCard(pictures.card(picture, ratio), QPoint(0, 0));
+        scratch.drawCards({{&pictures.card(picture, ratio), QPoint(0, 0)}});
         for (const Rect& part : {wholeCard, leftPart}) {
             const QImage pixels = logicalCopy(scratch.image(), part);
             faces.emplace(regionHash(pixels, pixels.rect()), Face{picture, pixels});
