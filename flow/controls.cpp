@@ -8,25 +8,25 @@
 #include <cassert>
 
 // About shows the rules window, which belongs to the window alone; the AI level is read by the
-// next Deal, so choosing it runs nothing.
+// next Deal, so choosing it runs nothing. The last column is the field a handler reads.
 // clang-format off
 const std::array<Control, controlCount> controls = {{
-    {ControlId::btnnew,        "btnnew",        ControlKind::tableButton, newgame},
-    {ControlId::btnstay,       "btnstay",       ControlKind::tableButton, playerstays},
-    {ControlId::btnbet,        "btnbet",        ControlKind::tableButton, playerbets},
-    {ControlId::btnpass,       "btnpass",       ControlKind::tableButton, playerpasses},
-    {ControlId::Pokervariant1, "Pokervariant1", ControlKind::menuItem,    NewGame1Click},
-    {ControlId::Options1,      "Options1",      ControlKind::menuItem,    Options1Click},
-    {ControlId::About,         "About",         ControlKind::menuItem,    nullptr},
-    {ControlId::Close,         "Close",         ControlKind::panelButton, CloseClick},
-    {ControlId::money,         "money",         ControlKind::field,       nullptr},
-    {ControlId::enter,         "enter",         ControlKind::panelButton, enterClick},
-    {ControlId::until,         "until",         ControlKind::field,       nullptr},
-    {ControlId::unenter,       "unenter",       ControlKind::panelButton, unenterClick},
-    {ControlId::UpDown1,       "UpDown1",       ControlKind::spinner,     betchange},
-    {ControlId::Levels,        "Levels",        ControlKind::radioGroup,  nullptr},
-    {ControlId::background,    "background",    ControlKind::radioGroup,  Backchange},
-    {ControlId::cardbacks,     "cardbacks",     ControlKind::radioGroup,  Changeback},
+    {ControlId::btnnew,        "btnnew",        ControlKind::tableButton, newgame,       std::nullopt},
+    {ControlId::btnstay,       "btnstay",       ControlKind::tableButton, playerstays,   std::nullopt},
+    {ControlId::btnbet,        "btnbet",        ControlKind::tableButton, playerbets,    std::nullopt},
+    {ControlId::btnpass,       "btnpass",       ControlKind::tableButton, playerpasses,  std::nullopt},
+    {ControlId::Pokervariant1, "Pokervariant1", ControlKind::menuItem,    NewGame1Click, ControlId::money},
+    {ControlId::Options1,      "Options1",      ControlKind::menuItem,    Options1Click, std::nullopt},
+    {ControlId::About,         "About",         ControlKind::menuItem,    nullptr,       std::nullopt},
+    {ControlId::Close,         "Close",         ControlKind::panelButton, CloseClick,    std::nullopt},
+    {ControlId::money,         "money",         ControlKind::field,       nullptr,       std::nullopt},
+    {ControlId::enter,         "enter",         ControlKind::panelButton, enterClick,    ControlId::money},
+    {ControlId::until,         "until",         ControlKind::field,       nullptr,       std::nullopt},
+    {ControlId::unenter,       "unenter",       ControlKind::panelButton, unenterClick,  ControlId::until},
+    {ControlId::UpDown1,       "UpDown1",       ControlKind::spinner,     betchange,     std::nullopt},
+    {ControlId::Levels,        "Levels",        ControlKind::radioGroup,  nullptr,       std::nullopt},
+    {ControlId::background,    "background",    ControlKind::radioGroup,  Backchange,    std::nullopt},
+    {ControlId::cardbacks,     "cardbacks",     ControlKind::radioGroup,  Changeback,    std::nullopt},
 }};
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "core/table.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 // The window's controls that a player works, each with the handler of the game it runs. The
@@ -44,6 +45,8 @@ struct Control {
     std::string_view name; // the control's form name, also the widget's object name
     ControlKind kind;
     Handler handler; // null where the control runs no handler of the game
+    // The edit field whose text the handler reads: a replay keeps what the field held then.
+    std::optional<ControlId> reads;
 };
 
 inline constexpr std::size_t controlCount = 16;

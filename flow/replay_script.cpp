@@ -1,5 +1,7 @@
 #include "flow/replay_script.h"
 
+#include "flow/script_command.h"
+
 #include <charconv>
 
 namespace {
@@ -82,7 +84,10 @@ void ReplayScript::begin(std::string_view version, std::uint32_t clock,
 void ReplayScript::clockRead(std::uint32_t clock) {
     newGameClocks.push_back(clock);
     if (clock != lastClock) {
-        inputs.push_back("clock " + std::to_string(clock));
+        ScriptCommand setClock;
+        setClock.kind = CommandKind::clock;
+        setClock.number = clock;
+        inputs.push_back(scriptLine(setClock));
         lastClock = clock;
     }
 }

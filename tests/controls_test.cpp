@@ -26,6 +26,15 @@ TEST(Controls, RowsNameTheViewsButtonsFieldsAndGroups) {
     }
 }
 
+TEST(Controls, AHandlerReadsAnEditField) {
+    for (const Control& row : controls) {
+        if (row.reads) {
+            EXPECT_EQ(control(*row.reads).kind, ControlKind::field) << row.name;
+            EXPECT_NE(row.handler, nullptr) << row.name;
+        }
+    }
+}
+
 TEST(Controls, EveryButtonTheViewKnowsIsATableButton) {
     for (const std::string_view name : buttonNames) {
         const auto row = std::find_if(controls.begin(), controls.end(),

@@ -1,5 +1,5 @@
+#include "flow/script_command.h"
 #include "tools/script/invocation.h"
-#include "tools/script/script_command.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,36 @@ TEST_P(GoodScriptLine, GivesItsCommand) {
     EXPECT_EQ(parsed.command.text, expected.text);
 }
 
+// A replay writes each input as a line that reads back as the same command.
+TEST_P(GoodScriptLine, IsWrittenBackAsItsCommand) {
+    const ScriptCommand command = parseScriptLine(GetParam().line).command;
+    const std::string written = scriptLine(command);
+    const ParsedLine reread = parseScriptLine(written);
+    ASSERT_EQ(reread.kind, ParsedLine::Kind::command) << written << ": " << reread.error;
+    EXPECT_EQ(reread.command.kind, command.kind) << written;
+    EXPECT_EQ(reread.command.number, command.number) << written;
+    EXPECT_EQ(reread.command.yes, command.yes) << written;
+    EXPECT_EQ(reread.command.step, command.step) << written;
+    EXPECT_EQ(reread.command.text, command.text) << written;
+    EXPECT_EQ(reread.command.control, command.control) << written;
+}
+
 INSTANTIATE_TEST_SUITE_P(Script, GoodScriptLine, testing::ValuesIn(goodLines));
+
+// The replay records every control whose handler runs or whose field a handler reads, by the
+// command that works it.
+TEST(Script, EveryControlThatChangesTheGameHasItsCommand) {
+    for (const Control& row : controls) {
+        const std::optional<ScriptCommand> command = commandWorking(row);
+        if (row.handler != nullptr || row.kind == ControlKind::field) {
+            ASSERT_TRUE(command) << row.name << " has no command";
+        }
+        if (command) {
+            EXPECT_EQ(command->control, &row) << row.name;
+            EXPECT_EQ(parseScriptLine(scriptLine(*command)).command.control, &row) << row.name;
+        }
+    }
+}
 
 class BadScriptLine : public testing::TestWithParam<const char*> {};
 

@@ -11,6 +11,7 @@
 #include "ui/held_key_guard.h"
 #include "ui/horizontal_spinner.h"
 #include "ui/keyboard_shortcuts.h"
+#include "ui/named_child.h"
 #include "ui/options_panel_widget.h"
 #include "ui/qt_view.h"
 #include "ui/replay_recorder.h"
@@ -52,7 +53,7 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
     view = std::make_unique<QtView>(*tableArea, *panel, pictures, *this);
     view->watchPainting(new TableAccessibility(*tableArea));
     nameControls(*tableArea, *panel);
-    recorder = std::make_unique<ReplayRecorder>(*tableArea, *panel, *view);
+    recorder = std::make_unique<ReplayRecorder>(*view);
     Clock recordedClock = [this, clock = std::move(clock)] { return recorder->clockRead(clock()); };
     table =
         std::make_unique<Table>(Table{tableState, *view, settings, std::move(recordedClock), log});
@@ -107,26 +108,26 @@ void MainWindow::connectHandlers() {
             [this] { rules->exec(); });
     connect(findChild<QAction*>(QStringLiteral("HandLog1")), &QAction::triggered, this,
             [this] { logWindow->open(); });
-    recorder->connect(*menuBar()->findChild<QAction*>(QStringLiteral("Options1")));
+    recorder->connect(*this);
 }
 
 void MainWindow::connectControl(const Control& control) {
-    const QString name = QString::fromLatin1(control.name.data(), int(control.name.size()));
     const Handler handler = control.handler;
     const auto run = [this, handler] { handler(*table); };
     switch (control.kind) {
     case ControlKind::tableButton:
     case ControlKind::panelButton:
-        connect(findChild<QAbstractButton*>(name), &QAbstractButton::clicked, this, run);
+        connect(namedChild<QAbstractButton>(*this, control.name), &QAbstractButton::clicked, this,
+                run);
         break;
     case ControlKind::menuItem:
-        connect(findChild<QAction*>(name), &QAction::triggered, this, run);
+        connect(namedChild<QAction>(*this, control.name), &QAction::triggered, this, run);
         break;
     case ControlKind::spinner:
-        dynamic_cast<HorizontalSpinner&>(*findChild<QWidget*>(name)).changing = run;
+        dynamic_cast<HorizontalSpinner&>(*namedChild<QWidget>(*this, control.name)).changing = run;
         break;
     case ControlKind::radioGroup:
-        connect(findChild<QButtonGroup*>(name), &QButtonGroup::idToggled, this,
+        connect(namedChild<QButtonGroup>(*this, control.name), &QButtonGroup::idToggled, this,
                 [run](int, bool checked) {
                     if (checked) {
                         run();

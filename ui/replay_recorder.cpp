@@ -2,82 +2,83 @@
 
 #include "core/game_version.h"
 #include "core/table.h"
+#include "flow/script_command.h"
 #include "ui/horizontal_spinner.h"
-#include "ui/options_panel_widget.h"
+#include "ui/named_child.h"
 #include "ui/qt_view.h"
-#include "ui/table_widget.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QToolButton>
+#include <cassert>
 
-namespace {
-// The script's command of each action button.
-struct ButtonCommand {
-    ButtonId button;
-    const char* command;
-};
-constexpr ButtonCommand buttonCommands[] = {
-    {ButtonId::btnnew, "deal"},
-    {ButtonId::btnstay, "call"},
-    {ButtonId::btnbet, "raise"},
-    {ButtonId::btnpass, "fold"},
-};
+ReplayRecorder::ReplayRecorder(QtView& view) : view(view) {}
 
-struct ChoiceCommand {
-    ChoiceId group;
-    const char* command;
-};
-constexpr ChoiceCommand choiceCommands[] = {
-    {ChoiceId::Levels, "level"},
-    {ChoiceId::background, "background"},
-    {ChoiceId::cardbacks, "cardback"},
-};
-
-constexpr const char* fieldCommands[fieldCount] = {"money", "until"};
-} // namespace
-
-ReplayRecorder::ReplayRecorder(TableWidget& table, OptionsPanelWidget& panel, QtView& view)
-    : table(table), panel(panel), view(view) {}
-
-template <typename Sender, typename Signal>
-void ReplayRecorder::recordOn(Sender* sender, Signal signal, std::string command) {
-    QObject::connect(sender, signal, &table, [this, command] { script.input(command); });
+void ReplayRecorder::connect(QWidget& gameWindow) {
+    window = &gameWindow;
+    for (const Control& control : controls) {
+        if (const std::optional<ScriptCommand> command = commandWorking(control)) {
+            recordOn(control, *command);
+        }
+    }
 }
 
-void ReplayRecorder::connect(QAction& options) {
-    for (const ButtonCommand& entry : buttonCommands) {
-        recordOn(table.button(entry.button), &QPushButton::clicked, entry.command);
+void ReplayRecorder::recordOn(const Control& control, const ScriptCommand& command) {
+    const auto recordCommand = [this, command] { record(command); };
+    switch (control.kind) {
+    case ControlKind::tableButton:
+    case ControlKind::panelButton:
+        QObject::connect(namedChild<QAbstractButton>(*window, control.name),
+                         &QAbstractButton::clicked, window, recordCommand);
+        break;
+    case ControlKind::menuItem:
+        if (argumentOf(command.kind) == CommandArgument::answer) {
+            // The item reads the clock, asks "Are you sure?", then reads its field: the input is
+            // its answer, which comes last.
+            view.answered = [this, command](bool yes) {
+                ScriptCommand answered = command;
+                answered.yes = yes;
+                record(answered);
+            };
+        } else {
+            QObject::connect(namedChild<QAction>(*window, control.name), &QAction::triggered,
+                             window, recordCommand);
+        }
+        break;
+    case ControlKind::field:
+        // What is typed goes into the replay when a handler reads it.
+        break;
+    case ControlKind::spinner: {
+        const auto& spinner =
+            dynamic_cast<HorizontalSpinner&>(*namedChild<QWidget>(*window, control.name));
+        for (const std::int32_t step : {1, -1}) {
+            ScriptCommand arrow = command;
+            arrow.step = step;
+            QObject::connect(step > 0 ? spinner.upButton() : spinner.downButton(),
+                             &QToolButton::clicked, window, [this, arrow] { record(arrow); });
+        }
+        break;
     }
-    recordOn(&options, &QAction::triggered, "options");
-    recordOn(panel.closeButton(), &QPushButton::clicked, "close");
-    recordOn(panel.spinner()->upButton(), &QToolButton::clicked, "spin up");
-    recordOn(panel.spinner()->downButton(), &QToolButton::clicked, "spin down");
-
-    QObject::connect(panel.enterButton(), &QPushButton::clicked, &table, [this] {
-        syncField(FieldId::money);
-        script.input("enter");
-    });
-    QObject::connect(panel.unenterButton(), &QPushButton::clicked, &table, [this] {
-        syncField(FieldId::until);
-        script.input("unenter");
-    });
-    // New game reads the clock, asks, then reads the field: the answer comes last.
-    view.answered = [this](bool yes) {
-        syncField(FieldId::money);
-        script.input(yes ? "newgame yes" : "newgame no");
-    };
-    for (const ChoiceCommand& entry : choiceCommands) {
-        const std::string command = entry.command;
-        QObject::connect(panel.group(entry.group), &QButtonGroup::idToggled, &table,
-                         [this, command](int id, bool checked) {
+    case ControlKind::radioGroup:
+        QObject::connect(namedChild<QButtonGroup>(*window, control.name), &QButtonGroup::idToggled,
+                         window, [this, command](int id, bool checked) {
                              if (checked) {
-                                 script.input(command + " " + std::to_string(id));
+                                 ScriptCommand choice = command;
+                                 choice.number = static_cast<std::uint32_t>(id);
+                                 record(choice);
                              }
                          });
+        break;
     }
+}
+
+void ReplayRecorder::record(const ScriptCommand& command) {
+    if (command.control->reads) {
+        syncField(control(*command.control->reads));
+    }
+    script.input(scriptLine(command));
 }
 
 std::uint32_t ReplayRecorder::clockRead(std::uint32_t clock) {
@@ -95,17 +96,26 @@ void ReplayRecorder::begin(const Table& game) {
         values[i] = readSetting(game, allSettings[i]);
     }
     script.begin(gameVersion, startClock, values);
-    for (std::size_t i = 0; i < fieldCount; ++i) {
-        recordedFields[i] = view.fieldText(static_cast<FieldId>(i));
+    for (const Control& control : controls) {
+        if (control.kind == ControlKind::field) {
+            recordedFields[static_cast<std::size_t>(control.id)] = fieldText(control);
+        }
     }
     begun = true;
 }
 
-void ReplayRecorder::syncField(FieldId field) {
-    std::string text = view.fieldText(field);
-    std::string& recorded = recordedFields[indexOf(field)];
+std::string ReplayRecorder::fieldText(const Control& field) const {
+    return namedChild<QLineEdit>(*window, field.name)->text().toStdString();
+}
+
+void ReplayRecorder::syncField(const Control& field) {
+    std::string text = fieldText(field);
+    std::string& recorded = recordedFields[static_cast<std::size_t>(field.id)];
     if (text != recorded) {
         recorded = text;
-        script.input(std::string(fieldCommands[indexOf(field)]) + " " + text);
+        std::optional<ScriptCommand> typing = commandWorking(field);
+        assert(typing);
+        typing->text = std::move(text);
+        script.input(scriptLine(*typing));
     }
 }

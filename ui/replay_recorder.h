@@ -1,16 +1,15 @@
 #pragma once
 
-#include "core/view_ids.h"
+#include "flow/controls.h"
 #include "flow/replay_script.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-class OptionsPanelWidget;
-class QAction;
+class QWidget;
 class QtView;
-class TableWidget;
+struct ScriptCommand;
 struct Table;
 
 // Keeps the player's inputs to the window as a replay: every click, choice and spinner step as
@@ -18,10 +17,10 @@ struct Table;
 // "Are you sure?" and the clock of every New game.
 class ReplayRecorder {
 public:
-    ReplayRecorder(TableWidget& table, OptionsPanelWidget& panel, QtView& view);
+    explicit ReplayRecorder(QtView& view);
 
-    // Listens to the controls; `options` is the menu's item that shows the options panel.
-    void connect(QAction& options);
+    // Listens to every control of the window that a command works, after the game's handlers.
+    void connect(QWidget& window);
 
     // Every read of the game's clock passes here: the first seeds start-up, the others New game.
     std::uint32_t clockRead(std::uint32_t clock);
@@ -33,16 +32,17 @@ public:
     const ReplayScript& replay() const { return script; }
 
 private:
-    template <typename Sender, typename Signal>
-    void recordOn(Sender* sender, Signal signal, std::string command);
+    void recordOn(const Control& control, const ScriptCommand& command);
+    void record(const ScriptCommand& command);
     // A field's text goes into the replay when a handler is about to read it.
-    void syncField(FieldId field);
+    void syncField(const Control& field);
+    std::string fieldText(const Control& field) const;
 
-    TableWidget& table;
-    OptionsPanelWidget& panel;
     QtView& view;
+    QWidget* window = nullptr;
     ReplayScript script;
     bool begun = false;
     std::uint32_t startClock = 0;
-    std::array<std::string, fieldCount> recordedFields{};
+    // What the replay last gave each field; only the fields' places are used.
+    std::array<std::string, controlCount> recordedFields{};
 };

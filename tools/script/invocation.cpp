@@ -1,6 +1,6 @@
 #include "tools/script/invocation.h"
 
-#include "tools/script/script_command.h"
+#include "flow/script_command.h"
 #include "tools/script/state_line.h"
 
 std::optional<Invocation> parseInvocation(const std::vector<std::string>& arguments,

@@ -3,8 +3,8 @@
 #include "core/table_state.h"
 #include "flow/hand_log.h"
 #include "flow/replay_script.h"
+#include "flow/script_command.h"
 #include "tools/script/screen.h"
-#include "tools/script/script_command.h"
 
 // A game that a table script drives: without a window, or through the real one.
 class ScriptDriver {

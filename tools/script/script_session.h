@@ -5,9 +5,9 @@
 #include "core/table_state.h"
 #include "flow/hand_log.h"
 #include "flow/replay_script.h"
+#include "flow/script_command.h"
 #include "settings/settings_file.h"
 #include "tools/script/painted_places.h"
-#include "tools/script/script_command.h"
 #include "tools/script/script_driver.h"
 
 #include <cstdint>

@@ -1,8 +1,10 @@
 #include "tools/script_window/window_session.h"
 
 #include "settings/settings_file.h"
+#include "ui/control_press.h"
 #include "ui/horizontal_spinner.h"
 #include "ui/main_window.h"
+#include "ui/named_child.h"
 #include "ui/table_widget.h"
 
 #include <QAction>
@@ -13,18 +15,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
-QString objectName(std::string_view name) {
-    return QString::fromLatin1(name.data(), static_cast<int>(name.size()));
-}
-
-template <typename Widget>
-Widget* named(const QWidget& window, std::string_view name) {
-    return window.findChild<Widget*>(objectName(name));
-}
-
 std::string colourName(const QColor& colour) {
     if (colour == QColor(Qt::yellow)) {
         return "yellow";
@@ -87,54 +79,32 @@ const HandLog& WindowSession::log() const {
     return window->handLog();
 }
 
-void WindowSession::type(const Control& field, const std::string& text) {
-    auto* edit = named<QLineEdit>(*window, field.name);
+void WindowSession::type(QLineEdit& field, const std::string& text) {
     // Everything the field holds is selected first, so that the typing replaces it.
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
     const QString typed = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
     if (typed.isEmpty()) {
-        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClick(&field, Qt::Key_Delete);
     }
     for (const QChar c : typed) {
         if (typeable(c)) {
-            QTest::keyClick(edit, c.toLatin1());
+            QTest::keyClick(&field, c.toLatin1());
         } else {
-            edit->insert(QString(c));
+            field.insert(QString(c));
         }
     }
 }
 
-bool WindowSession::press(const Control& control, const ScriptCommand& command) {
-    switch (control.kind) {
-    case ControlKind::tableButton:
-    case ControlKind::panelButton: {
-        auto* button = named<QPushButton>(*window, control.name);
-        if (!button->isEnabled()) {
-            return true;
-        }
-        click(button);
-        break;
-    }
-    case ControlKind::menuItem: {
-        answerer.answer = command.yes ? QMessageBox::Yes : QMessageBox::No;
-        QMenuBar* bar = window->menuBar();
-        auto* item = named<QAction>(*window, control.name);
-        click(bar, bar->actionGeometry(item).center());
-        break;
-    }
-    case ControlKind::field:
-        type(control, command.text);
-        break;
-    case ControlKind::spinner: {
-        auto& spinner = dynamic_cast<HorizontalSpinner&>(*named<QWidget>(*window, control.name));
-        click(command.step > 0 ? spinner.upButton() : spinner.downButton());
-        break;
-    }
-    case ControlKind::radioGroup: {
-        const std::string item = std::string(control.name) + std::to_string(command.number);
-        click(named<QAbstractButton>(*window, item));
-        break;
-    }
+bool WindowSession::press(const ScriptCommand& command) {
+    const ControlHands hands{[](QAbstractButton& button) { click(&button); },
+                             [this, &command](QAction& item) {
+                                 answerer.answer = command.yes ? QMessageBox::Yes : QMessageBox::No;
+                                 QMenuBar* bar = window->menuBar();
+                                 click(bar, bar->actionGeometry(&item).center());
+                             },
+                             [this, &command](QLineEdit& field) { type(field, command.text); }};
+    if (pressControl(*window, command, hands) != nullptr) {
+        return true;
     }
     QApplication::processEvents();
     return false;
@@ -143,7 +113,7 @@ bool WindowSession::press(const Control& control, const ScriptCommand& command) 
 bool WindowSession::run(const ScriptCommand& command) {
     answerer.seen.clear();
     if (command.control != nullptr) {
-        return press(*command.control, command);
+        return press(command);
     }
     if (command.kind == CommandKind::clock) {
         clockSeconds = command.number;
@@ -154,24 +124,24 @@ bool WindowSession::run(const ScriptCommand& command) {
 Screen WindowSession::screen(bool withPainted) const {
     Screen shown;
     for (std::size_t i = 0; i < labelCount; ++i) {
-        const QLabel* label = named<QLabel>(*window, labelNames[i]);
+        const QLabel* label = namedChild<QLabel>(*window, labelNames[i]);
         shown.labels[i] = label->text().toStdString();
         shown.colours[i] = colourName(label->palette().color(QPalette::WindowText));
     }
     for (std::size_t i = 0; i < buttonCount; ++i) {
-        const auto* button = named<QPushButton>(*window, buttonNames[i]);
+        const auto* button = namedChild<QPushButton>(*window, buttonNames[i]);
         shown.buttons[i] = {button->text().toStdString(), button->isEnabled()};
     }
     for (std::size_t i = 0; i < fieldCount; ++i) {
-        shown.fields[i] = named<QLineEdit>(*window, fieldNames[i])->text().toStdString();
+        shown.fields[i] = namedChild<QLineEdit>(*window, fieldNames[i])->text().toStdString();
     }
     shown.spin = dynamic_cast<const HorizontalSpinner&>(
-                     *named<QWidget>(*window, control(ControlId::UpDown1).name))
+                     *namedChild<QWidget>(*window, control(ControlId::UpDown1).name))
                      .position();
     for (std::size_t i = 0; i < choiceCount; ++i) {
-        shown.selected[i] = named<QButtonGroup>(*window, choiceNames[i])->checkedId();
+        shown.selected[i] = namedChild<QButtonGroup>(*window, choiceNames[i])->checkedId();
     }
-    shown.panel = !named<QWidget>(*window, "Panel1")->isHidden();
+    shown.panel = !namedChild<QWidget>(*window, "Panel1")->isHidden();
     shown.messages = answerer.seen;
     if (withPainted) {
         shown.painted = reader.read(window->tableWidget().surface().image());

@@ -9,6 +9,7 @@
 #include <memory>
 
 class MainWindow;
+class QLineEdit;
 
 // The game in its real main window, worked as a player works it: the mouse clicks buttons, menu
 // items, radio items and spinner arrows, the keyboard types into the fields, and the message
@@ -31,9 +32,9 @@ public:
     const HandLog& log() const override;
 
 private:
-    // Works one control as the command says; true when it was a disabled button.
-    bool press(const Control& control, const ScriptCommand& command);
-    void type(const Control& field, const std::string& text);
+    // Works the command's control; true when it was a disabled button.
+    bool press(const ScriptCommand& command);
+    void type(QLineEdit& field, const std::string& text);
 
     std::filesystem::path settingsPath;
     std::uint32_t clockSeconds;

@@ -1,25 +1,19 @@
 #include "ui/replay/replay_player.h"
 
 #include "core/game_version.h"
+#include "flow/script_command.h"
 #include "settings/settings_file.h"
-#include "tools/script/script_command.h"
+#include "ui/control_press.h"
 #include "ui/hand_log_window.h"
-#include "ui/horizontal_spinner.h"
 #include "ui/main_window.h"
-#include "ui/options_panel_widget.h"
 #include "ui/qt_view.h"
-#include "ui/table_widget.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QFile>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QToolButton>
 #include <iostream>
 #include <sstream>
 
@@ -38,18 +32,6 @@ std::vector<std::string> splitLines(const QByteArray& content) {
 
 bool isCommand(const std::string& line) {
     return parseScriptLine(line).kind != ParsedLine::Kind::skip;
-}
-
-std::optional<std::string> press(QAbstractButton* button) {
-    if (!button->isEnabled()) {
-        return "the table refuses it: " + button->text().toStdString() + " is disabled";
-    }
-    button->click();
-    return std::nullopt;
-}
-
-void trigger(const MainWindow& window, const char* item) {
-    window.menuBar()->findChild<QAction*>(QString::fromLatin1(item))->trigger();
 }
 } // namespace
 
@@ -127,52 +109,22 @@ std::optional<std::string> ReplayPlayer::run(const std::string& line) {
         return "no command of the table script, " + parsed.error;
     }
     const ScriptCommand& command = parsed.command;
-    TableWidget& table = game->tableWidget();
-    OptionsPanelWidget& panel = game->optionsPanel();
-    const auto item = static_cast<int>(command.number);
-    switch (command.kind) {
-    case CommandKind::deal:
-        return press(table.button(ButtonId::btnnew));
-    case CommandKind::call:
-        return press(table.button(ButtonId::btnstay));
-    case CommandKind::raise:
-        return press(table.button(ButtonId::btnbet));
-    case CommandKind::fold:
-        return press(table.button(ButtonId::btnpass));
-    case CommandKind::newgame:
-        answer = command.yes;
-        trigger(*game, "Pokervariant1");
-        answer = true;
-        break;
-    case CommandKind::options:
-        trigger(*game, "Options1");
-        break;
-    case CommandKind::close:
-        return press(panel.closeButton());
-    case CommandKind::money:
-        panel.field(FieldId::money)->setText(QString::fromStdString(command.text));
-        break;
-    case CommandKind::enter:
-        return press(panel.enterButton());
-    case CommandKind::until:
-        panel.field(FieldId::until)->setText(QString::fromStdString(command.text));
-        break;
-    case CommandKind::unenter:
-        return press(panel.unenterButton());
-    case CommandKind::spin:
-        return press(command.step > 0 ? panel.spinner()->upButton()
-                                      : panel.spinner()->downButton());
-    case CommandKind::level:
-        return press(panel.group(ChoiceId::Levels)->button(item));
-    case CommandKind::background:
-        return press(panel.group(ChoiceId::background)->button(item));
-    case CommandKind::cardback:
-        return press(panel.group(ChoiceId::cardbacks)->button(item));
-    case CommandKind::clock:
-        clock = command.number;
-        break;
-    case CommandKind::state:
-        break;
+    if (command.control == nullptr) {
+        if (command.kind == CommandKind::clock) {
+            clock = command.number;
+        }
+        return std::nullopt;
+    }
+    const ControlHands hands{
+        [](QAbstractButton& button) { button.click(); },
+        [this, &command](QAction& item) {
+            answer = command.yes;
+            item.trigger();
+            answer = true;
+        },
+        [&command](QLineEdit& field) { field.setText(QString::fromStdString(command.text)); }};
+    if (const QAbstractButton* refused = pressControl(*game, command, hands)) {
+        return "the table refuses it: " + refused->text().toStdString() + " is disabled";
     }
     return std::nullopt;
 }

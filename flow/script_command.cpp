@@ -1,21 +1,13 @@
-#include "tools/script/script_command.h"
+#include "flow/script_command.h"
 
 #include <array>
+#include <cassert>
 #include <charconv>
-#include <optional>
 
 namespace {
-// What follows the command's name.
-enum class Argument {
-    none,
-    text,    // the rest of the line after the first blank, kept as is
-    answer,  // yes | no
-    step,    // up | down
-    item4,   // 0..3
-    item2,   // 0..1
-    seconds, // 0 .. 2^32 - 1
-};
+using Argument = CommandArgument;
 
+// Adding a control the player works takes its row in the control table and its command here.
 struct CommandEntry {
     std::string_view name;
     CommandKind kind;
@@ -44,6 +36,12 @@ const std::array<CommandEntry, 17> commandTable = {{
     {"state",      CommandKind::state,      Argument::none,    std::nullopt},
 }};
 // clang-format on
+
+const CommandEntry& entryOf(CommandKind kind) {
+    const CommandEntry& entry = commandTable[static_cast<std::size_t>(kind)];
+    assert(entry.kind == kind);
+    return entry;
+}
 
 constexpr std::string_view blanks = " \t";
 
@@ -75,6 +73,46 @@ bool parseItem(std::string_view text, std::uint32_t count, std::uint32_t& item) 
     return parseDigits(text, item) && item < count;
 }
 } // namespace
+
+std::string scriptLine(const ScriptCommand& command) {
+    const CommandEntry& entry = entryOf(command.kind);
+    std::string line(entry.name);
+    switch (entry.argument) {
+    case Argument::none:
+        break;
+    case Argument::text:
+        line += " " + command.text;
+        break;
+    case Argument::answer:
+        line += command.yes ? " yes" : " no";
+        break;
+    case Argument::step:
+        line += command.step > 0 ? " up" : " down";
+        break;
+    case Argument::item4:
+    case Argument::item2:
+    case Argument::seconds:
+        line += " " + std::to_string(command.number);
+        break;
+    }
+    return line;
+}
+
+std::optional<ScriptCommand> commandWorking(const Control& worked) {
+    for (const CommandEntry& entry : commandTable) {
+        if (entry.control == worked.id) {
+            ScriptCommand command;
+            command.kind = entry.kind;
+            command.control = &control(worked.id);
+            return command;
+        }
+    }
+    return std::nullopt;
+}
+
+CommandArgument argumentOf(CommandKind kind) {
+    return entryOf(kind).argument;
+}
 
 bool parseClock(std::string_view text, std::uint32_t& seconds) {
     return parseDigits(text, seconds);

@@ -3,10 +3,12 @@
 #include "flow/controls.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// The commands of a table script, one a line.
+// The commands of a table script, one a line. A replay of the game is such a script too: each
+// input of the player is the command that works the same control.
 enum class CommandKind {
     deal,
     call,
@@ -27,6 +29,17 @@ enum class CommandKind {
     state,
 };
 
+// What follows the command's word.
+enum class CommandArgument {
+    none,
+    text,    // the rest of the line after the first blank, kept as is
+    answer,  // yes | no
+    step,    // up | down
+    item4,   // 0..3
+    item2,   // 0..1
+    seconds, // 0 .. 2^32 - 1
+};
+
 struct ScriptCommand {
     CommandKind kind = CommandKind::state;
     std::uint32_t number = 0; // the item of level, background and cardback; the clock's seconds
@@ -45,6 +58,15 @@ struct ParsedLine {
 
 // Reads one line without its line end.
 ParsedLine parseScriptLine(std::string_view line);
+
+// The line that parseScriptLine reads back as `command`.
+std::string scriptLine(const ScriptCommand& command);
+
+// The command that works `control`, with its argument still to be given; nothing for a control
+// that no command works.
+std::optional<ScriptCommand> commandWorking(const Control& control);
+
+CommandArgument argumentOf(CommandKind kind);
 
 // A whole number of seconds for the clock: decimal digits only, within 32 unsigned bits.
 bool parseClock(std::string_view text, std::uint32_t& seconds);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cassert>
+#include <string_view>
+
+// The one child of `parent` of the given type with the given object name (a control's form
+// name).
+template <typename Widget>
+Widget* namedChild(const QObject& parent, std::string_view name) {
+    auto* child =
+        parent.findChild<Widget*>(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+    assert(child != nullptr);
+    return child;
+}
