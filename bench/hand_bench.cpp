@@ -51,8 +51,9 @@ private:
 class WholeHands {
 public:
     explicit WholeHands(TableListener& listener, bool rereading = false)
-        : rereading(rereading), settings(folder.settingsPath()),
-          table{state, view, settings, [this] { return seconds; }, listener} {}
+        : rereading(rereading),
+          settings(folder.settingsPath()), table{state, view, settings, [this] { return seconds; },
+                                                 listener} {}
 
     bool start() { return startup(table); }
 

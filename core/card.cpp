@@ -9,7 +9,8 @@ std::string Card::text() const {
     if (!isReal()) {
         return "??";
     }
-    return {rankLetters[static_cast<std::size_t>(rank)], suitLetters[static_cast<std::size_t>(suit)]};
+    return {rankLetters[static_cast<std::size_t>(rank)],
+            suitLetters[static_cast<std::size_t>(suit)]};
 }
 
 std::optional<Card> Card::fromText(std::string_view text) {

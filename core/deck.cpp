@@ -11,6 +11,7 @@ struct DealTarget {
 };
 
 // Positions 12..14 and 20..51 are not dealt.
+// clang-format off
 constexpr std::array<DealTarget, 17> dealTable = {{
     {0, 0},   {1, 1},   // Freak
     {2, 9},   {3, 10},  // you
@@ -20,6 +21,7 @@ constexpr std::array<DealTarget, 17> dealTable = {{
     {10, 18}, {11, 19}, // Pinhead
     {15, 64}, {16, 65}, {17, 66}, {18, 67}, {19, 68}, // the board
 }};
+// clang-format on
 } // namespace
 
 void builddeck(TableState& state) {

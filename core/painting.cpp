@@ -40,8 +40,9 @@ void paintcards(Table& table) {
             }
             const SeatInfo& info = seatInfo(code);
             const std::int32_t picture =
-                showOpponents ? state.card(info.holeslots[static_cast<std::size_t>(i)]).pictureIndex()
-                              : state.backimage;
+                showOpponents
+                    ? state.card(info.holeslots[static_cast<std::size_t>(i)]).pictureIndex()
+                    : state.backimage;
             cards.add(picture, info.cardx + offset, info.cardy);
         }
     }
@@ -57,4 +58,6 @@ void redraw(Table& table) {
     paintcards(table);
 }
 
-void clearArea(Table& table, AreaId area) { table.view.clearArea(area); }
+void clearArea(Table& table, AreaId area) {
+    table.view.clearArea(area);
+}

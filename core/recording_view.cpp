@@ -22,7 +22,9 @@ void RecordingView::setText(LabelId label, std::string_view text) {
     labels[indexOf(label)] = std::string(text);
 }
 
-void RecordingView::setColour(LabelId label, Colour colour) { colours[indexOf(label)] = colour; }
+void RecordingView::setColour(LabelId label, Colour colour) {
+    colours[indexOf(label)] = colour;
+}
 
 void RecordingView::setCaption(ButtonId button, std::string_view caption) {
     buttons[indexOf(button)].caption = std::string(caption);
@@ -62,25 +64,37 @@ bool RecordingView::askYesNo(std::string_view text, std::string_view caption) {
     return yesNoAnswer ? yesNoAnswer(text, caption) : true;
 }
 
-std::string RecordingView::fieldText(FieldId field) const { return fields[indexOf(field)]; }
+std::string RecordingView::fieldText(FieldId field) const {
+    return fields[indexOf(field)];
+}
 
 void RecordingView::setFieldText(FieldId field, std::string_view text) {
     fields[indexOf(field)] = std::string(text);
 }
 
-std::int32_t RecordingView::selectedItem(ChoiceId group) const { return choices[indexOf(group)]; }
+std::int32_t RecordingView::selectedItem(ChoiceId group) const {
+    return choices[indexOf(group)];
+}
 
 void RecordingView::selectItem(ChoiceId group, std::int32_t item) {
     choices[indexOf(group)] = item;
 }
 
-std::int32_t RecordingView::spinnerPosition() const { return spinner; }
+std::int32_t RecordingView::spinnerPosition() const {
+    return spinner;
+}
 
-bool RecordingView::panelShown() const { return panel; }
+bool RecordingView::panelShown() const {
+    return panel;
+}
 
-void RecordingView::showPanel(bool shown) { panel = shown; }
+void RecordingView::showPanel(bool shown) {
+    panel = shown;
+}
 
-void RecordingView::stepSpinner(int delta) { spinner = std::clamp(spinner + delta, 1, 5); }
+void RecordingView::stepSpinner(int delta) {
+    spinner = std::clamp(spinner + delta, 1, 5);
+}
 
 void RecordingView::clearRecords() {
     messages.clear();

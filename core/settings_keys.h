@@ -46,8 +46,8 @@ inline constexpr std::array<SettingsKey, 10> settingsKeys = {{
 // clang-format on
 
 inline constexpr std::array<Setting, 10> allSettings = {
-    Setting::background, Setting::freakcash,   Setting::playercash, Setting::geekcash,
-    Setting::mastercash, Setting::champcash,   Setting::pinheadcash, Setting::until,
+    Setting::background, Setting::freakcash, Setting::playercash,  Setting::geekcash,
+    Setting::mastercash, Setting::champcash, Setting::pinheadcash, Setting::until,
     Setting::initial,    Setting::cardback};
 
 constexpr const SettingsKey& settingsKey(Setting setting) {

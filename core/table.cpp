@@ -33,4 +33,6 @@ void showBankroll(Table& table, std::int32_t seatcode) {
     showNumber(table, seatInfo(seatcode).cashlabel, table.state.seat(seatcode).bankroll);
 }
 
-void showPot(Table& table) { showNumber(table, LabelId::betsize, table.state.pot); }
+void showPot(Table& table) {
+    showNumber(table, LabelId::betsize, table.state.pot);
+}

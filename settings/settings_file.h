@@ -39,9 +39,9 @@ public:
     // the write goes ahead alone, and the writes after it do not wait until the lock is had again.
     // A symbolic link is written through only to a regular file. Nothing on success; the error
     // otherwise.
-    [[nodiscard]] std::optional<SettingsError>
-    writeint(std::string_view section, std::string_view key,
-             std::int32_t value) const noexcept override;
+    [[nodiscard]] std::optional<SettingsError> writeint(std::string_view section,
+                                                        std::string_view key,
+                                                        std::int32_t value) const noexcept override;
 
     // Once the file has been found to be one that is left alone: the text that tells the player
     // which file it is and why, the first time only. Nothing otherwise.

@@ -1,14 +1,15 @@
 #include "core/deck.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
+#include <gtest/gtest.h>
 #include <set>
 #include <utility>
 
 namespace {
-Card card(const char* text) { return *Card::fromText(text); }
+Card card(const char* text) {
+    return *Card::fromText(text);
+}
 } // namespace
 
 TEST(RandomSource, FirstDrawAfterSeedZeroIs346) {

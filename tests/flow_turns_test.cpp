@@ -1,7 +1,7 @@
+#include "flow/options_panel.h"
 #include "flow/player_actions.h"
 #include "flow/turns.h"
 #include "played_table.h"
-#include "flow/options_panel.h"
 
 #include <gtest/gtest.h>
 #include <vector>

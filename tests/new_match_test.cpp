@@ -1,8 +1,8 @@
 #include "core/deck.h"
-#include "flow/startup.h"
 #include "flow/deal.h"
 #include "flow/new_match.h"
 #include "flow/player_actions.h"
+#include "flow/startup.h"
 #include "played_table.h"
 
 #include <gtest/gtest.h>

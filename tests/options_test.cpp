@@ -1,7 +1,7 @@
-#include "flow/startup.h"
 #include "flow/deal.h"
-#include "played_table.h"
 #include "flow/options_panel.h"
+#include "flow/startup.h"
+#include "played_table.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "core/recording_view.h"
 #include "core/seat_table.h"
-#include "flow/startup.h"
 #include "core/table.h"
+#include "flow/startup.h"
 #include "settings/settings_file.h"
 
 #include <algorithm>
