@@ -79,7 +79,8 @@ void readOneKeyOfAnUnchangedFile(benchmark::State& state) {
 BENCHMARK(readOneKeyOfAnUnchangedFile)->Apply(sizeArguments);
 
 // A key written with the value the file already holds, as nearly every deal writes the
-// background: read and compared, and the file left alone.
+// background: the file is left alone, and while it is the version last seen it is not even read
+// (so no bytes per second: the file's size does not count).
 void writeKeyAlreadyHeld(benchmark::State& state) {
     const BenchFile file(static_cast<std::size_t>(state.range(0)));
     const SettingsFile settings(file.path());
@@ -89,9 +90,8 @@ void writeKeyAlreadyHeld(benchmark::State& state) {
             return;
         }
     }
-    state.SetBytesProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(writeKeyAlreadyHeld)->Apply(sizeArguments)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(writeKeyAlreadyHeld)->Apply(sizeArguments)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A key written with a new value each time, as a change of an option writes it: lock, read,
 // edit, write a temporary file, flush it to disk, rename.
