@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -42,11 +43,14 @@ bool waitForPaint(PaintWatcher& watcher) {
 
 // From the construction of the window (settings read and written, first hand dealt) to its
 // first painted frame.
-void StartupToFirstFrame(benchmark::State& state) {
+// From the construction of a window that `make` builds to its first painted frame; the window
+// goes again outside the timing.
+template <typename Make>
+void timeToFirstFrame(benchmark::State& state, Make make) {
     for (auto _ : state) {
-        auto window = std::make_unique<MainWindow>([] { return 12345u; });
+        auto [window, painted] = make();
         PaintWatcher watcher;
-        window->tableWidget().installEventFilter(&watcher);
+        painted->installEventFilter(&watcher);
         window->show();
         waitForPaint(watcher);
         state.PauseTiming();
@@ -55,24 +59,26 @@ void StartupToFirstFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void StartupToFirstFrame(benchmark::State& state) {
+    timeToFirstFrame(state, [] {
+        auto window = std::make_unique<MainWindow>([] { return 12345u; });
+        QWidget* table = &window->tableWidget();
+        return std::pair<std::unique_ptr<QWidget>, QWidget*>(std::move(window), table);
+    });
+}
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // Beside StartupToFirstFrame: a bare window of the same client size, from its construction to
 // its first painted frame, inside the same running program. What the toolkit's start (fonts,
 // libraries) costs a whole process is in neither figure.
 void BareWindowToFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
+    timeToFirstFrame(state, [] {
         auto window = std::make_unique<QWidget>();
         window->setFixedSize(TableWidget::clientWidth, TableWidget::clientHeight);
-        PaintWatcher watcher;
-        window->installEventFilter(&watcher);
-        window->show();
-        waitForPaint(watcher);
-        state.PauseTiming();
-        window.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+        QWidget* painted = window.get();
+        return std::pair<std::unique_ptr<QWidget>, QWidget*>(std::move(window), painted);
+    });
 }
 BENCHMARK(BareWindowToFirstFrame)->Unit(benchmark::kMillisecond);
 
