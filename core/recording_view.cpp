@@ -19,7 +19,7 @@ RecordingView::RecordingView() {
 }
 
 void RecordingView::setText(LabelId label, std::string_view text) {
-    labels[indexOf(label)] = std::string(text);
+    labels[indexOf(label)].assign(text);
 }
 
 void RecordingView::setColour(LabelId label, Colour colour) {
@@ -27,7 +27,7 @@ void RecordingView::setColour(LabelId label, Colour colour) {
 }
 
 void RecordingView::setCaption(ButtonId button, std::string_view caption) {
-    buttons[indexOf(button)].caption = std::string(caption);
+    buttons[indexOf(button)].caption.assign(caption);
 }
 
 void RecordingView::setEnabled(ButtonId button, bool enabled) {
@@ -43,6 +43,7 @@ void RecordingView::clearArea(AreaId area) {
 }
 
 void RecordingView::paintCards(const CardPlacements& cards) {
+    drawings.reserve(drawings.size() + cards.count);
     for (const CardPlacement& card : cards) {
         record({Drawing::Kind::card, card.picture, card.x, card.y});
     }
