@@ -1,8 +1,11 @@
 #include "ui/display_check.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -59,6 +62,35 @@ QString missingDisplayLine(const CommandLine& commandLine) {
     return QStringLiteral("quillane: no display found (neither DISPLAY nor WAYLAND_DISPLAY is "
                           "set): %1")
         .arg(QLatin1String(needsSession));
+}
+
+QString missingWaylandLine(const CommandLine& commandLine) {
+    const QString platform = commandLine.platform.isEmpty()
+                                 ? qEnvironmentVariable("QT_QPA_PLATFORM")
+                                 : commandLine.platform;
+    if (!platform.startsWith(QLatin1String("wayland"))) {
+        return QString();
+    }
+    // The display is a socket: WAYLAND_DISPLAY (wayland-0 when unset) in XDG_RUNTIME_DIR, unless
+    // it is a path of its own.
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty()) {
+        display = QStringLiteral("wayland-0");
+    }
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!QDir::isAbsolutePath(display) && runtime.isEmpty()) {
+        return QStringLiteral("quillane: cannot open the window (no Wayland display: "
+                              "XDG_RUNTIME_DIR is not set): %1")
+            .arg(QLatin1String(needsSession));
+    }
+    const QString socket =
+        QDir::isAbsolutePath(display) ? display : runtime + QLatin1Char('/') + display;
+    struct stat status {};
+    if (::stat(QFile::encodeName(socket).constData(), &status) == 0 && S_ISSOCK(status.st_mode)) {
+        return QString();
+    }
+    return QStringLiteral("quillane: cannot open the window (no Wayland display at %1): %2")
+        .arg(socket, QLatin1String(needsSession));
 }
 
 PlatformStartGuard::PlatformStartGuard() {

@@ -28,9 +28,12 @@ int main(int argc, char* argv[]) {
     if (commandLine.exitStatus) {
         return *commandLine.exitStatus;
     }
-    if (const QString missing = missingDisplayLine(commandLine); !missing.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(missing));
-        return 1;
+    for (const QString& missing :
+         {missingDisplayLine(commandLine), missingWaylandLine(commandLine)}) {
+        if (!missing.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(missing));
+            return 1;
+        }
     }
 
     auto guard = std::make_unique<PlatformStartGuard>();

@@ -111,7 +111,10 @@ TEST_P(CommandLineTest, AnswersWithoutADisplay) {
 // toolkit's warnings.
 TEST(ProgramStartTest, SaysInOneLineThatAGraphicalSessionIsNeeded) {
     const QTemporaryDir settings;
-    for (const QStringList& environment : {QStringList{}, QStringList{"DISPLAY=:9999"}}) {
+    // The Wayland client library, where it is installed, would write an error of its own.
+    for (const QStringList& environment :
+         {QStringList{}, QStringList{"DISPLAY=:9999"},
+          QStringList{"WAYLAND_DISPLAY=quillane-none", "QT_QPA_PLATFORM=wayland"}}) {
         const Finished finished = runGame({}, settings.path(), environment);
         EXPECT_EQ(finished.err.count(QLatin1Char('\n')), 1) << qPrintable(finished.err);
         EXPECT_TRUE(finished.err.endsWith(
