@@ -1,0 +1,55 @@
+// `quillane --replay FILE` as a player starts it: the program opens the window, plays the file
+// and, where the file no longer matches the game, says at which line on its standard error
+// before it shows the same words in a box.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Starts the game offscreen on the replay and returns what it wrote on standard error once the
+// text holds `expected`, or after 30 seconds. The game then waits for the box to be answered or
+// the window to be closed, so it is ended here.
+QString replayError(const QString& replay, const QString& settingsFolder, const QString& expected) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsFolder);
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(QUILLANE_GAME_PATH), {QStringLiteral("--replay"), replay});
+    QString error;
+    for (int waited = 0; waited < 300 && !error.contains(expected); ++waited) {
+        if (!game.waitForReadyRead(100) && game.state() == QProcess::NotRunning) {
+            break;
+        }
+        error += QString::fromLocal8Bit(game.readAllStandardError());
+    }
+    game.kill();
+    game.waitForFinished();
+    return error + QString::fromLocal8Bit(game.readAllStandardError());
+}
+
+TEST(ReplayProgramTest, AReplayThatNoLongerMatchesStopsAtTheRefusedLine) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString replay = folder.filePath(QStringLiteral("match.script"));
+    {
+        QFile file(replay);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // After the fold only Deal is enabled: the call on line 4 is refused.
+        QTextStream(&file) << "# clock 7\n"
+                              "call\n"
+                              "fold\n"
+                              "call\n"
+                              "deal\n";
+    }
+    const QString error = replayError(replay, folder.path(), QStringLiteral("line 4"));
+    EXPECT_TRUE(error.contains(QStringLiteral("line 4"))) << qPrintable(error);
+    EXPECT_TRUE(error.contains(QStringLiteral("Check is disabled")) ||
+                error.contains(QStringLiteral("Call is disabled")))
+        << qPrintable(error);
+}
+
+} // namespace
