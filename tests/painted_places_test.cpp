@@ -1,8 +1,10 @@
-// The plain driver follows the drawing calls to what each card place shows.
+// The plain driver and the window's screen-reader objects follow the drawing calls to what each
+// card place shows.
+#include "core/painted_places.h"
 #include "tests/painting_sequences.h"
-#include "tools/script/painted_places.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 class FollowedPainting : public testing::TestWithParam<PaintingSequence> {};
@@ -44,4 +46,30 @@ TEST(CardPlaces, OnlyTheLeftPartOfAnOverlappedBoardCardIsItsOwn) {
     EXPECT_EQ(cardPlaces[0].area, "you");
     EXPECT_EQ(cardPlaces[11].area, "pinhead");
 }
+
+// The pictures of an area, as the window's screen-reader objects read them.
+TEST(PaintedPlacesTest, FollowsFillsClearingsAndCardsDrawnOverOthers) {
+    PaintedPlaces painted;
+    CardPlacements deal;
+    deal.add(52, 15, 65);
+    deal.add(52, 90, 65);
+    deal.add(7, 310, 250);
+    deal.add(20, 350, 250); // over the right part of the one before: both are seen
+    painted.paint(deal);
+    EXPECT_EQ(painted.picturesIn(areaRect(AreaId::freak)), (std::vector<std::int32_t>{52, 52}));
+    EXPECT_EQ(painted.picturesIn(areaRect(AreaId::board)), (std::vector<std::int32_t>{7, 20}));
+
+    CardPlacements turned;
+    turned.add(40, 90, 65); // a face over the back at the same place replaces it
+    painted.paint(turned);
+    EXPECT_EQ(painted.picturesIn(areaRect(AreaId::freak)), (std::vector<std::int32_t>{52, 40}));
+
+    painted.fill(areaRect(AreaId::freak));
+    EXPECT_TRUE(painted.picturesIn(areaRect(AreaId::freak)).empty());
+    EXPECT_EQ(painted.picturesIn(areaRect(AreaId::board)).size(), 2u)
+        << "the board was not cleared";
+    painted.fill(tableRect);
+    EXPECT_TRUE(painted.picturesIn(tableRect).empty());
+}
+
 } // namespace

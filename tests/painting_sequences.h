@@ -4,10 +4,10 @@
 // them: the same for the plain driver's following of the calls and for the pixels of a real
 // surface read back.
 
+#include "core/card_places.h"
 #include "core/recording_view.h"
 #include "core/seat_table.h"
 #include "core/table_geometry.h"
-#include "tools/script/card_places.h"
 
 #include <array>
 #include <string>

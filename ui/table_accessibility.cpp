@@ -59,12 +59,12 @@ TableAccessibility::TableAccessibility(TableWidget& table) : QObject(&table) {
 }
 
 void TableAccessibility::tableFilled() {
-    painted.fillTable();
+    painted.fill(tableRect);
     describe();
 }
 
 void TableAccessibility::areaCleared(const Rect& area) {
-    painted.clear(area);
+    painted.fill(area);
     describe();
 }
 

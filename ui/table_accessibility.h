@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/painted_places.h"
 #include "ui/paint_watcher.h"
-#include "ui/painted_cards.h"
 
 #include <QWidget>
 #include <array>
@@ -40,6 +40,6 @@ public:
 private:
     void describe();
 
-    PaintedCards painted;
+    PaintedPlaces painted;
     std::array<CardAreaWidget*, areaCount> areas{};
 };

@@ -3,7 +3,6 @@
 #include "ui/card_words.h"
 #include "ui/horizontal_spinner.h"
 #include "ui/main_window.h"
-#include "ui/painted_cards.h"
 #include "ui/table_widget.h"
 #include "window_driver.h"
 
@@ -36,30 +35,6 @@ TEST(CardWordsTest, CardsAreSaidAsAPlayerSaysThem) {
     for (const auto& c : cases) {
         EXPECT_EQ(cardsInWords(c.pictures), c.words);
     }
-}
-
-TEST(PaintedCardsTest, FollowsFillsClearingsAndCardsDrawnOverOthers) {
-    PaintedCards painted;
-    CardPlacements deal;
-    deal.add(52, 15, 65);
-    deal.add(52, 90, 65);
-    deal.add(7, 310, 250);
-    deal.add(20, 350, 250); // over the right part of the one before: both are seen
-    painted.paint(deal);
-    EXPECT_EQ(painted.picturesIn(areaRect(AreaId::freak)), (std::vector<std::int32_t>{52, 52}));
-    EXPECT_EQ(painted.picturesIn(areaRect(AreaId::board)), (std::vector<std::int32_t>{7, 20}));
-
-    CardPlacements turned;
-    turned.add(40, 90, 65); // a face over the back at the same place replaces it
-    painted.paint(turned);
-    EXPECT_EQ(painted.picturesIn(areaRect(AreaId::freak)), (std::vector<std::int32_t>{52, 40}));
-
-    painted.clear(areaRect(AreaId::freak));
-    EXPECT_TRUE(painted.picturesIn(areaRect(AreaId::freak)).empty());
-    EXPECT_EQ(painted.picturesIn(areaRect(AreaId::board)).size(), 2u)
-        << "the board was not cleared";
-    painted.fillTable();
-    EXPECT_TRUE(painted.picturesIn(tableRect).empty());
 }
 
 // The accessible objects of the real window, read through Qt's accessibility interfaces as a

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/card_places.h"
 #include "core/recording_view.h"
 #include "core/view_ids.h"
-#include "tools/script/card_places.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/painted_places.h"
 #include "core/recording_view.h"
 #include "core/table.h"
 #include "core/table_state.h"
@@ -7,7 +8,6 @@
 #include "flow/replay_script.h"
 #include "flow/script_command.h"
 #include "settings/settings_file.h"
-#include "tools/script/painted_places.h"
 #include "tools/script/script_driver.h"
 
 #include <cstdint>

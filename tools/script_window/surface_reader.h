@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/script/card_places.h"
+#include "core/card_places.h"
 #include "ui/table_pictures.h"
 
 #include <QImage>

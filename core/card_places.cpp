@@ -1,4 +1,4 @@
-#include "tools/script/card_places.h"
+#include "core/card_places.h"
 
 #include "core/card.h"
 

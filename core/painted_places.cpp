@@ -1,4 +1,4 @@
-#include "tools/script/painted_places.h"
+#include "core/painted_places.h"
 
 namespace {
 bool overlaps(const Rect& a, const Rect& b) {
@@ -8,6 +8,10 @@ bool overlaps(const Rect& a, const Rect& b) {
 bool covers(const Rect& outer, const Rect& inner) {
     return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top &&
            inner.bottom <= outer.bottom;
+}
+
+Rect cardAt(std::int32_t x, std::int32_t y) {
+    return {x, y, x + cardWidth, y + cardHeight};
 }
 } // namespace
 
@@ -41,6 +45,12 @@ void PaintedPlaces::draw(std::int32_t picture, const Rect& card) {
     }
 }
 
+void PaintedPlaces::paint(const CardPlacements& cards) {
+    for (const CardPlacement& card : cards) {
+        draw(card.picture, cardAt(card.x, card.y));
+    }
+}
+
 void PaintedPlaces::follow(const RecordingView::Drawing& drawing) {
     switch (drawing.kind) {
     case RecordingView::Drawing::Kind::background:
@@ -50,8 +60,7 @@ void PaintedPlaces::follow(const RecordingView::Drawing& drawing) {
         fill(areaRect(static_cast<AreaId>(drawing.value)));
         break;
     case RecordingView::Drawing::Kind::card:
-        draw(drawing.value,
-             Rect{drawing.x, drawing.y, drawing.x + cardWidth, drawing.y + cardHeight});
+        draw(drawing.value, cardAt(drawing.x, drawing.y));
         break;
     }
 }
@@ -64,4 +73,15 @@ std::array<std::int32_t, cardPlaceCount> PaintedPlaces::shown() const {
                                                : unreadable;
     }
     return pictures;
+}
+
+std::vector<std::int32_t> PaintedPlaces::picturesIn(const Rect& area) const {
+    const std::array<std::int32_t, cardPlaceCount> pictures = shown();
+    std::vector<std::int32_t> within;
+    for (std::size_t i = 0; i < cardPlaceCount; ++i) {
+        if (pictures[i] >= 0 && covers(area, cardAt(cardPlaces[i].x, cardPlaces[i].y))) {
+            within.push_back(pictures[i]);
+        }
+    }
+    return within;
 }
