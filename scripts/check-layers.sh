@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a folder of the game's logic includes a header from a folder above it. The logic is
-# layered: core at the bottom; settings and opponents on it; showdown on opponents; flow on all of
-# them. ui and tools sit on top and may include anything.
+# layered: core at the bottom; settings and opponents on it; showdown on opponents; chances on
+# showdown; flow on all of them. ui and tools sit on top and may include anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +10,8 @@ declare -A allowed=(
   [settings]="core settings"
   [opponents]="core opponents"
   [showdown]="core opponents showdown"
-  [flow]="core settings opponents showdown flow"
+  [chances]="core opponents showdown chances"
+  [flow]="core settings opponents showdown chances flow"
 )
 
 status=0
