@@ -1,0 +1,42 @@
+#include "chances/pot_chance.h"
+
+#include <benchmark/benchmark.h>
+#include <optional>
+
+namespace {
+
+// The same hand on each street: ace-king of two suits, a flop with a draw to a flush.
+ChanceQuestion onStreet(std::int32_t boardShown, std::int32_t opponents) {
+    ChanceQuestion question;
+    question.hole = {Card{2, 12}.pictureIndex(), Card{1, 11}.pictureIndex()};
+    question.board = {Card{0, 12}.pictureIndex(), Card{2, 5}.pictureIndex(),
+                      Card{2, 7}.pictureIndex(), Card{1, 8}.pictureIndex(),
+                      Card{3, 0}.pictureIndex()};
+    question.boardShown = boardShown;
+    question.opponents = opponents;
+    return question;
+}
+
+// One chance as the game asks for it, on two threads. The counters say whether it was counted
+// (exact) or sampled, and the bound met: the largest error and the confidence it holds with.
+void chanceOnStreet(benchmark::State& run) {
+    const ChanceQuestion question =
+        onStreet(static_cast<std::int32_t>(run.range(0)), static_cast<std::int32_t>(run.range(1)));
+    std::optional<ChanceAnswer> answer;
+    for (auto _ : run) {
+        answer = potChance(question, nullptr, static_cast<unsigned>(run.range(2)));
+        benchmark::DoNotOptimize(answer);
+    }
+    run.counters["counted"] = answer->counted ? 1 : 0;
+    run.counters["cases"] = static_cast<double>(answer->cases);
+    run.counters["error"] = answer->counted ? 0.0 : sampledError;
+    run.counters["confidence"] = answer->counted ? 1.0 : sampledConfidence;
+    run.counters["chance"] = answer->share;
+}
+BENCHMARK(chanceOnStreet)
+    ->ArgNames({"board", "opponents", "threads"})
+    ->ArgsProduct({{0, 3, 4, 5}, {1, 3, 5}, {1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace

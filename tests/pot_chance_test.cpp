@@ -1,0 +1,255 @@
+// The chance of taking the pot: hands counted by hand, counting against a plain count with the
+// game's scorer, and the estimate against counting wherever both can be done.
+
+#include "chances/pot_chance.h"
+#include "chances/table_chance.h"
+#include "opponents/scorer.h"
+#include "tests/table_under_test.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// "As Ks | Qs Js Ts 2c 3d": the hole cards, then the board turned so far.
+ChanceQuestion question(const std::string& hole, const std::string& board, std::int32_t opponents) {
+    ChanceQuestion asked;
+    const std::vector<Card> holeCards = cards(hole);
+    const std::vector<Card> boardCards = cards(board);
+    asked.hole = {holeCards.at(0).pictureIndex(), holeCards.at(1).pictureIndex()};
+    for (std::size_t i = 0; i < boardCards.size(); ++i) {
+        asked.board.at(i) = boardCards[i].pictureIndex();
+    }
+    asked.boardShown = static_cast<std::int32_t>(boardCards.size());
+    asked.opponents = opponents;
+    return asked;
+}
+
+double chanceOf(const ChanceQuestion& asked) {
+    return potChance(asked, nullptr, 2).value().share;
+}
+
+// Hands whose chance is known without dealing a card, against one to five opponents.
+struct KnownCase {
+    const char* hole;
+    const char* board;
+    const char* why;
+    double chance(std::int32_t opponents) const {
+        return share >= 0 ? share : 1.0 / (opponents + 1);
+    }
+    double share; // negative: a tie of every seat
+};
+
+class KnownChances : public testing::TestWithParam<KnownCase> {};
+
+TEST_P(KnownChances, AgainstOneToFiveOpponents) {
+    for (std::int32_t opponents = 1; opponents <= 5; ++opponents) {
+        EXPECT_DOUBLE_EQ(chanceOf(question(GetParam().hole, GetParam().board, opponents)),
+                         GetParam().chance(opponents))
+            << GetParam().why << ", " << opponents << " opponents";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PotChanceTest, KnownChances,
+    testing::Values(
+        // Four aces with no three cards of a suit or of a run on the board: nobody comes near.
+        KnownCase{"Ac As", "Ah Ad 7c 2s 9h", "four aces on the river", 1.0},
+        // Every straight flush scores the same: the board's is everybody's.
+        KnownCase{"2c 3d", "9h Th Jh Qh Kh", "a straight flush on the board", -1.0},
+        // Four kings on the board with the ace beside them: four of a kind has no kicker.
+        KnownCase{"2c 3d", "Kh Kd Kc Ks 4h", "four kings on the board", -1.0},
+        // Four aces in the hand and on the board before the river: nothing on the turn beats
+        // them, and nobody can hold a straight flush with the board's cards.
+        KnownCase{"Ac As", "Ah Ad 7c 2s", "four aces on the turn", 1.0}));
+
+TEST(PotChanceTest, IsNothingWhileTheHumanIsOutOfMoney) {
+    ChanceQuestion broke = question("Ac As", "Ah Ad 7c 2s 9h", 3);
+    broke.takesPart = false;
+    EXPECT_EQ(chanceOf(broke), 0.0);
+}
+
+TEST(PotChanceTest, IsTheWholePotWithNobodyLeftToBeat) {
+    EXPECT_EQ(chanceOf(question("2c 7d", "", 0)), 1.0);
+}
+
+// The plain count: every opponent's pair rated by the game's scorer, no table in between.
+double scorerCount(const ChanceQuestion& asked) {
+    std::vector<CardIndex> unseen;
+    for (CardIndex card = 0; card < cardCount; ++card) {
+        const bool seen = card == asked.hole[0] || card == asked.hole[1] ||
+                          std::find(asked.board.begin(), asked.board.begin() + asked.boardShown,
+                                    card) != asked.board.begin() + asked.boardShown;
+        if (!seen) {
+            unseen.push_back(card);
+        }
+    }
+    TableState state;
+    state.street = 5;
+    const auto rate = [&](CardIndex first, CardIndex second, const std::array<CardIndex, 5>& b) {
+        state.aiview(0) = Card::fromPictureIndex(first);
+        state.aiview(1) = Card::fromPictureIndex(second);
+        for (std::int32_t i = 0; i < 5; ++i) {
+            state.aiview(2 + i) = Card::fromPictureIndex(b[static_cast<std::size_t>(i)]);
+        }
+        scorehand(state);
+        return std::pair{state.score, state.kicker};
+    };
+    double shares = 0;
+    double cases = 0;
+    const auto countBoard = [&](const std::array<CardIndex, 5>& board) {
+        const auto human = rate(asked.hole[0], asked.hole[1], board);
+        std::vector<CardIndex> left;
+        for (const CardIndex card : unseen) {
+            if (std::find(board.begin(), board.end(), card) == board.end()) {
+                left.push_back(card);
+            }
+        }
+        for (std::size_t a = 0; a < left.size(); ++a) {
+            for (std::size_t b = a + 1; b < left.size(); ++b) {
+                const auto first = rate(left[a], left[b], board);
+                if (asked.opponents == 1) {
+                    cases += 1;
+                    shares += first < human ? 1.0 : first == human ? 0.5 : 0.0;
+                    continue;
+                }
+                // Two opponents: the second pair's lower card above the first pair's.
+                for (std::size_t c = a + 1; c < left.size(); ++c) {
+                    for (std::size_t d = c + 1; d < left.size(); ++d) {
+                        if (c == b || d == b) {
+                            continue;
+                        }
+                        const auto second = rate(left[c], left[d], board);
+                        cases += 1;
+                        if (first > human || second > human) {
+                            continue;
+                        }
+                        shares += 1.0 / (1 + (first == human) + (second == human));
+                    }
+                }
+            }
+        }
+    };
+    std::array<CardIndex, 5> board = asked.board;
+    if (asked.boardShown == 5) {
+        countBoard(board);
+    } else {
+        for (const CardIndex river : unseen) {
+            board[4] = river;
+            countBoard(board);
+        }
+    }
+    return shares / cases;
+}
+
+// Questions small enough to count: the river against one and two, the turn against one.
+const char* const countableHole[] = {"Ah Kd", "7c 7d", "2h 3h", "Qs Js"};
+const char* const countableBoard[] = {"Ac 7h 9h Td 2s", "5h 6h Kh Ks 3c", "4c 4d 4h 8s Jc"};
+
+TEST(PotChanceTest, CountsAsThePlainCountWithTheScorer) {
+    for (const char* hole : countableHole) {
+        for (const char* board : countableBoard) {
+            for (const std::int32_t opponents : {1, 2}) {
+                const ChanceQuestion asked = question(hole, board, opponents);
+                ASSERT_LE(countingCost(asked), countingBudget);
+                EXPECT_NEAR(countedChance(asked, nullptr, 2).value().share, scorerCount(asked),
+                            1e-12)
+                    << hole << " | " << board << ", " << opponents << " opponents";
+            }
+        }
+        // The turn against one: the river card runs over every card left.
+        const ChanceQuestion turn = question(hole, "Ac 7h 9h Td", 1);
+        EXPECT_NEAR(countedChance(turn, nullptr, 2).value().share, scorerCount(turn), 1e-12)
+            << hole << " on the turn";
+    }
+}
+
+TEST(PotChanceTest, EstimatesWithinTheBoundOfTheCount) {
+    struct Countable {
+        const char* hole;
+        const char* board;
+        std::int32_t opponents;
+    };
+    const Countable countable[] = {
+        {"Ah Kd", "Ac 7h 9h", 1},       {"7c 7d", "5h 6h Kh", 1}, {"2h 3h", "4h 5h Kd Ks", 1},
+        {"Qs Js", "Ts 9s 2c 2d 3h", 2}, {"Ah Ad", "", 0},         {"8c 9c", "Tc Jd 2h 3s", 1},
+    };
+    for (const Countable& example : countable) {
+        const ChanceQuestion asked = question(example.hole, example.board, example.opponents);
+        const ChanceAnswer counted = countedChance(asked, nullptr, 2).value();
+        const ChanceAnswer sampled = sampledChance(asked, 12345, nullptr, 2).value();
+        EXPECT_TRUE(counted.counted);
+        EXPECT_NEAR(sampled.share, counted.share, sampledError)
+            << example.hole << " | " << example.board;
+    }
+}
+
+TEST(PotChanceTest, EstimatesTheSameWhateverTheWorkers) {
+    const ChanceQuestion asked = question("Ah Kd", "", 5);
+    const double alone = sampledChance(asked, 99, nullptr, 1).value().share;
+    EXPECT_EQ(sampledChance(asked, 99, nullptr, 4).value().share, alone);
+    EXPECT_EQ(chanceOf(asked), chanceOf(asked));
+    EXPECT_GT(alone, 0.0);
+    EXPECT_LT(alone, 1.0);
+}
+
+TEST(PotChanceTest, CountsWhereCheapAndSamplesElsewhere) {
+    struct Street {
+        const char* board;
+        bool countedAgainstOne;
+        bool countedAgainstTwo;
+    };
+    const Street streets[] = {{"", false, false},
+                              {"Ac 7h 9h", true, false},
+                              {"Ac 7h 9h Td", true, false},
+                              {"Ac 7h 9h Td 2s", true, true}};
+    for (const Street& street : streets) {
+        EXPECT_EQ(potChance(question("Kd Qd", street.board, 1), nullptr).value().counted,
+                  street.countedAgainstOne)
+            << street.board;
+        EXPECT_EQ(potChance(question("Kd Qd", street.board, 2), nullptr).value().counted,
+                  street.countedAgainstTwo)
+            << street.board;
+    }
+}
+
+TEST(PotChanceTest, GivesNothingOnceStopped) {
+    StopFlag stop{true};
+    EXPECT_FALSE(sampledChance(question("Ah Kd", "", 5), 1, &stop).has_value());
+    EXPECT_FALSE(countedChance(question("Ah Kd", "Ac 7h 9h", 1), &stop).has_value());
+}
+
+TEST(PotChanceTest, AsksTheTableForWhatTheHumanSees) {
+    TableUnderTest table;
+    table.hole(seatcode::you, "Ah Kd");
+    table.board("Ac 7h 9h Td 2s");
+    table.state.street = 3;
+    table.state.seat(seatcode::geek).folded = true;
+    table.state.seat(seatcode::champ).bankroll = 0;
+    const ChanceQuestion asked = chanceQuestion(table.state, true).value();
+    EXPECT_EQ(asked.boardShown, 4);
+    EXPECT_EQ(asked.opponents, 3);
+    EXPECT_TRUE(asked.takesPart);
+    EXPECT_EQ(Card::fromPictureIndex(asked.hole[0]).text() +
+                  Card::fromPictureIndex(asked.hole[1]).text(),
+              "AhKd");
+
+    table.state.seat(seatcode::you).bankroll = 0;
+    EXPECT_FALSE(chanceQuestion(table.state, true).value().takesPart);
+    EXPECT_FALSE(chanceQuestion(table.state, false).has_value());
+    table.state.seat(seatcode::you).folded = true;
+    EXPECT_FALSE(chanceQuestion(table.state, true).has_value());
+}
+
+TEST(PotChanceTest, WritesThousandths) {
+    EXPECT_EQ(chanceText(thousandths(1.0)), "1.000");
+    EXPECT_EQ(chanceText(thousandths(0.0)), "0.000");
+    EXPECT_EQ(chanceText(thousandths(1.0 / 3)), "0.333");
+    EXPECT_EQ(chanceText(thousandths(0.0415)), "0.042");
+    EXPECT_EQ(chanceText(thousandths(0.5)), "0.500");
+}
+
+} // namespace
