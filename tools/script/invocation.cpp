@@ -32,6 +32,8 @@ std::optional<Invocation> parseInvocation(const std::vector<std::string>& argume
             invocation.window = true;
         } else if (argument == "--painted") {
             invocation.painted = true;
+        } else if (argument == "--chances") {
+            invocation.chances = true;
         } else if (argument.size() > 1 && argument.front() == '-') {
             error = errorLine(argument, "unknown option");
             return std::nullopt;

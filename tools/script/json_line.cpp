@@ -141,6 +141,18 @@ JsonLine& JsonLine::value(bool flag) {
     return *this;
 }
 
+JsonLine& JsonLine::null() {
+    separate();
+    out += "null";
+    return *this;
+}
+
+JsonLine& JsonLine::number(std::string_view digits) {
+    separate();
+    out += digits;
+    return *this;
+}
+
 JsonLine& JsonLine::beginObject() {
     separate();
     out += '{';

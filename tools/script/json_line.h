@@ -23,6 +23,9 @@ public:
     JsonLine& value(std::int64_t number);
     JsonLine& value(std::int32_t number) { return value(std::int64_t{number}); }
     JsonLine& value(bool flag);
+    JsonLine& null();
+    // A number already written out, such as "0.412".
+    JsonLine& number(std::string_view digits);
     JsonLine& beginObject();
     JsonLine& endObject();
     JsonLine& beginList();

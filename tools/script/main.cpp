@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         }
     }
     std::istream& in = invocation->script ? static_cast<std::istream&>(file) : std::cin;
-    const ScriptOptions options{invocation->painted, invocation->clockGiven};
+    const ScriptOptions options{invocation->painted, invocation->clockGiven, invocation->chances};
     if (invocation->window) {
         // The application's arguments are the program's name alone: the script's options are
         // not Qt's.

@@ -29,6 +29,12 @@ struct Screen {
     std::vector<RecordingView::Message> messages;
     // What each card place shows (see cardPlaces), when asked for.
     std::optional<std::array<std::int32_t, cardPlaceCount>> painted;
+    // The human's chance of taking the pot, when asked for: in thousandths, or nothing while
+    // none is shown (the human has folded, or no hand runs).
+    struct Chance {
+        std::optional<std::int32_t> thousandths;
+    };
+    std::optional<Chance> chance;
 };
 
 std::string colourName(Colour colour);

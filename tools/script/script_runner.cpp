@@ -1,12 +1,15 @@
 #include "tools/script/script_runner.h"
 
+#include "chances/table_chance.h"
 #include "tools/script/invocation.h"
 #include "tools/script/state_line.h"
 
+#include <algorithm>
 #include <fstream>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <thread>
 
 namespace {
 bool readLine(std::istream& in, std::string& line) {
@@ -18,7 +21,31 @@ bool readLine(std::istream& in, std::string& line) {
     }
     return true;
 }
+
+// What the driver shows, with the human's chance when asked for.
+Screen shownScreen(const ScriptDriver& driver, ScriptOptions options) {
+    Screen screen = driver.screen(options.painted);
+    if (options.chances) {
+        screen.chance = chanceOnScreen(driver.state(), screen);
+    }
+    return screen;
+}
 } // namespace
+
+Screen::Chance chanceOnScreen(const TableState& state, const Screen& screen) {
+    const auto enabled = [&screen](ButtonId button) {
+        return screen.buttons[indexOf(button)].enabled;
+    };
+    // Once only Deal is enabled, or no button, the hand is over.
+    const bool handRunning =
+        enabled(ButtonId::btnstay) || enabled(ButtonId::btnbet) || enabled(ButtonId::btnpass);
+    const std::optional<ChanceQuestion> question = chanceQuestion(state, handRunning);
+    if (!question) {
+        return {};
+    }
+    const unsigned workers = std::max(2u, std::thread::hardware_concurrency());
+    return {thousandths(potChance(*question, nullptr, workers).value().share)};
+}
 
 int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptOptions options) {
     // The header: the comments and blank lines before the first command.
@@ -38,7 +65,7 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptO
     driver.applyHeader(header, options.keepClock);
 
     const bool started = driver.start();
-    out << stateLine("start", false, driver.state(), driver.screen(options.painted)) << '\n';
+    out << stateLine("start", false, driver.state(), shownScreen(driver, options)) << '\n';
     if (!started) {
         return exitcode::startFailed;
     }
@@ -53,7 +80,7 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptO
             return exitcode::badInput;
         }
         const bool ignored = driver.run(parsed.command);
-        out << stateLine(line, ignored, driver.state(), driver.screen(options.painted)) << '\n';
+        out << stateLine(line, ignored, driver.state(), shownScreen(driver, options)) << '\n';
     }
     // A read error (a folder given as the script, say) ends the loop as the end of input does;
     // it must not pass for a script that ran to its end.

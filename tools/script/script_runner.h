@@ -6,9 +6,13 @@
 
 struct Invocation;
 
+// The key `chance` of a line: the human's chance of taking the pot in the hand on screen.
+Screen::Chance chanceOnScreen(const TableState& state, const Screen& screen);
+
 struct ScriptOptions {
     bool painted = false;  // every line tells what each card place shows
     bool keepClock = true; // a "# clock" header line does not set the clock
+    bool chances = false;  // every line tells the human's chance of taking the pot
 };
 
 // Reads the script's header (the comment lines before its first command) into the driver, starts

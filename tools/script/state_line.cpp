@@ -1,5 +1,6 @@
 #include "tools/script/state_line.h"
 
+#include "chances/table_chance.h"
 #include "core/seat_table.h"
 #include "tools/script/json_line.h"
 
@@ -133,6 +134,14 @@ std::string stateLine(std::string_view cmd, bool ignored, const TableState& stat
     line.endList();
     if (screen.painted) {
         paintedObject(line, *screen.painted);
+    }
+    if (screen.chance) {
+        line.key("chance");
+        if (screen.chance->thousandths) {
+            line.number(chanceText(*screen.chance->thousandths));
+        } else {
+            line.null();
+        }
     }
     return line.finish();
 }

@@ -15,6 +15,7 @@ int runThroughWindow(const Invocation& invocation, std::istream& in, std::ostrea
     QApplication::setFont(tableFont());
     WindowSession session(invocation.ini, invocation.clock);
     const int status =
-        runScript(session, in, out, ScriptOptions{invocation.painted, invocation.clockGiven});
+        runScript(session, in, out,
+                  ScriptOptions{invocation.painted, invocation.clockGiven, invocation.chances});
     return finishScript(session, invocation, status, out);
 }
