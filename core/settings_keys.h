@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-// The ten values the settings file keeps, each named once here; every reader and writer of the
-// file names its row.
+// The values the settings file keeps, each named once here; every reader and writer of the file
+// names its row.
 enum class Setting {
     background,
     freakcash,
@@ -20,6 +20,7 @@ enum class Setting {
     until,
     initial,
     cardback,
+    showchances,
 };
 
 struct SettingsKey {
@@ -29,9 +30,10 @@ struct SettingsKey {
     std::string_view holds;
 };
 
-// In the order start-up reads and writes them.
+// The ten of the match first, in the order start-up reads and writes them; then the window's own
+// choices, which start-up reads but never writes.
 // clang-format off
-inline constexpr std::array<SettingsKey, 10> settingsKeys = {{
+inline constexpr std::array<SettingsKey, 11> settingsKeys = {{
     {"Background", "Color",   0,         "the table background, 0 to 3"},
     {"Cash",       "freak",   1200,      "Freak's bankroll"},
     {"Cash",       "player",  1200,      "your bankroll"},
@@ -42,9 +44,11 @@ inline constexpr std::array<SettingsKey, 10> settingsKeys = {{
     {"Cash",       "until",   600,       "the match target, a gain on top of the initial cash"},
     {"Cash",       "initial", 1200,      "the initial cash of every seat"},
     {"Card",       "back",    backEgypt, "the card back: backEgypt or backPalmTree"},
+    {"Chances",    "show",    0,         "1 when your chance of taking the pot is shown, else 0"},
 }};
 // clang-format on
 
+// The ten that start-up reads and writes back and that a replay records.
 inline constexpr std::array<Setting, 10> allSettings = {
     Setting::background, Setting::freakcash, Setting::playercash,  Setting::geekcash,
     Setting::mastercash, Setting::champcash, Setting::pinheadcash, Setting::until,

@@ -1,5 +1,6 @@
 #include "flow/hand_log.h"
 
+#include "chances/table_chance.h"
 #include "core/seat_table.h"
 #include "showdown/hand_names.h"
 #include "showdown/result_texts.h"
@@ -132,6 +133,8 @@ std::string HandLog::lineText(const Entry& entry) {
         return "Bets now " + number(entry.amount) + " and " + number(entry.other);
     case Kind::option:
         return optionLine(entry);
+    case Kind::chance:
+        return "Your chance of taking the pot: " + chanceText(entry.amount);
     }
     return {};
 }
@@ -232,4 +235,8 @@ void HandLog::betsChanged(std::int32_t smallbet, std::int32_t bigbet) {
 
 void HandLog::optionChanged(GameOption option, std::int32_t value) {
     add(Entry{Kind::option, 0, static_cast<std::uint8_t>(option), 0, {}, value, 0});
+}
+
+void HandLog::chanceShown(std::int32_t thousandths) {
+    add(Entry{Kind::chance, seatcode::you, 0, 0, {}, thousandths, 0});
 }

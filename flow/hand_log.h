@@ -28,6 +28,7 @@ public:
         newMatch, // amount: every seat's cash
         bets,     // amount: small bet, other: big bet
         option,   // detail: the GameOption; amount: its value
+        chance,   // amount: the human's chance of taking the pot, in thousandths
     };
 
     // One line, in 16 bytes.
@@ -69,6 +70,10 @@ public:
     void newMatch(std::int32_t cash) override;
     void betsChanged(std::int32_t smallbet, std::int32_t bigbet) override;
     void optionChanged(GameOption option, std::int32_t value) override;
+
+    // The human's chance of taking the pot at the human's turn, in thousandths, while the player
+    // has it shown.
+    void chanceShown(std::int32_t thousandths);
 
 private:
     void openHand();
