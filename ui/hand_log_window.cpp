@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +34,14 @@ HandLogWindow::HandLogWindow(const HandLog& log, std::function<std::string()> re
     setWindowTitle(QStringLiteral("Hand log"));
     resize(360, 480);
 
+    chance = new QLabel(this);
+    chance->setObjectName(QStringLiteral("chanceheader"));
+    QFont bold = chance->font();
+    bold.setBold(true);
+    chance->setFont(bold);
+    chance->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    chance->hide();
+
     text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("handlog"));
     text->setReadOnly(true);
@@ -50,8 +59,22 @@ HandLogWindow::HandLogWindow(const HandLog& log, std::function<std::string()> re
     buttons->addStretch();
     buttons->addWidget(save);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chance);
     layout->addWidget(text);
     layout->addLayout(buttons);
+}
+
+void HandLogWindow::showChance(bool shown) {
+    chance->setVisible(shown);
+}
+
+void HandLogWindow::setChanceText(const QString& line) {
+    if (chance->text() == line) {
+        return;
+    }
+    chance->setText(line);
+    // Setting the name tells the accessibility clients at once, so a screen reader speaks it.
+    chance->setAccessibleName(line);
 }
 
 void HandLogWindow::open() {

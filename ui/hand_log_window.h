@@ -7,6 +7,7 @@
 #include <string>
 
 class HandLog;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -33,6 +34,12 @@ public:
     // Asks for a file and saves the replay there.
     void saveReplayAs();
 
+    // The line above the log that tells the human's chance of taking the pot, while the player
+    // has it shown; a screen reader reads it as its name.
+    void showChance(bool shown);
+    void setChanceText(const QString& line);
+    QLabel* chanceHeader() const { return chance; }
+
     QPlainTextEdit* textView() const { return text; }
     QPushButton* saveButton() const { return save; }
 
@@ -53,6 +60,7 @@ private:
     const HandLog& log;
     std::function<std::string()> replayText;
     QWidget* table;
+    QLabel* chance = nullptr;
     QPlainTextEdit* text = nullptr;
     QPushButton* save = nullptr;
     std::deque<ShownHand> shown;

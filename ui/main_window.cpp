@@ -4,6 +4,7 @@
 #include "flow/controls.h"
 #include "flow/startup.h"
 #include "ui/accessible_names.h"
+#include "ui/chance_display.h"
 #include "ui/focus_follower.h"
 #include "ui/focus_mark_style.h"
 #include "ui/game_fonts.h"
@@ -67,7 +68,11 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
     FocusMarkStyle::markButtons(*tableArea);
     new HeldKeyGuard(this);
 
+    chances = new ChanceDisplay(
+        *table, log, *logWindow, *findChild<QAction*>(QStringLiteral("ShowChances1")),
+        [this] { return handRunning(); }, this);
     startedOk = startup(*table);
+    chances->tableChanged();
     new FocusFollower(*tableArea, *panel, *menuBar());
     recorder->begin(*table);
 }
@@ -86,8 +91,9 @@ void MainWindow::buildMenu() {
         const char* name;
         const char* caption;
     };
-    for (const Item& item : {Item{"Pokervariant1", "&New game"}, Item{"Options1", "&Options"},
-                             Item{"About", "&About"}, Item{"HandLog1", "&Hand log"}}) {
+    for (const Item& item :
+         {Item{"Pokervariant1", "&New game"}, Item{"Options1", "&Options"}, Item{"About", "&About"},
+          Item{"HandLog1", "&Hand log"}, Item{"ShowChances1", "Show my &chances"}}) {
         QAction* action = game->addAction(QString::fromLatin1(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
     }
@@ -95,6 +101,10 @@ void MainWindow::buildMenu() {
     handLog->setShortcut(QKeySequence(Qt::Key_L));
     // The key works wherever the window has the focus, also while the menu bar is hidden.
     addAction(handLog);
+    QAction* showChances = game->findChild<QAction*>(QStringLiteral("ShowChances1"));
+    showChances->setCheckable(true);
+    showChances->setShortcut(QKeySequence(Qt::Key_P));
+    addAction(showChances);
 }
 
 void MainWindow::connectHandlers() {
@@ -113,7 +123,10 @@ void MainWindow::connectHandlers() {
 
 void MainWindow::connectControl(const Control& control) {
     const Handler handler = control.handler;
-    const auto run = [this, handler] { handler(*table); };
+    const auto run = [this, handler] {
+        handler(*table);
+        chances->tableChanged();
+    };
     switch (control.kind) {
     case ControlKind::tableButton:
     case ControlKind::panelButton:
@@ -137,4 +150,13 @@ void MainWindow::connectControl(const Control& control) {
     case ControlKind::field:
         break;
     }
+}
+
+bool MainWindow::handRunning() const {
+    for (const char* name : {"btnstay", "btnbet", "btnpass"}) {
+        if (namedChild<QAbstractButton>(*this, name)->isEnabled()) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class ChanceDisplay;
 class HandLogWindow;
 struct Control;
 class OptionsPanelWidget;
@@ -49,6 +50,7 @@ public:
     QtView& qtView() const { return *view; }
     const HandLog& handLog() const { return log; }
     HandLogWindow& handLogWindow() const { return *logWindow; }
+    ChanceDisplay& chanceDisplay() const { return *chances; }
     // The match so far as a table script that plays it back.
     std::string replayText() const;
 
@@ -57,6 +59,8 @@ private:
     void connectHandlers();
     // Lets the control's widget run its handler of the game on the table.
     void connectControl(const Control& control);
+    // A hand is being played: a button other than Deal is enabled.
+    bool handRunning() const;
 
     TableState tableState;
     SettingsFile settings;
@@ -69,5 +73,6 @@ private:
     std::unique_ptr<RulesWindow> rules;
     std::unique_ptr<ReplayRecorder> recorder;
     HandLogWindow* logWindow = nullptr;
+    ChanceDisplay* chances = nullptr;
     bool startedOk = false;
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/table.h"
+
+#include <QObject>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+class HandLog;
+class HandLogWindow;
+class ChanceWorker;
+class QAction;
+
+// "Show my chances": while the option is on, the human's chance of taking the pot stands in the
+// hand log window's header, and the log takes a line of it at each of the human's turns. The
+// figure is worked out away from the user-interface thread after every change of the table.
+// The option is read at start-up and written only when the player changes it.
+class ChanceDisplay : public QObject {
+public:
+    // `option` is the checkable menu item; `handRunning` tells whether a hand is being played
+    // (a button other than Deal is enabled).
+    ChanceDisplay(Table& table, HandLog& log, HandLogWindow& logWindow, QAction& option,
+                  std::function<bool()> handRunning, QObject* parent = nullptr);
+    ~ChanceDisplay() override;
+
+    // The table may have changed: the figure follows.
+    void tableChanged();
+
+    bool shown() const { return on; }
+
+private:
+    // The player checked or unchecked the menu item.
+    void optionToggled(bool checked);
+    void answered(std::int32_t thousandths);
+
+    // Where the log stood: the hand and how many lines it had.
+    struct LogMark {
+        std::int32_t hand = -1;
+        std::size_t lines = 0;
+        bool operator==(const LogMark& other) const {
+            return hand == other.hand && lines == other.lines;
+        }
+    };
+    LogMark logMark() const;
+
+    Table& table;
+    HandLog& log;
+    HandLogWindow& logWindow;
+    QAction& option;
+    std::function<bool()> handRunning;
+    ChanceWorker* worker = nullptr;
+    bool on = false;
+    LogMark asked;  // where the log stood when the figure being worked out was asked for
+    LogMark logged; // where it stood after the last line of the chance
+};
