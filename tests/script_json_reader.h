@@ -30,8 +30,8 @@ inline std::optional<Json> readJson(std::string_view text) {
             asWritten &= keysOfOpenObjects.back().insert(lastKey).second;
             break;
         case Json::parse_event_t::value:
-            asWritten &= !parsed.is_number_float() ||
-                         (keysOfOpenObjects.size() == 1 && lastKey == "chance");
+            asWritten &=
+                !parsed.is_number_float() || (keysOfOpenObjects.size() == 1 && lastKey == "chance");
             break;
         default:
             break;
