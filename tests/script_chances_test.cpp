@@ -3,8 +3,8 @@
 #include "tests/golden_scripts.h"
 #include "tests/script_test_support.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
-#include <regex>
 
 namespace {
 
@@ -29,6 +29,25 @@ ChancesRun runBoth(const std::string& script, const std::string& arguments,
     return {run(""), run("--chances")};
 }
 
+// The key as the line writes it: null, or a number with three decimals from 0 to 1.
+bool chanceAsWritten(const std::string& line) {
+    const std::string key = "\"chance\": ";
+    const std::size_t at = line.find(key);
+    if (at == std::string::npos) {
+        return false;
+    }
+    const std::string value =
+        line.substr(at + key.size(), line.find_first_of(",}", at) - at - key.size());
+    if (value == "null") {
+        return true;
+    }
+    const auto digit = [&value](std::size_t i) {
+        return std::isdigit(static_cast<unsigned char>(value[i])) != 0;
+    };
+    return value.size() == 5 && (value[0] == '0' || value == "1.000") && value[1] == '.' &&
+           digit(2) && digit(3) && digit(4);
+}
+
 bool handRunning(const Json& line) {
     const Json& buttons = line.at("buttons");
     return buttons.at("btnstay").at("enabled").get<bool>() ||
@@ -44,12 +63,11 @@ TEST(ScriptChancesTest, EveryLineTellsTheChanceAndNothingElseChanges) {
             runBoth(text, scriptArguments(text), std::filesystem::exists(ini) ? readFile(ini) : "");
         ASSERT_EQ(runs.withChances.status, runs.plain.status) << name;
         ASSERT_EQ(runs.withChances.lines.size(), runs.plain.lines.size()) << name;
-        const std::regex chanceKey(R"("chance": (null|[01]\.[0-9]{3})[,}])");
         std::size_t shown = 0;
         for (std::size_t i = 0; i < runs.plain.lines.size(); ++i) {
             EXPECT_FALSE(runs.plain.json[i].contains("chance")) << name << " line " << i + 1;
             Json line = runs.withChances.json[i];
-            ASSERT_TRUE(std::regex_search(runs.withChances.lines[i], chanceKey))
+            ASSERT_TRUE(chanceAsWritten(runs.withChances.lines[i]))
                 << name << " line " << i + 1 << ": " << runs.withChances.lines[i];
             const Json chance = line.at("chance");
             const bool none = line.at("folded").at("you").get<bool>() || !handRunning(line);
