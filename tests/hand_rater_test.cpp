@@ -3,11 +3,13 @@
 
 #include "chances/hand_rater.h"
 #include "opponents/scorer.h"
+#include "showdown/winners.h"
 #include "tests/table_under_test.h"
 
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,46 @@ TEST(HandRaterTest, EverySevenCardsWithAFlushRateAsTheScorerRatesThem) {
         }
     }
     EXPECT_EQ(agreed, 4u * (1287u * 741u + 1716u * 39u + 1716u));
+}
+
+// Two seats with a board in common: the stronger hand by the rater is the one the showdown
+// picks, and hands of equal strength split the pot there.
+TEST(HandRaterTest, OrdersHandsAsTheShowdownDoes) {
+    RandomSource random;
+    random.seed(424242);
+    const HandRater& rater = HandRater::instance();
+    std::array<CardIndex, cardCount> deck{};
+    std::iota(deck.begin(), deck.end(), 0);
+    int ties = 0;
+    for (int deal = 0; deal < 200000; ++deal) {
+        for (std::int32_t i = 0; i < 9; ++i) {
+            std::swap(deck[static_cast<std::size_t>(i)],
+                      deck[static_cast<std::size_t>(i + random.below(cardCount - i))]);
+        }
+        const Seven you = {deck[0], deck[1], deck[4], deck[5], deck[6], deck[7], deck[8]};
+        const Seven geek = {deck[2], deck[3], deck[4], deck[5], deck[6], deck[7], deck[8]};
+        ShowHands hands{};
+        for (const std::int32_t code : allSeats) {
+            hands[static_cast<std::size_t>(code)] = ShowHand{-200 - code, 0}; // out of it
+        }
+        const ScoreAndKicker yours = scorerRating(you);
+        const ScoreAndKicker geeks = scorerRating(geek);
+        hands[seatcode::you] = ShowHand{yours.score, yours.kicker};
+        hands[seatcode::geek] = ShowHand{geeks.score, geeks.kicker};
+        const SeatSet best = bestHands(hands);
+        CardSet yourCards;
+        CardSet geekCards;
+        for (std::size_t i = 0; i < 7; ++i) {
+            yourCards += cardSet(you[i]);
+            geekCards += cardSet(geek[i]);
+        }
+        const HandStrength yourStrength = rater.strength(yourCards);
+        const HandStrength geekStrength = rater.strength(geekCards);
+        ASSERT_EQ(contains(best, seatcode::you), yourStrength >= geekStrength) << text(you);
+        ASSERT_EQ(contains(best, seatcode::geek), geekStrength >= yourStrength) << text(geek);
+        ties += yourStrength == geekStrength;
+    }
+    EXPECT_GT(ties, 1000) << "too few split pots to tell";
 }
 
 // The game's own oddities, where a textbook evaluator would differ.
