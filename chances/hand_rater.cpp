@@ -1,5 +1,7 @@
 #include "chances/hand_rater.h"
 
+#include "chances/scorer_rows.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -19,7 +21,7 @@ void addPatterns(RankCounts& counts, std::int32_t rank, std::int32_t left,
             for (std::int32_t r = 0; r < 13; ++r) {
                 key += static_cast<std::uint64_t>(counts[static_cast<std::size_t>(r)]) << (3 * r);
             }
-            patterns.push_back(RankPattern{key, rateRanks(counts)});
+            patterns.push_back(RankPattern{key, rateRankPattern(counts)});
         }
         return;
     }
@@ -28,6 +30,12 @@ void addPatterns(RankCounts& counts, std::int32_t rank, std::int32_t left,
         addPatterns(counts, rank + 1, left - times, patterns);
     }
     counts[static_cast<std::size_t>(rank)] = 0;
+}
+
+// Five to seven cards of one suit; eight or more are not among seven.
+bool isFlushOfSeven(std::uint32_t suitedRanks) {
+    const int suited = __builtin_popcount(suitedRanks);
+    return suited >= 5 && suited <= 7;
 }
 
 } // namespace
@@ -46,7 +54,9 @@ HandRater::HandRater() {
     }
     std::array<ScoreAndKicker, 1 << 13> suitRatings{};
     for (std::uint32_t ranks = 0; ranks < suitRatings.size(); ++ranks) {
-        suitRatings[ranks] = rateSuit(ranks);
+        if (isFlushOfSeven(ranks)) {
+            suitRatings[ranks] = rateSuitedRanks(ranks);
+        }
     }
 
     // The strengths: every rating that occurs, in the showdown's order.
@@ -54,7 +64,7 @@ HandRater::HandRater() {
         ratings.push_back(pattern.rating);
     }
     for (std::uint32_t ranks = 0; ranks < suitRatings.size(); ++ranks) {
-        if (__builtin_popcount(ranks) >= 5) {
+        if (isFlushOfSeven(ranks)) {
             ratings.push_back(suitRatings[ranks]);
         }
     }
@@ -65,7 +75,7 @@ HandRater::HandRater() {
                                          ratings.begin());
     };
     for (std::uint32_t ranks = 0; ranks < suitRatings.size(); ++ranks) {
-        if (__builtin_popcount(ranks) >= 5) {
+        if (isFlushOfSeven(ranks)) {
             suitStrengths[ranks] = strengthOf(suitRatings[ranks]);
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chances/card_set.h"
-#include "chances/seven_rating.h"
+#include "chances/hand_order.h"
 
 #include <array>
 #include <cstdint>
@@ -12,10 +12,11 @@
 using HandStrength = std::uint16_t;
 
 // The fast rater of seven real cards: the game's own score and kicker, by table. Seven cards of
-// which five or more share a suit are rated by that suit's ranks (8,192 rows); all others by the
-// pattern of their ranks alone (49,205 patterns), found through a perfect hash of the rank
-// counts. Both tables give a HandStrength, and one more table turns it back into score and
-// kicker. The tables take about 200 KiB and are built once, at the first use.
+// which five or more share a suit hold a flush or a straight flush, which the ranks of that suit
+// tell alone (8,192 rows); all others are rated by the pattern of their ranks alone (49,205
+// patterns), found through a perfect hash of the rank counts. Every row is rated once by the
+// game's scorer when the tables are built, at the first use; they take about 200 KiB. Both give
+// a HandStrength, and one more table turns it back into score and kicker.
 class HandRater {
 public:
     static const HandRater& instance();

@@ -44,22 +44,35 @@ std::string text(const Seven& seven) {
     return words;
 }
 
-// Seven cards with the given count of each rank, spread over the suits so that no suit holds
-// more than two of them: the cards of a rank take the next suits in turn.
-Seven spreadOverSuits(const RankCounts& counts) {
+// Seven cards with the given count of each rank, laid out otherwise than the rater's tables
+// were built: each card takes the suit that holds most cards already, short of four, among
+// those its rank does not have yet, so that up to four share a suit (a flush draw), and the
+// view holds them from the highest rank down.
+Seven pileIntoSuits(const std::array<std::int32_t, 13>& counts) {
     Seven seven{};
+    std::array<std::int32_t, 4> inSuit{};
     std::size_t next = 0;
-    for (std::int32_t rank = 0; rank < 13; ++rank) {
+    for (std::int32_t rank = 12; rank >= 0; --rank) {
+        std::array<bool, 4> taken{};
         for (std::int32_t copy = 0; copy < counts[static_cast<std::size_t>(rank)]; ++copy) {
-            const auto suit = static_cast<std::int32_t>(next % 4);
+            std::int32_t suit = -1;
+            for (std::int32_t s = 3; s >= 0; --s) {
+                const auto at = static_cast<std::size_t>(s);
+                if (!taken[at] && inSuit[at] < 4 &&
+                    (suit < 0 || inSuit[at] > inSuit[static_cast<std::size_t>(suit)])) {
+                    suit = s;
+                }
+            }
+            taken[static_cast<std::size_t>(suit)] = true;
+            inSuit[static_cast<std::size_t>(suit)] += 1;
             seven[next++] = Card{suit, rank}.pictureIndex();
         }
     }
     return seven;
 }
 
-void everyRankPattern(RankCounts& counts, std::int32_t rank, std::int32_t left,
-                      std::vector<RankCounts>& patterns) {
+void everyRankPattern(std::array<std::int32_t, 13>& counts, std::int32_t rank, std::int32_t left,
+                      std::vector<std::array<std::int32_t, 13>>& patterns) {
     if (rank == 13) {
         if (left == 0) {
             patterns.push_back(counts);
@@ -74,13 +87,13 @@ void everyRankPattern(RankCounts& counts, std::int32_t rank, std::int32_t left,
 }
 
 TEST(HandRaterTest, EveryPatternOfRanksRatesAsTheScorerRatesIt) {
-    std::vector<RankCounts> patterns;
-    RankCounts counts{};
+    std::vector<std::array<std::int32_t, 13>> patterns;
+    std::array<std::int32_t, 13> counts{};
     everyRankPattern(counts, 0, 7, patterns);
     ASSERT_EQ(patterns.size(), HandRater::rankPatternCount);
     std::size_t agreed = 0;
-    for (const RankCounts& pattern : patterns) {
-        const Seven seven = spreadOverSuits(pattern);
+    for (const std::array<std::int32_t, 13>& pattern : patterns) {
+        const Seven seven = pileIntoSuits(pattern);
         const ScoreAndKicker expected = scorerRating(seven);
         const ScoreAndKicker rated = raterRating(seven);
         ASSERT_EQ(rated, expected) << text(seven) << "rated " << rated.score << "/" << rated.kicker
