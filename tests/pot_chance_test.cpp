@@ -136,16 +136,25 @@ double scorerCount(const ChanceQuestion& asked) {
     std::array<CardIndex, 5> board = asked.board;
     if (asked.boardShown == 5) {
         countBoard(board);
-    } else {
+    } else if (asked.boardShown == 4) {
         for (const CardIndex river : unseen) {
             board[4] = river;
             countBoard(board);
+        }
+    } else {
+        for (std::size_t turn = 0; turn < unseen.size(); ++turn) {
+            for (std::size_t river = turn + 1; river < unseen.size(); ++river) {
+                board[3] = unseen[turn];
+                board[4] = unseen[river];
+                countBoard(board);
+            }
         }
     }
     return shares / cases;
 }
 
-// Questions small enough to count: the river against one and two, the turn against one.
+// Questions small enough to count: the river against one and two, the turn and the flop
+// against one.
 const char* const countableHole[] = {"Ah Kd", "7c 7d", "2h 3h", "Qs Js"};
 const char* const countableBoard[] = {"Ac 7h 9h Td 2s", "5h 6h Kh Ks 3c", "4c 4d 4h 8s Jc"};
 
@@ -165,6 +174,9 @@ TEST(PotChanceTest, CountsAsThePlainCountWithTheScorer) {
         EXPECT_NEAR(countedChance(turn, nullptr, 2).value().share, scorerCount(turn), 1e-12)
             << hole << " on the turn";
     }
+    // The flop against one: the turn and the river run over every two cards left.
+    const ChanceQuestion flop = question("7c 7d", "5h 6h Kh", 1);
+    EXPECT_NEAR(countedChance(flop, nullptr, 2).value().share, scorerCount(flop), 1e-12);
 }
 
 TEST(PotChanceTest, EstimatesWithinTheBoundOfTheCount) {
