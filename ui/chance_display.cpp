@@ -7,6 +7,7 @@
 #include "ui/hand_log_window.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QSignalBlocker>
 
 namespace {
@@ -69,11 +70,17 @@ void ChanceDisplay::tableChanged() {
 }
 
 void ChanceDisplay::answered(std::int32_t figure) {
-    logWindow.setChanceText(chanceHeading + QString::fromStdString(chanceText(figure)));
+    const QString line = chanceHeading + QString::fromStdString(chanceText(figure));
+    logWindow.setChanceText(line);
     // One line per turn: a figure asked for again while nothing happened at the table (an
-    // option of the looks changed, say) is not written twice.
-    if (!(asked == logged)) {
+    // option of the looks changed, say) is not written twice, nor said again.
+    const bool turn = !(asked == logged);
+    if (turn) {
         log.chanceShown(figure);
         logged = logMark();
+    }
+    if (speak && (turn || line != lastSpoken)) {
+        lastSpoken = line;
+        speak(line.toStdString());
     }
 }

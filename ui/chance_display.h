@@ -3,9 +3,11 @@
 #include "core/table.h"
 
 #include <QObject>
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class HandLog;
 class HandLogWindow;
@@ -28,6 +30,9 @@ public:
     void tableChanged();
 
     bool shown() const { return on; }
+
+    // Says a new figure to the screen reader, besides the header's accessible name.
+    std::function<void(const std::string& line)> speak;
 
 private:
     // The player checked or unchecked the menu item.
@@ -53,4 +58,5 @@ private:
     bool on = false;
     LogMark asked;  // where the log stood when the figure being worked out was asked for
     LogMark logged; // where it stood after the last line of the chance
+    QString lastSpoken;
 };
