@@ -5,6 +5,7 @@
 #include "ui/rules_window.h"
 #include "window_driver.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,13 +125,15 @@ TEST_F(KeyboardPlayTest, TheOptionsPanelTakesItsValuesByKeysAndEscapeClosesIt) {
     ASSERT_TRUE(findNamed<QWidget>(game.window(), "Panel1")->isVisible());
     EXPECT_EQ(focus(), money) << "the panel takes the focus when it opens";
 
-    // Letters typed into a field stay text: "d" deals nothing, "o" leaves the panel open.
+    // Letters typed into a field stay text: "d" deals nothing, "o" leaves the panel open, "p"
+    // leaves the chances as they were.
     const std::int32_t pot = game.state().pot;
     press(Qt::Key_A, Qt::ControlModifier);
-    type(QStringLiteral("5d0o0"));
-    EXPECT_EQ(money->text(), QStringLiteral("5d0o0"));
+    type(QStringLiteral("5d0o0p"));
+    EXPECT_EQ(money->text(), QStringLiteral("5d0o0p"));
     EXPECT_EQ(game.state().pot, pot);
     EXPECT_TRUE(findNamed<QWidget>(game.window(), "Panel1")->isVisible());
+    EXPECT_FALSE(findNamed<QAction>(game.window(), "ShowChances1")->isChecked());
     press(Qt::Key_Return);
     EXPECT_TRUE(boxSeen(QStringLiteral("Invalid value")));
 
