@@ -26,8 +26,8 @@ void fold(Table& table, std::int32_t code) {
     table.view.setText(info.statuslabel, "Folds");
     state.seat(code).folded = true;
     table.listener.seatActs(code, SeatAction::folds, 0, state.pot);
-    state.outcount += 1;
-    if (state.outcount == 5) {
+    state.opponentsOut += 1;
+    if (state.opponentsOut == 5) {
         playertakespot(table);
     }
     if (state.leadseat == code) {

@@ -1,5 +1,6 @@
 #include "flow/hand_log.h"
 
+#include "core/ai_levels.h"
 #include "core/seat_table.h"
 #include "showdown/hand_names.h"
 #include "showdown/result_texts.h"
@@ -33,7 +34,6 @@ constexpr std::array<ActionWords, 8> actionWords = {{
 }};
 // clang-format on
 
-constexpr std::array<std::string_view, 4> levelNames = {"Amateur", "Expert", "Master", "Genius"};
 constexpr std::array<std::string_view, 5> streetNames = {"", "", "Flop", "Turn", "River"};
 
 std::uint8_t small(std::int32_t value) {
@@ -83,7 +83,10 @@ std::string optionLine(const HandLog::Entry& entry) {
     switch (static_cast<GameOption>(entry.detail)) {
     case GameOption::level:
         return "AI level " +
-               std::string(levelNames[static_cast<std::size_t>(std::clamp(entry.amount, 0, 3))]) +
+               std::string(
+                   aiLevels[static_cast<std::size_t>(std::clamp(
+                                entry.amount, 0, static_cast<std::int32_t>(aiLevels.size()) - 1))]
+                       .name) +
                " from this hand on";
     case GameOption::initialcash:
         return "Initial cash " + number(entry.amount) + ": every seat now has " +

@@ -24,7 +24,7 @@
 //     call
 //     deal
 //     clock 1766530100
-//     newgame yes
+//     dealNextHand yes
 //
 // "# clock N" is the clock of start-up and "# setting SECTION KEY VALUE" the ten values the
 // settings file held then; a player of the script writes them into its settings file and sets

@@ -43,7 +43,7 @@ const std::array<StoredValue, 10> storedValues = {{
     {Setting::pinheadcash, bankroll<seatcode::pinhead>, anyValue},
     {Setting::until,       [](TableState& s) -> std::int32_t& { return s.untilcash; },       anyValue},
     {Setting::initial,     [](TableState& s) -> std::int32_t& { return s.initialcash; },     anyValue},
-    {Setting::cardback,    [](TableState& s) -> std::int32_t& { return s.backimage; },       isCardBack},
+    {Setting::cardback,    [](TableState& s) -> std::int32_t& { return s.cardBack; },       isCardBack},
 }};
 // clang-format on
 } // namespace
@@ -65,16 +65,16 @@ bool startup(Table& table) {
         }
     }
 
-    view.selectItem(ChoiceId::cardbacks, state.backimage - backEgypt);
+    view.selectItem(ChoiceId::cardBack, state.cardBack - backEgypt);
     view.selectItem(ChoiceId::background, state.backgroundindex);
-    view.setFieldText(FieldId::money, std::to_string(state.initialcash));
-    view.setFieldText(FieldId::until, std::to_string(state.untilcash));
+    view.setFieldText(FieldId::initialCash, std::to_string(state.initialcash));
+    view.setFieldText(FieldId::matchTarget, std::to_string(state.untilcash));
 
     state.betsum = 0;
-    state.handcount = 0;
+    state.handsDealt = 0;
     state.aggressive = true;
     state.levelfactor = 100;
-    view.selectItem(ChoiceId::Levels, 0);
+    view.selectItem(ChoiceId::aiLevel, 0);
 
     state.random.seed(table.clock());
     resetHand(state);
@@ -84,9 +84,9 @@ bool startup(Table& table) {
     state.smallbet = 2;
     state.bigbet = 4;
     state.leadseat = seatcode::pinhead;
-    state.buttonseat = seatcode::pinhead;
-    showNumber(table, LabelId::Label3, state.smallbet);
-    showNumber(table, LabelId::Label4, state.bigbet);
+    state.bigBlindSeat = seatcode::pinhead;
+    showNumber(table, LabelId::smallBet, state.smallbet);
+    showNumber(table, LabelId::bigBet, state.bigbet);
 
     // The first hand: Champ posts the small blind, Pinhead the big blind, the human acts first.
     dealHand(table);

@@ -4,12 +4,12 @@
 void playertakespot(Table& table) {
     TableState& state = table.state;
     View& view = table.view;
-    view.setEnabled(ButtonId::btnnew, true);
-    view.setEnabled(ButtonId::btnbet, false);
-    view.setEnabled(ButtonId::btnpass, false);
-    view.setEnabled(ButtonId::btnstay, false);
+    view.setEnabled(ButtonId::deal, true);
+    view.setEnabled(ButtonId::raise, false);
+    view.setEnabled(ButtonId::fold, false);
+    view.setEnabled(ButtonId::checkCall, false);
 
-    view.setText(LabelId::theresult, "you win    ");
+    view.setText(LabelId::result, "you win    ");
 
     // No cards are shown and the target is not tested: the match can end only at a showdown.
     Seat& you = state.seat(seatcode::you);

@@ -87,7 +87,7 @@ void award(Table& table, SeatSet winners) {
         table.listener.potWon(0, 0, state.pot, 0);
         return;
     }
-    table.view.setText(LabelId::theresult, resulttext(winners));
+    table.view.setText(LabelId::result, resulttext(winners));
     // Integer shares: the remainder of the division is paid to nobody.
     const std::int32_t count = seatCount(winners);
     const std::int32_t share = wrapDiv(state.pot, count);
@@ -107,7 +107,7 @@ void testMatchTarget(Table& table) {
         if (state.seat(code).bankroll >= matchtarget) {
             table.listener.matchEnds(code);
             table.view.showMessage(matchendtext(code), "Game over");
-            table.view.setEnabled(ButtonId::btnnew, false);
+            table.view.setEnabled(ButtonId::deal, false);
         }
     }
 }
@@ -142,10 +142,10 @@ void showdown(Table& table) {
     showBankroll(table, seatcode::you);
     showPot(table);
 
-    view.setEnabled(ButtonId::btnnew, true);
-    view.setEnabled(ButtonId::btnbet, false);
-    view.setEnabled(ButtonId::btnpass, false);
-    view.setEnabled(ButtonId::btnstay, false);
+    view.setEnabled(ButtonId::deal, true);
+    view.setEnabled(ButtonId::raise, false);
+    view.setEnabled(ButtonId::fold, false);
+    view.setEnabled(ButtonId::checkCall, false);
 
     testMatchTarget(table);
 }

@@ -9,16 +9,16 @@
 namespace {
 TEST(Controls, RowsNameTheViewsButtonsFieldsAndGroups) {
     for (const Control& row : controls) {
-        EXPECT_EQ(&control(row.id), &row) << row.name << " is out of its place in the table";
+        EXPECT_EQ(&control(row.id), &row) << row.objectName << " is out of its place in the table";
         switch (row.kind) {
         case ControlKind::tableButton:
-            EXPECT_LT(indexNamed(buttonNames, row.name), buttonCount) << row.name;
+            EXPECT_LT(indexNamed(buttonNames, row.objectName), buttonCount) << row.objectName;
             break;
         case ControlKind::field:
-            EXPECT_LT(indexNamed(fieldNames, row.name), fieldCount) << row.name;
+            EXPECT_LT(indexNamed(fieldNames, row.objectName), fieldCount) << row.objectName;
             break;
         case ControlKind::radioGroup:
-            EXPECT_LT(indexNamed(choiceNames, row.name), choiceCount) << row.name;
+            EXPECT_LT(indexNamed(choiceNames, row.objectName), choiceCount) << row.objectName;
             break;
         default:
             break;
@@ -29,8 +29,8 @@ TEST(Controls, RowsNameTheViewsButtonsFieldsAndGroups) {
 TEST(Controls, AHandlerReadsAnEditField) {
     for (const Control& row : controls) {
         if (row.reads) {
-            EXPECT_EQ(control(*row.reads).kind, ControlKind::field) << row.name;
-            EXPECT_NE(row.handler, nullptr) << row.name;
+            EXPECT_EQ(control(*row.reads).kind, ControlKind::field) << row.objectName;
+            EXPECT_NE(row.handler, nullptr) << row.objectName;
         }
     }
 }
@@ -38,7 +38,7 @@ TEST(Controls, AHandlerReadsAnEditField) {
 TEST(Controls, EveryButtonTheViewKnowsIsATableButton) {
     for (const std::string_view name : buttonNames) {
         const auto row = std::find_if(controls.begin(), controls.end(),
-                                      [&](const Control& c) { return c.name == name; });
+                                      [&](const Control& c) { return c.objectName == name; });
         ASSERT_NE(row, controls.end()) << name;
         EXPECT_EQ(row->kind, ControlKind::tableButton) << name;
         EXPECT_NE(row->handler, nullptr) << name;

@@ -124,11 +124,11 @@ TEST_F(ScriptRunTest, SelectingTheSelectedItemRunsNoHandler) {
     select("cardback 0");
     EXPECT_TRUE(view.drawings.empty());
     select("cardback 1");
-    EXPECT_EQ(session.state().backimage, 53);
+    EXPECT_EQ(session.state().cardBack, 53);
     EXPECT_EQ(settings.readint("Card", "back", -1), 53);
 
     select("level 2");
-    EXPECT_EQ(view.selectedItem(ChoiceId::Levels), 2);
+    EXPECT_EQ(view.selectedItem(ChoiceId::aiLevel), 2);
     EXPECT_EQ(session.state().levelfactor, 100) << "the level counts from the next deal";
 }
 

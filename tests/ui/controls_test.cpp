@@ -12,7 +12,7 @@
 
 namespace {
 qsizetype widgetsNamed(const MainWindow& window, const Control& row) {
-    const QString name = QString::fromLatin1(row.name.data(), int(row.name.size()));
+    const QString name = QString::fromLatin1(row.objectName.data(), int(row.objectName.size()));
     switch (row.kind) {
     case ControlKind::tableButton:
     case ControlKind::panelButton:
@@ -32,7 +32,7 @@ qsizetype widgetsNamed(const MainWindow& window, const Control& row) {
 TEST(Controls, EachRowNamesOneWidgetOfItsKind) {
     GameWindow game;
     for (const Control& row : controls) {
-        EXPECT_EQ(widgetsNamed(game.window(), row), 1) << row.name;
+        EXPECT_EQ(widgetsNamed(game.window(), row), 1) << row.objectName;
     }
 }
 } // namespace

@@ -61,19 +61,19 @@ TEST(HandLogWindowTest, TheMenuCommandOpensItAndTheTableStaysAsItWas) {
     const std::string before =
         game.label("theresult")->text().toStdString() + game.label("cash")->text().toStdString();
     const TableState state = game.state();
-    game.trigger("HandLog1");
+    game.trigger(ControlId::handLogItem);
     EXPECT_TRUE(game.window().handLogWindow().isVisible());
     EXPECT_EQ(game.label("theresult")->text().toStdString() +
                   game.label("cash")->text().toStdString(),
               before);
     EXPECT_EQ(game.state().pot, state.pot);
     EXPECT_EQ(game.state().random.state, state.random.state);
-    EXPECT_TRUE(game.button("btnstay")->isEnabled());
+    EXPECT_TRUE(game.button(ButtonId::checkCall)->isEnabled());
 }
 
 TEST(HandLogWindowTest, TheCurrentHandStandsOutFromTheHandsBefore) {
     GameWindow game;
-    game.trigger("HandLog1");
+    game.trigger(ControlId::handLogItem);
     game.playHands(2);
     QApplication::processEvents();
     const QTextDocument* document = game.window().handLogWindow().textView()->document();
@@ -93,7 +93,7 @@ TEST(HandLogWindowTest, TheCurrentHandStandsOutFromTheHandsBefore) {
 
 TEST(HandLogWindowTest, ItsTextCanBeSelectedAndCopied) {
     GameWindow game;
-    game.trigger("HandLog1");
+    game.trigger(ControlId::handLogItem);
     QPlainTextEdit* text = game.window().handLogWindow().textView();
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
