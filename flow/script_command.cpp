@@ -1,9 +1,10 @@
 #include "flow/script_command.h"
 
+#include "core/whole_number.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <charconv>
 
 namespace {
 using Argument = CommandArgument;
@@ -49,11 +50,11 @@ std::string_view trim(std::string_view text) {
 }
 
 bool parseDigits(std::string_view text, std::uint32_t& number) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return false;
+    const std::optional<std::uint32_t> value = parseUnsignedNumber(text);
+    if (value) {
+        number = *value;
     }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size();
+    return value.has_value();
 }
 
 ParsedLine failure(std::string message) {

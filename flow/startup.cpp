@@ -33,7 +33,7 @@ std::int32_t& bankroll(TableState& state) {
 }
 
 // clang-format off
-const std::array<StoredValue, 10> storedValues = {{
+constexpr std::array<StoredValue, settingCount> storedValues = {{
     {Setting::background,  [](TableState& s) -> std::int32_t& { return s.backgroundindex; }, isBackground},
     {Setting::freakcash,   bankroll<seatcode::freak>,   anyValue},
     {Setting::playercash,  bankroll<seatcode::you>,     anyValue},
@@ -46,6 +46,16 @@ const std::array<StoredValue, 10> storedValues = {{
     {Setting::cardback,    [](TableState& s) -> std::int32_t& { return s.cardBack; },       isCardBack},
 }};
 // clang-format on
+
+constexpr bool storedInSettingsOrder() {
+    for (std::size_t i = 0; i < settingCount; ++i) {
+        if (storedValues[i].setting != allSettings[i] || storedValues[i].field == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(storedInSettingsOrder(), "start-up reads the settings in the order of the keys");
 } // namespace
 
 bool startup(Table& table) {

@@ -91,7 +91,7 @@ std::uint32_t ReplayRecorder::clockRead(std::uint32_t clock) {
 }
 
 void ReplayRecorder::begin(const Table& game) {
-    std::array<std::int32_t, 10> values{};
+    SettingValues values{};
     for (std::size_t i = 0; i < allSettings.size(); ++i) {
         values[i] = readSetting(game, allSettings[i]);
     }
