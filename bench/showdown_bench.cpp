@@ -55,7 +55,7 @@ static void BM_Answer(benchmark::State& run) {
         t.state.seat(seatcode::geek) = Seat{1000, false, false};
         t.state.opponentsOut = 0;
         t.state.leadseat = seatcode::pinhead;
-        geekanswers(t.table);
+        answers(t.table, seatcode::geek);
         t.view.clearRecords();
         benchmark::DoNotOptimize(t.state.pot);
     }

@@ -60,19 +60,3 @@ void answers(Table& table, std::int32_t code) {
         call(table, code);
     }
 }
-
-void freakanswers(Table& table) {
-    answers(table, seatcode::freak);
-}
-void geekanswers(Table& table) {
-    answers(table, seatcode::geek);
-}
-void masteranswers(Table& table) {
-    answers(table, seatcode::master);
-}
-void champanswers(Table& table) {
-    answers(table, seatcode::champ);
-}
-void pinheadanswers(Table& table) {
-    answers(table, seatcode::pinhead);
-}

@@ -3,9 +3,9 @@
 #include "core/ai_levels.h"
 #include "core/money.h"
 #include "core/seat_table.h"
+#include "core/table_controls.h"
 #include "flow/betting.h"
 #include "flow/hand_setup.h"
-#include "flow/table_controls.h"
 #include "flow/turns.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "core/quoted_text.h"
 #include "core/seat_table.h"
+#include "core/table_controls.h"
 #include "core/whole_number.h"
 #include "flow/hand_setup.h"
-#include "flow/table_controls.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #include "core/money.h"
 #include "core/painting.h"
 #include "core/seat_table.h"
+#include "core/table_controls.h"
 #include "flow/betting.h"
-#include "flow/table_controls.h"
 #include "flow/turns.h"
 #include "showdown/showdown.h"
 

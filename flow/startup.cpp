@@ -2,8 +2,8 @@
 
 #include "core/deck.h"
 #include "core/seat_table.h"
+#include "core/table_controls.h"
 #include "flow/hand_setup.h"
-#include "flow/table_controls.h"
 
 #include <array>
 #include <optional>

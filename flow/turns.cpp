@@ -59,22 +59,6 @@ void turn(Table& table, std::int32_t code) {
     table.view.setEnabled(ButtonId::raise, false);
 }
 
-void freakturn(Table& table) {
-    turn(table, seatcode::freak);
-}
-void geekturn(Table& table) {
-    turn(table, seatcode::geek);
-}
-void masterturn(Table& table) {
-    turn(table, seatcode::master);
-}
-void champturn(Table& table) {
-    turn(table, seatcode::champ);
-}
-void pinheadturn(Table& table) {
-    turn(table, seatcode::pinhead);
-}
-
 void runturns(Table& table, std::int32_t first) {
     // A raised flag set before the chain began (the big blind's) does not stop it: every turn
     // clears its own flag before it decides.

@@ -1,13 +1,11 @@
 #include "core/money.h"
+#include "core/table_controls.h"
 #include "showdown/showdown.h"
 
 void playertakespot(Table& table) {
     TableState& state = table.state;
     View& view = table.view;
-    view.setEnabled(ButtonId::deal, true);
-    view.setEnabled(ButtonId::raise, false);
-    view.setEnabled(ButtonId::fold, false);
-    view.setEnabled(ButtonId::checkCall, false);
+    enableDeal(table);
 
     view.setText(LabelId::result, "you win    ");
 

@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "core/painting.h"
 #include "core/seat_table.h"
+#include "core/table_controls.h"
 #include "opponents/scorer.h"
 #include "showdown/hand_names.h"
 #include "showdown/result_texts.h"
@@ -118,9 +119,7 @@ void showdown(Table& table) {
     View& view = table.view;
 
     // A raising opponent's yellow belongs to the betting.
-    for (const std::int32_t code : opponents) {
-        view.setColour(seatInfo(code).statuslabel, Colour::white);
-    }
+    whitenOpponentStatus(table);
     ShowHands hands = scoreAllSeats(state);
     paintcards(table);
 
@@ -142,10 +141,7 @@ void showdown(Table& table) {
     showBankroll(table, seatcode::you);
     showPot(table);
 
-    view.setEnabled(ButtonId::deal, true);
-    view.setEnabled(ButtonId::raise, false);
-    view.setEnabled(ButtonId::fold, false);
-    view.setEnabled(ButtonId::checkCall, false);
+    enableDeal(table);
 
     testMatchTarget(table);
 }

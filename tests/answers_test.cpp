@@ -21,8 +21,6 @@ struct AnswerTable : TableUnderTest {
     void weakHand(std::int32_t code) { hole(code, "7c 2d"); }
 };
 
-void (*const members[])(Table&) = {nullptr,       pinheadanswers, champanswers,
-                                   masteranswers, geekanswers,    freakanswers};
 } // namespace
 
 TEST(Answers, ACallPaysTheWholeAmountAndShowsTheMoney) {
@@ -30,7 +28,7 @@ TEST(Answers, ACallPaysTheWholeAmountAndShowsTheMoney) {
         AnswerTable t;
         t.state.random = drawing({99, 99});
         const RecordingView before = t.view;
-        members[code](t.table);
+        answers(t.table, code);
 
         const SeatInfo& info = seatInfo(code);
         EXPECT_EQ(t.view.text(info.statuslabel), "Calls") << info.name;
@@ -58,7 +56,7 @@ TEST(Answers, AFoldClearsTheCardsAndCountsTheSeatOut) {
         t.state.opponentsOut = 1;
         t.state.random = drawing({99, 99});
         const RecordingView before = t.view;
-        members[code](t.table);
+        answers(t.table, code);
 
         const SeatInfo& info = seatInfo(code);
         EXPECT_EQ(t.view.text(info.statuslabel), "Folds") << info.name;
@@ -101,7 +99,7 @@ TEST(Answers, TakesTwoDrawsTheCallTablesFirst) {
         t.state.random = drawing({c.tableDraw, c.peekDraw});
         const RandomSource afterTwoDraws = after(t.state.random, 2);
 
-        pinheadanswers(t.table);
+        answers(t.table, seatcode::pinhead);
 
         EXPECT_EQ(!t.state.seat(seatcode::pinhead).folded, c.calls)
             << "draws " << c.tableDraw << ", " << c.peekDraw;
@@ -119,7 +117,7 @@ TEST(Answers, AnOpponentThatCannotPayTheWholeAmountFolds) {
         AnswerTable t;
         t.state.seat(seatcode::geek).bankroll = c.bankroll;
         t.state.random = drawing({0, 0});
-        geekanswers(t.table);
+        answers(t.table, seatcode::geek);
         EXPECT_EQ(!t.state.seat(seatcode::geek).folded, c.calls) << "bankroll " << c.bankroll;
         EXPECT_EQ(t.state.seat(seatcode::geek).bankroll, c.left) << "bankroll " << c.bankroll;
         EXPECT_EQ(t.view.text(LabelId::geekStatus), c.calls ? "Calls" : "Folds");
@@ -176,7 +174,7 @@ TEST(Answers, TheFoldThatLeavesTheHumanAloneHandsOverThePot) {
     t.weakHand(seatcode::champ);
     t.state.random = drawing({99, 99});
 
-    champanswers(t.table);
+    answers(t.table, seatcode::champ);
 
     EXPECT_EQ(t.state.opponentsOut, 5);
     EXPECT_EQ(t.view.text(LabelId::result), "you win    ");
@@ -195,7 +193,7 @@ TEST(Answers, OnlyTheFoldThatMakesFiveHandsOverThePot) {
         t.weakHand(seatcode::freak);
         t.state.random = drawing({99, 99});
 
-        freakanswers(t.table);
+        answers(t.table, seatcode::freak);
 
         EXPECT_EQ(t.state.opponentsOut, opponentsOut + 1);
         EXPECT_EQ(t.state.seat(seatcode::you).bankroll, 1000) << "outcount " << opponentsOut;

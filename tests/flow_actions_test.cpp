@@ -1,3 +1,4 @@
+#include "buttons_on.h"
 #include "core/money.h"
 #include "flow/deal.h"
 #include "flow/new_match.h"
@@ -211,9 +212,7 @@ TEST(Raise, TheLastOpponentFoldingGivesTheHumanThePotAndEndsTheClick) {
     EXPECT_EQ(t.state.street, 2);
     EXPECT_EQ(t.state.random.state, stateAfterDraws(before, 4));
     EXPECT_EQ(boardCardsPainted(t.view.drawings, 0), 0);
-    EXPECT_TRUE(t.enabled(ButtonId::deal));
-    EXPECT_FALSE(t.enabled(ButtonId::raise));
-    EXPECT_FALSE(t.enabled(ButtonId::checkCall));
+    EXPECT_EQ(buttonsOn(t.view), onlyDeal);
 }
 
 TEST(CheckCall, TheFirstCallBeforeTheFlopPaysTheSmallBetAndShowsTheFlop) {
@@ -327,10 +326,7 @@ TEST(Fold, EndsTheHandAtOnceAndTheShowdownDecidesAmongTheOpponents) {
     EXPECT_EQ(t.view.text(LabelId::yourStatus), "you fold");
     EXPECT_TRUE(t.state.seat(seatcode::you).folded);
     EXPECT_EQ(t.state.street, 5);
-    EXPECT_TRUE(t.enabled(ButtonId::deal));
-    EXPECT_FALSE(t.enabled(ButtonId::raise));
-    EXPECT_FALSE(t.enabled(ButtonId::checkCall));
-    EXPECT_FALSE(t.enabled(ButtonId::fold));
+    EXPECT_EQ(buttonsOn(t.view), onlyDeal);
     EXPECT_EQ(t.view.button(ButtonId::checkCall).caption, "Check");
     // The opponents' cards are turned, their hands named, and the pot shared by the best.
     for (const std::int32_t code : opponents) {

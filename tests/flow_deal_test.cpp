@@ -1,3 +1,4 @@
+#include "buttons_on.h"
 #include "flow/deal.h"
 #include "flow/hand_setup.h"
 #include "flow/player_actions.h"
@@ -64,9 +65,7 @@ TEST(Deal, TheBigBlindMovesOneSeatOnAlongThePlayOrderEveryDeal) {
         EXPECT_EQ(t.bankroll(seatcode::you), yourMoney - yourBlind);
         EXPECT_EQ(t.cashLabel(seatcode::you), std::to_string(yourMoney - yourBlind));
         EXPECT_EQ(t.state.street, 1);
-        EXPECT_FALSE(t.enabled(ButtonId::deal));
-        EXPECT_TRUE(t.enabled(ButtonId::checkCall));
-        EXPECT_TRUE(t.enabled(ButtonId::fold));
+        EXPECT_EQ(buttonsOn(t.view), bettingButtons);
         EXPECT_EQ(t.view.button(ButtonId::checkCall).caption, "Call");
     }
 }
@@ -162,9 +161,7 @@ TEST(Deal, ARaiseInTheFirstTurnsStopsTheChainAndWaitsForTheHuman) {
     }
     EXPECT_EQ(t.state.tocall, 2);
     EXPECT_EQ(t.bankroll(seatcode::geek), 1200 - 2 - 2);
-    EXPECT_FALSE(t.enabled(ButtonId::raise));
-    EXPECT_TRUE(t.enabled(ButtonId::checkCall));
-    EXPECT_TRUE(t.enabled(ButtonId::fold));
+    EXPECT_EQ(buttonsOn(t.view), callOrFold);
     EXPECT_EQ(t.view.button(ButtonId::checkCall).caption, "Call");
     EXPECT_EQ(t.state.street, 1);
 }
@@ -191,10 +188,7 @@ TEST(Deal, TheFifthOpponentFoldingInTheFirstAnswersGivesTheHumanThePot) {
     EXPECT_EQ(t.state.pot, 3);
     // No turn runs after the pot is taken.
     EXPECT_EQ(t.state.random.state, stateAfterDraws(before, shuffleDraws + 10));
-    EXPECT_TRUE(t.enabled(ButtonId::deal));
-    EXPECT_FALSE(t.enabled(ButtonId::raise));
-    EXPECT_FALSE(t.enabled(ButtonId::checkCall));
-    EXPECT_FALSE(t.enabled(ButtonId::fold));
+    EXPECT_EQ(buttonsOn(t.view), onlyDeal);
 }
 
 TEST(Deal, BlindSeatsWithoutMoneyPayNothingButThePotCountsBoth) {

@@ -1,3 +1,4 @@
+#include "buttons_on.h"
 #include "flow/options_panel.h"
 #include "flow/player_actions.h"
 #include "flow/turns.h"
@@ -232,22 +233,13 @@ TEST(Turns, OutcountStaysLiteralAfterEnterGaveBrokeSeatsMoney) {
     EXPECT_EQ(t.state.street, 1);
 }
 
-TEST(Turns, TheFiveMembersAreTheTurnOfTheirSeat) {
-    struct Member {
-        void (*routine)(Table&);
-        std::int32_t seat;
-    };
-    const Member members[] = {{freakturn, seatcode::freak},
-                              {geekturn, seatcode::geek},
-                              {masterturn, seatcode::master},
-                              {champturn, seatcode::champ},
-                              {pinheadturn, seatcode::pinhead}};
-    for (const Member& member : members) {
+TEST(Turns, EachOpponentsTurnAsLeadSeatMovesTheStreetOn) {
+    for (const std::int32_t code : opponents) {
         StartedTable t;
-        onStreet(t, 2, member.seat);
-        member.routine(t.table);
+        onStreet(t, 2, code);
+        turn(t.table, code);
         // Only the lead seat's own turn moves the street on.
-        EXPECT_EQ(t.state.street, 3) << seatInfo(member.seat).name;
+        EXPECT_EQ(t.state.street, 3) << seatInfo(code).name;
     }
 }
 
@@ -277,9 +269,7 @@ TEST(Turns, ARaiseAnsweredByTheFifthFoldStillFinishesItsTurn) {
     // caption reads Call with Raise off, though the hand is over.
     EXPECT_EQ(t.status(seatcode::geek), "");
     EXPECT_EQ(t.view.button(ButtonId::checkCall).caption, "Call");
-    EXPECT_FALSE(t.enabled(ButtonId::raise));
-    EXPECT_FALSE(t.enabled(ButtonId::checkCall));
-    EXPECT_TRUE(t.enabled(ButtonId::deal));
+    EXPECT_EQ(buttonsOn(t.view), onlyDeal);
     // Nothing after them: no further turn, no street advance, no showdown.
     EXPECT_EQ(t.state.street, 3);
     EXPECT_EQ(t.status(seatcode::pinhead), "");

@@ -1,3 +1,4 @@
+#include "buttons_on.h"
 #include "core/deck.h"
 #include "flow/deal.h"
 #include "flow/new_match.h"
@@ -191,10 +192,7 @@ TEST(NewMatch, BringsTheActionButtonsBackAfterTheMatchEnded) {
         t.view.setEnabled(button, false);
     }
     askForNewMatch(t.table);
-    EXPECT_FALSE(t.enabled(ButtonId::deal));
-    EXPECT_TRUE(t.enabled(ButtonId::raise));
-    EXPECT_TRUE(t.enabled(ButtonId::checkCall));
-    EXPECT_TRUE(t.enabled(ButtonId::fold));
+    EXPECT_EQ(buttonsOn(t.view), bettingButtons);
 }
 
 TEST(NewMatch, BlindsFollowTheSmallBetOfTheMoment) {

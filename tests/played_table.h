@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buttons_on.h"
 #include "core/recording_view.h"
 #include "core/seat_table.h"
 #include "core/table.h"
@@ -113,10 +114,7 @@ inline void expectFirstHandOfMatchAt1200(const PlayedTable& t) {
     EXPECT_EQ(t.status(seatcode::champ), "small blind");
     EXPECT_EQ(t.status(seatcode::pinhead), "big blind");
     EXPECT_EQ(t.view.text(LabelId::result), "");
-    EXPECT_FALSE(t.enabled(ButtonId::deal));
-    EXPECT_TRUE(t.enabled(ButtonId::raise));
-    EXPECT_TRUE(t.enabled(ButtonId::checkCall));
-    EXPECT_TRUE(t.enabled(ButtonId::fold));
+    EXPECT_EQ(buttonsOn(t.view), bettingButtons);
     EXPECT_EQ(t.view.button(ButtonId::checkCall).caption, "Call");
 }
 

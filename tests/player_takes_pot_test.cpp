@@ -1,3 +1,4 @@
+#include "buttons_on.h"
 #include "showdown/showdown.h"
 #include "table_under_test.h"
 
@@ -18,10 +19,7 @@ TEST(PlayerTakesPot, TheHumanTakesTheWholePotAndOnlyDealStaysEnabled) {
     EXPECT_EQ(t.view.text(LabelId::yourCash), "947");
     EXPECT_EQ(t.view.text(LabelId::result), "you win    ");
     EXPECT_EQ(t.state.pot, 47);
-    EXPECT_TRUE(t.view.button(ButtonId::deal).enabled);
-    EXPECT_FALSE(t.view.button(ButtonId::checkCall).enabled);
-    EXPECT_FALSE(t.view.button(ButtonId::raise).enabled);
-    EXPECT_FALSE(t.view.button(ButtonId::fold).enabled);
+    EXPECT_EQ(buttonsOn(t.view), onlyDeal);
     // No cards are turned, no hand is named or marked.
     EXPECT_TRUE(t.view.drawings.empty());
     for (std::size_t i = 0; i < labelCount; ++i) {

@@ -1,3 +1,4 @@
+#include "buttons_on.h"
 #include "showdown/result_texts.h"
 #include "showdown/showdown.h"
 #include "table_under_test.h"
@@ -94,10 +95,7 @@ TEST(Showdown, NamesTheHandsOfTheSeatsTakingPartAndPaysTheBest) {
         EXPECT_EQ(t.events.text(seatInfo(code).cashlabel), std::to_string(t.bankroll(code)))
             << seatInfo(code).name;
     }
-    EXPECT_TRUE(t.events.button(ButtonId::deal).enabled);
-    EXPECT_FALSE(t.events.button(ButtonId::checkCall).enabled);
-    EXPECT_FALSE(t.events.button(ButtonId::raise).enabled);
-    EXPECT_FALSE(t.events.button(ButtonId::fold).enabled);
+    EXPECT_EQ(buttonsOn(t.events), onlyDeal);
     EXPECT_TRUE(t.events.messages.empty());
 }
 

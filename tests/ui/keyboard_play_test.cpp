@@ -93,6 +93,29 @@ TEST_F(KeyboardPlayTest, TheFocusStartsOnCheckCallAndFollowsTheHand) {
     }
 }
 
+// With the options panel open, the toolkit alone would hand the focus of a button that goes off
+// to the next widget of the tab order, the panel's first field; the game sends it to Deal.
+TEST_F(KeyboardPlayTest, WhenAHandEndsTheFocusGoesToDealThoughThePanelIsOpen) {
+    game.trigger(ControlId::optionsItem);
+    QWidget* panel = findNamed<QWidget>(game.window(), "Panel1");
+    ASSERT_TRUE(panel->isVisible());
+    for (int click = 0; click < 20 && !handOver(); ++click) {
+        clickButton(game.button(ButtonId::checkCall));
+        if (!handOver()) {
+            ASSERT_EQ(focus(), game.button(ButtonId::checkCall)) << "the click keeps its focus";
+        }
+    }
+    ASSERT_TRUE(handOver());
+    ASSERT_NE(focus(), nullptr);
+    EXPECT_EQ(focus(), game.button(ButtonId::deal))
+        << "the hand is over: Deal is next, not " << focus()->objectName().toStdString();
+    EXPECT_TRUE(panel->isVisible());
+
+    // And after the deal, Check/Call, not Raise, the toolkit's next after Deal.
+    clickButton(game.button(ButtonId::deal));
+    EXPECT_EQ(focus(), game.button(ButtonId::checkCall)) << "after the deal: Check/Call is next";
+}
+
 TEST_F(KeyboardPlayTest, LettersPlayWholeHandsAndDoNothingOnASwitchedOffButton) {
     const TableState before = game.state();
     press(Qt::Key_D);

@@ -1,4 +1,4 @@
-#include "flow/table_controls.h"
+#include "core/table_controls.h"
 
 #include "core/seat_table.h"
 
