@@ -35,7 +35,7 @@ struct GameKey {
 
 // In the order of the Keys page.
 // clang-format off
-inline constexpr std::array<GameKey, 11> gameKeys = {{
+inline constexpr GameKey gameKeys[] = {
     {"D",      "D",        "Deal",                         ControlId::dealButton,      WindowCommand::none,        "Deal the next hand (D)",     true},
     {"C",      "C",        "Check / Call",                 ControlId::checkCallButton, WindowCommand::none,        "Check, or call the bet (C)", true},
     {"R",      "R",        "Raise",                        ControlId::raiseButton,     WindowCommand::none,        "Raise (R)",                  true},
@@ -47,7 +47,7 @@ inline constexpr std::array<GameKey, 11> gameKeys = {{
     {"L",      "L",        "The hand log",                 ControlId::handLogItem,     WindowCommand::none,        "",                           false},
     {"Ctrl+Q", "Ctrl+Q",   "Quit",                         std::nullopt,               WindowCommand::quit,        "",                           false},
     {"F10",    "Alt, F10", "The menu",                     std::nullopt,               WindowCommand::openMenuBar, "",                           false},
-}};
+};
 // clang-format on
 
 // The key that works `id`; null when none does.
