@@ -42,9 +42,9 @@ inline constexpr GameKey gameKeys[] = {
     {"F",      "F",        "Fold",                         ControlId::foldButton,      WindowCommand::none,        "Fold (F)",                   true},
     {"Ctrl+N", "Ctrl+N",   "New game",                     ControlId::newGameItem,     WindowCommand::none,        "",                           false},
     {"O",      "O",        "Options (Escape closes them)", ControlId::optionsItem,     WindowCommand::none,        "",                           true},
-    {"Escape", "",         "",                             ControlId::closeButton,     WindowCommand::none,        "",                           false},
+    {"Esc",    "",         "",                             ControlId::closeButton,     WindowCommand::none,        "",                           false},
     {"F1",     "F1",       "These rules",                  ControlId::rulesItem,       WindowCommand::none,        "",                           false},
-    {"L",      "L",        "The hand log",                 ControlId::handLogItem,     WindowCommand::none,        "",                           false},
+    {"L",      "L",        "The hand log",                 ControlId::handLogItem,     WindowCommand::none,        "",                           true},
     {"Ctrl+Q", "Ctrl+Q",   "Quit",                         std::nullopt,               WindowCommand::quit,        "",                           false},
     {"F10",    "Alt, F10", "The menu",                     std::nullopt,               WindowCommand::openMenuBar, "",                           false},
 };
