@@ -49,7 +49,7 @@ constexpr std::array<StoredValue, settingCount> storedValues = {{
 
 constexpr bool storedInSettingsOrder() {
     for (std::size_t i = 0; i < settingCount; ++i) {
-        if (storedValues[i].setting != allSettings[i] || storedValues[i].field == nullptr) {
+        if (storedValues[i].setting != allSettings[i]) {
             return false;
         }
     }
