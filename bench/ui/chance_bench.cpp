@@ -1,5 +1,6 @@
 #include "ui/hand_log_window.h"
 #include "ui/main_window.h"
+#include "ui/named_child.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +31,7 @@ void CallToChanceShown(benchmark::State& state) {
     MainWindow window([] { return 777u; });
     window.show();
     QApplication::processEvents();
-    QAction* option = window.findChild<QAction*>(QStringLiteral("ShowChances1"));
+    QAction* option = controlObject<QAction>(window, ControlId::showChancesItem);
     if (!option->isChecked()) {
         option->trigger();
     }

@@ -7,6 +7,7 @@
 #include "ui/chance_display.h"
 #include "ui/hand_log_window.h"
 #include "ui/main_window.h"
+#include "ui/named_child.h"
 #include "window_driver.h"
 
 #include <QAction>
@@ -60,7 +61,7 @@ std::vector<std::string> chanceLines(const GameWindow& game) {
 TEST(ChanceDisplayTest, IsOffAtFirstAndTheKeyPTurnsItOnForTheNextRuns) {
     {
         GameWindow game;
-        QAction* option = findNamed<QAction>(game.window(), "ShowChances1");
+        QAction* option = controlObject<QAction>(game.window(), ControlId::showChancesItem);
         ASSERT_NE(option, nullptr);
         EXPECT_TRUE(option->isCheckable());
         EXPECT_FALSE(option->isChecked());
@@ -83,17 +84,17 @@ TEST(ChanceDisplayTest, IsOffAtFirstAndTheKeyPTurnsItOnForTheNextRuns) {
     // The next run keeps it, and its start-up writes nothing of it.
     const std::string kept = settingsText();
     MainWindow next([] { return std::uint32_t{20261222}; });
-    EXPECT_TRUE(findNamed<QAction>(next, "ShowChances1")->isChecked());
+    EXPECT_TRUE(controlObject<QAction>(next, ControlId::showChancesItem)->isChecked());
     EXPECT_TRUE(next.chanceDisplay().shown());
     EXPECT_NE(settingsText().find("[Chances]\nshow=1\n"), std::string::npos);
-    findNamed<QAction>(next, "ShowChances1")->trigger();
+    controlObject<QAction>(next, ControlId::showChancesItem)->trigger();
     EXPECT_NE(settingsText().find("[Chances]\nshow=0\n"), std::string::npos);
     EXPECT_EQ(kept.find("show=0"), std::string::npos);
 }
 
 TEST(ChanceDisplayTest, TheLogTakesALineAtEachTurnAndNoneOnceFolded) {
     GameWindow game;
-    game.trigger("ShowChances1");
+    game.trigger(ControlId::showChancesItem);
     waitForFigure(game);
     std::vector<std::string> expected{(heading + expectedFigure(game)).toStdString()};
     for (int turn = 0; turn < 2 && game.button("btnstay")->isEnabled(); ++turn) {
@@ -116,7 +117,7 @@ TEST(ChanceDisplayTest, TheLogTakesALineAtEachTurnAndNoneOnceFolded) {
 
 TEST(ChanceDisplayTest, ClicksFasterThanTheFigureLeaveTheLastOne) {
     GameWindow game;
-    game.trigger("ShowChances1");
+    game.trigger(ControlId::showChancesItem);
     // No event is handled between the clicks, so every figure but the last is dropped.
     for (int click = 0; click < 3 && game.button("btnstay")->isEnabled(); ++click) {
         QTest::mouseClick(game.button("btnstay"), Qt::LeftButton);

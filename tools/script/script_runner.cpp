@@ -38,7 +38,7 @@ Screen::Chance chanceOnScreen(const TableState& state, const Screen& screen) {
     };
     // Once only Deal is enabled, or no button, the hand is over.
     const bool handRunning =
-        enabled(ButtonId::btnstay) || enabled(ButtonId::btnbet) || enabled(ButtonId::btnpass);
+        enabled(ButtonId::checkCall) || enabled(ButtonId::raise) || enabled(ButtonId::fold);
     const std::optional<ChanceQuestion> question = chanceQuestion(state, handRunning);
     if (!question) {
         return {};
