@@ -6,8 +6,9 @@ set -euo pipefail
 common=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins fonts-wine)
 # The settings reader is fuzzed against SimpleIni; clang-format holds the sources to .clang-format.
 testing=(clang-format libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev)
-# What checks the package and its files: dpkg-shlibdeps, the validators, the manual page reader.
-testing+=(dpkg-dev desktop-file-utils appstream man-db file)
+# What builds the Debian package (debhelper through dpkg-buildpackage) and checks it and its
+# files: lintian, the validators, the manual page reader.
+testing+=(dpkg-dev debhelper lintian desktop-file-utils appstream man-db file)
 # The desktop check: keys sent to the real window under a virtual X server, and the table read
 # back through the accessibility bus.
 desktop=(xvfb xdotool python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin)
