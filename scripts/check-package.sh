@@ -35,9 +35,10 @@ if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
 else
   tar --exclude='./build*' --exclude='./obj-*' -cf - . | tar -xf - -C "$packages/src"
 fi
-# As a distribution's builder does: none of a developer's build options (nostrip, noopt).
+# As a distribution's builder does: none of a developer's build options (nostrip, noopt), and the
+# source package too, so that lintian reads debian/ as a reviewer does.
 (cd "$packages/src" &&
-  quietly env -u DEB_BUILD_OPTIONS -u DEB_BUILD_PROFILES dpkg-buildpackage -b -us -uc -J"$(nproc)") ||
+  quietly env -u DEB_BUILD_OPTIONS -u DEB_BUILD_PROFILES dpkg-buildpackage -us -uc -J"$(nproc)") ||
   fail "dpkg-buildpackage failed"
 changes=("$packages"/quillane_*.changes)
 debs=("$packages"/quillane_*.deb)
@@ -45,7 +46,7 @@ debs=("$packages"/quillane_*.deb)
 [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "dpkg-buildpackage made no single quillane_*.deb"
 package=${debs[0]}
 
-# The package, its debug symbols and the build's record. Pedantic and informational tags are shown;
+# The source, the package, its debug symbols and the build's record. Pedantic and informational tags are shown;
 # an error or a warning fails. (lintian notes that it runs as root, which a CI runner is.)
 lintian --pedantic --display-info --fail-on error,warning "${changes[0]}" > "$work/lintian" 2>&1 ||
   { cat "$work/lintian" >&2; fail "lintian reports errors or warnings"; }
