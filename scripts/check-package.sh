@@ -46,8 +46,8 @@ debs=("$packages"/quillane_*.deb)
 [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "dpkg-buildpackage made no single quillane_*.deb"
 package=${debs[0]}
 
-# The source, the package, its debug symbols and the build's record. Pedantic and informational tags are shown;
-# an error or a warning fails. (lintian notes that it runs as root, which a CI runner is.)
+# The source, the package, its debug symbols and the build's record. Pedantic and informational
+# tags are shown; an error or a warning fails. (lintian notes that it runs as root, as CI does.)
 lintian --pedantic --display-info --fail-on error,warning "${changes[0]}" > "$work/lintian" 2>&1 ||
   { cat "$work/lintian" >&2; fail "lintian reports errors or warnings"; }
 grep -v '^running with root privileges' "$work/lintian" || true
@@ -56,11 +56,13 @@ listing() { (cd "$1" && find . ! -type d | sed 's|^\./||' | sort); }
 # Every file the package's own build installs is in the package, manual pages compressed, and
 # besides them only the changelog.
 builddir=$packages/src/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)
-DESTDIR=$work/staged quietly cmake --install "$builddir" || fail "the package's cmake --install failed"
+DESTDIR=$work/staged quietly cmake --install "$builddir" ||
+  fail "the package's cmake --install failed"
 listing "$work/staged" > "$work/staged.list"
-{ sed -E 's|^(usr/share/man/.*)$|\1.gz|' "$work/staged.list"; echo usr/share/doc/quillane/changelog.gz; } |
-  sort > "$work/expected.list"
-dpkg-deb -c "$package" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | sort > "$work/package.list"
+{ sed -E 's|^(usr/share/man/.*)$|\1.gz|' "$work/staged.list"
+  echo usr/share/doc/quillane/changelog.gz; } | sort > "$work/expected.list"
+dpkg-deb -c "$package" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | sort \
+  > "$work/package.list"
 diff -u "$work/expected.list" "$work/package.list" >&2 ||
   fail "the package's contents differ from what its cmake --install puts in place"
 
@@ -112,7 +114,8 @@ page=$root/usr/share/man/man6/quillane.6.gz
 [[ -f $page ]] || fail "no compressed manual page in section 6"
 warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 [[ -z $warnings ]] || fail "the manual page renders with warnings: $warnings"
-MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "^QUILLANE(6)" || fail "the manual page does not render"
+MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "^QUILLANE(6)" ||
+  fail "the manual page does not render"
 
 # The changelog's latest entry is this version, released on the day the metadata gives.
 version=$(field Version)
