@@ -39,8 +39,8 @@ std::int32_t takeHighest(RankSet& ranks) {
 // share a suit and never continue a run, so each would only ever count itself.
 struct CardCounts {
     // The suit of each view position; placeholders stand in an extra suit that holds no card.
-    static constexpr std::size_t noSuit = 4;
-    std::array<std::size_t, 7> suitAt{};
+    static constexpr std::uint8_t noSuit = 4;
+    std::array<std::uint8_t, 7> suitAt{};
     std::array<std::int32_t, 5> suitCount{};
     std::array<RankSet, 5> ranksOfSuit{};
     RankSet held = 0;   // ranks held by at least one card
@@ -66,7 +66,7 @@ CardCounts countSeven(const SevenCards& cards) {
         counts.pairs |= counts.held & bit;
         counts.held |= bit;
         const auto suit = static_cast<std::size_t>(card.suit);
-        counts.suitAt[position] = suit;
+        counts.suitAt[position] = static_cast<std::uint8_t>(suit);
         counts.suitCount[suit] += 1;
         counts.ranksOfSuit[suit] |= bit;
     }

@@ -34,11 +34,17 @@ SevenCards boardView(const TableState& state) {
     return view;
 }
 
-SevenCards seatView(const TableState& state, std::int32_t seatcode) {
-    SevenCards view = boardView(state);
+namespace {
+void putHoleCards(SevenCards& view, const TableState& state, std::int32_t seatcode) {
     const SeatInfo& seat = seatInfo(seatcode);
     view[0] = state.card(seat.holeslots[0]);
     view[1] = state.card(seat.holeslots[1]);
+}
+} // namespace
+
+SevenCards seatView(const TableState& state, std::int32_t seatcode) {
+    SevenCards view = boardView(state);
+    putHoleCards(view, state, seatcode);
     return view;
 }
 
@@ -57,8 +63,10 @@ std::int32_t boardscore(const TableState& state) {
 }
 
 HandRating scoreopponent(const TableState& state, std::int32_t seatcode) {
-    const std::int32_t board = boardscore(state);
-    HandRating own = rateOnStreet(seatView(state, seatcode), state.street);
+    SevenCards view = boardView(state);
+    const std::int32_t board = rateSevenCards(view).score;
+    putHoleCards(view, state, seatcode);
+    HandRating own = rateOnStreet(view, state.street);
     if (own.score == board) {
         own.score = 0;
     }
