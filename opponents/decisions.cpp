@@ -18,6 +18,9 @@ constexpr std::int32_t pairOfDeuces = handscore::onePair + 0;
 constexpr std::int32_t pairOfTens = handscore::onePair + 8;
 constexpr std::int32_t threeDeuces = handscore::threeOfAKind + 0;
 
+// The bet to call for which the call table's values stand unchanged.
+constexpr std::int32_t tableBet = 20;
+
 // One row of a decision table: when the condition holds, the row's chance replaces the one
 // worked out so far. The rows are tested in order, so the last row that holds wins.
 struct Row {
@@ -148,9 +151,8 @@ std::int32_t raisechance(TableState& state, const HandRating& hand) {
 
 std::int32_t foldPercentage(const HandRating& hand, std::int32_t street, bool aggressive,
                             std::int32_t tocall) {
-    // A bet of 20 leaves the table's fold percentage as it is; each unit more or less moves it
-    // by one point.
-    return wrapAdd(wrapSub(callTable(hand, street, aggressive), 20), tocall);
+    // Each unit more or less than the table's bet moves the fold percentage by one point.
+    return wrapAdd(wrapSub(callTable(hand, street, aggressive), tableBet), tocall);
 }
 
 bool callchance(TableState& state, const HandRating& hand) {

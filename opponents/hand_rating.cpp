@@ -15,6 +15,9 @@ constexpr RankSet rankBit(std::int32_t rank) {
     return RankSet{1} << rank;
 }
 
+// Hole cards closer in rank than this are close cards.
+constexpr std::int64_t closeRanks = 5;
+
 // Side-card searches start below every real rank; a search that finds nothing yields this.
 constexpr std::int32_t noSideCard = -5;
 
@@ -240,7 +243,7 @@ HandRating rateSevenCards(const SevenCards& cards) {
     HandRating rating;
     // Wide enough for any two ranks, placeholders included.
     const std::int64_t apart = std::int64_t{cards[0].rank} - std::int64_t{cards[1].rank};
-    rating.closecards = apart > -5 && apart < 5;
+    rating.closecards = apart > -closeRanks && apart < closeRanks;
     rateSeven(rating, countSeven(cards));
     return rating;
 }
