@@ -17,6 +17,12 @@ constexpr std::array<std::array<std::int32_t, 5>, 4> boardViewByStreet = {{
 
 constexpr std::int32_t firstHolePlaceholder = -45;
 constexpr std::int32_t secondHolePlaceholder = -55;
+
+void putHoleCards(SevenCards& view, const TableState& state, std::int32_t seatcode) {
+    const SeatInfo& seat = seatInfo(seatcode);
+    view[0] = state.card(seat.holeslots[0]);
+    view[1] = state.card(seat.holeslots[1]);
+}
 } // namespace
 
 SevenCards boardView(const TableState& state) {
@@ -33,14 +39,6 @@ SevenCards boardView(const TableState& state) {
     }
     return view;
 }
-
-namespace {
-void putHoleCards(SevenCards& view, const TableState& state, std::int32_t seatcode) {
-    const SeatInfo& seat = seatInfo(seatcode);
-    view[0] = state.card(seat.holeslots[0]);
-    view[1] = state.card(seat.holeslots[1]);
-}
-} // namespace
 
 SevenCards seatView(const TableState& state, std::int32_t seatcode) {
     SevenCards view = boardView(state);
