@@ -45,25 +45,25 @@ std::int32_t raisePercentage(const HandRating& hand, std::int32_t street) {
     const bool fd = hand.flushdraw;
     const Row rows[] = {
         {fd || sd, 15},
-        {street == 1 && hand.suitpair && s > jackHigh, 20},
-        {street == 1 && hand.closecards && s > jackHigh, 15},
-        {street == 1 && s > pairOfDeuces, 35},
-        {street == 1 && s > pairOfTens, 55},
-        {s > pairOfDeuces && street == 4, 5},
-        {s > pairOfDeuces && street == 3, 5},
-        {s > pairOfDeuces && street == 2, 10},
-        {s > pairOfTens && street == 4, 15},
-        {s > pairOfTens && street == 3, 20},
-        {s > pairOfTens && street == 2, 20},
-        {s > handscore::twoPairs && street == 4, 30},
-        {s > handscore::twoPairs && street == 3, 40},
-        {s > handscore::twoPairs && street == 2, 40},
-        {s > threeDeuces && street == 4, 90},
-        {s > threeDeuces && street == 3, 80},
-        {s > threeDeuces && street == 2, 80},
-        {s > handscore::straight && street == 4, 100},
-        {s > handscore::straight && street == 3, 100},
-        {s > handscore::straight && street == 2, 100},
+        {street == streetcode::preflop && hand.suitpair && s > jackHigh, 20},
+        {street == streetcode::preflop && hand.closecards && s > jackHigh, 15},
+        {street == streetcode::preflop && s > pairOfDeuces, 35},
+        {street == streetcode::preflop && s > pairOfTens, 55},
+        {s > pairOfDeuces && street == streetcode::river, 5},
+        {s > pairOfDeuces && street == streetcode::turn, 5},
+        {s > pairOfDeuces && street == streetcode::flop, 10},
+        {s > pairOfTens && street == streetcode::river, 15},
+        {s > pairOfTens && street == streetcode::turn, 20},
+        {s > pairOfTens && street == streetcode::flop, 20},
+        {s > handscore::twoPairs && street == streetcode::river, 30},
+        {s > handscore::twoPairs && street == streetcode::turn, 40},
+        {s > handscore::twoPairs && street == streetcode::flop, 40},
+        {s > threeDeuces && street == streetcode::river, 90},
+        {s > threeDeuces && street == streetcode::turn, 80},
+        {s > threeDeuces && street == streetcode::flop, 80},
+        {s > handscore::straight && street == streetcode::river, 100},
+        {s > handscore::straight && street == streetcode::turn, 100},
+        {s > handscore::straight && street == streetcode::flop, 100},
     };
     return lastThatHolds(rows, 0);
 }
@@ -75,7 +75,7 @@ std::int32_t callTable(const HandRating& hand, std::int32_t street, bool ag) {
     const bool sd = hand.straightdraw;
     const bool fd = hand.flushdraw;
     switch (street) {
-    case 1: {
+    case streetcode::preflop: {
         const Row rows[] = {
             {s < handscore::onePair, 100},
             {hand.suitpair && s > nineHigh, 10},
@@ -85,7 +85,7 @@ std::int32_t callTable(const HandRating& hand, std::int32_t street, bool ag) {
         };
         return lastThatHolds(rows, 0);
     }
-    case 2: {
+    case streetcode::flop: {
         const Row rows[] = {
             {s < handscore::twoPairs && !ag && !sd && !fd, 30},
             {s < pairOfTens && !ag && !sd && !fd, 60},
@@ -103,7 +103,7 @@ std::int32_t callTable(const HandRating& hand, std::int32_t street, bool ag) {
         };
         return lastThatHolds(rows, 0);
     }
-    case 3: {
+    case streetcode::turn: {
         const Row rows[] = {
             {s < handscore::threeOfAKind && !ag && !sd && !fd, 0},
             {s < handscore::twoPairs && !ag && !sd && !fd, 10},
@@ -125,7 +125,7 @@ std::int32_t callTable(const HandRating& hand, std::int32_t street, bool ag) {
         };
         return lastThatHolds(rows, 0);
     }
-    case 4: {
+    case streetcode::river: {
         const Row rows[] = {
             {s < handscore::threeOfAKind && !ag, 0},
             {s < handscore::twoPairs && !ag, 10},
@@ -146,7 +146,7 @@ std::int32_t raisechance(TableState& state, const HandRating& hand) {
     if (!state.random.percentage(raisePercentage(hand, state.street))) {
         return 0;
     }
-    return state.street < 3 ? state.smallbet : state.bigbet;
+    return state.street < streetcode::turn ? state.smallbet : state.bigbet;
 }
 
 std::int32_t foldPercentage(const HandRating& hand, std::int32_t street, bool aggressive,

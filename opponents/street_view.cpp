@@ -31,8 +31,8 @@ SevenCards boardView(const TableState& state) {
     view[1] = Card::placeholder(secondHolePlaceholder);
     // Before the deal's first street and after the last one the view is that of the nearest
     // street: nothing dealt, or the whole board.
-    const std::int32_t street = std::clamp(state.street, 1, 4);
-    const auto& row = boardViewByStreet[static_cast<std::size_t>(street - 1)];
+    const std::int32_t street = std::clamp(state.street, streetcode::preflop, streetcode::river);
+    const auto& row = boardViewByStreet[static_cast<std::size_t>(street - streetcode::preflop)];
     for (std::size_t j = 0; j < row.size(); ++j) {
         const std::int32_t stand = row[j];
         view[2 + j] = stand > 0 ? state.board(stand - 1) : Card::placeholder(stand);
@@ -48,8 +48,8 @@ SevenCards seatView(const TableState& state, std::int32_t seatcode) {
 
 HandRating rateOnStreet(const SevenCards& view, std::int32_t street) {
     HandRating rating = rateSevenCards(view);
-    rating.closecards = rating.closecards && street == 1;
-    if (street == 4) {
+    rating.closecards = rating.closecards && street == streetcode::preflop;
+    if (street == streetcode::river) {
         rating.straightdraw = false;
         rating.flushdraw = false;
     }
