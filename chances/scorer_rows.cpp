@@ -1,21 +1,16 @@
 #include "chances/scorer_rows.h"
 
-#include "opponents/scorer.h"
+#include "opponents/hand_rating.h"
 
 #include <cassert>
 
 namespace {
 
-using Seven = std::array<Card, 7>;
+using Seven = SevenCards;
 
 ScoreAndKicker scorerRating(const Seven& seven) {
-    TableState state;
-    state.street = 5; // seven real cards, as at the showdown
-    for (std::int32_t position = 0; position < 7; ++position) {
-        state.aiview(position) = seven[static_cast<std::size_t>(position)];
-    }
-    scorehand(state);
-    return {state.score, state.kicker};
+    const HandRating rating = rateSevenCards(seven);
+    return {rating.score, rating.kicker};
 }
 
 constexpr std::int32_t hearts = 2;

@@ -2,7 +2,7 @@
 // and every seven cards that hold a flush.
 
 #include "chances/hand_rater.h"
-#include "opponents/scorer.h"
+#include "opponents/hand_rating.h"
 #include "showdown/winners.h"
 #include "tests/table_under_test.h"
 
@@ -19,13 +19,10 @@ using Seven = std::array<CardIndex, 7>;
 
 // The scorer's score and kicker of seven real cards, as the showdown gets them.
 ScoreAndKicker scorerRating(const Seven& seven) {
-    TableState state;
-    state.street = 5;
-    for (std::int32_t position = 0; position < 7; ++position) {
-        state.aiview(position) = Card::fromPictureIndex(seven[static_cast<std::size_t>(position)]);
-    }
-    scorehand(state);
-    return {state.score, state.kicker};
+    SevenCards cards{};
+    std::transform(seven.begin(), seven.end(), cards.begin(), Card::fromPictureIndex);
+    const HandRating rating = rateSevenCards(cards);
+    return {rating.score, rating.kicker};
 }
 
 ScoreAndKicker raterRating(const Seven& seven) {

@@ -3,7 +3,7 @@
 
 #include "chances/pot_chance.h"
 #include "chances/table_chance.h"
-#include "opponents/scorer.h"
+#include "opponents/hand_rating.h"
 #include "tests/table_under_test.h"
 
 #include <algorithm>
@@ -87,16 +87,13 @@ double scorerCount(const ChanceQuestion& asked) {
             unseen.push_back(card);
         }
     }
-    TableState state;
-    state.street = 5;
-    const auto rate = [&](CardIndex first, CardIndex second, const std::array<CardIndex, 5>& b) {
-        state.aiview(0) = Card::fromPictureIndex(first);
-        state.aiview(1) = Card::fromPictureIndex(second);
-        for (std::int32_t i = 0; i < 5; ++i) {
-            state.aiview(2 + i) = Card::fromPictureIndex(b[static_cast<std::size_t>(i)]);
+    const auto rate = [](CardIndex first, CardIndex second, const std::array<CardIndex, 5>& b) {
+        SevenCards seven{Card::fromPictureIndex(first), Card::fromPictureIndex(second)};
+        for (std::size_t i = 0; i < 5; ++i) {
+            seven[2 + i] = Card::fromPictureIndex(b[i]);
         }
-        scorehand(state);
-        return std::pair{state.score, state.kicker};
+        const HandRating rating = rateSevenCards(seven);
+        return std::pair{rating.score, rating.kicker};
     };
     double shares = 0;
     double cases = 0;

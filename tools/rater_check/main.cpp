@@ -2,7 +2,7 @@
 // Prints how many were rated, how many agreed, and the first few that did not; exits 1 on any
 // disagreement.
 #include "chances/hand_rater.h"
-#include "opponents/scorer.h"
+#include "opponents/hand_rating.h"
 
 #include <algorithm>
 #include <atomic>
@@ -22,26 +22,24 @@ struct Tally {
     std::vector<std::string> disagreements;
 };
 
-// Every set of seven whose lowest card is `first`; the scorer's view holds the cards from the
+// Every set of seven whose lowest card is `first`; the scorer reads the cards from the
 // lowest up, the rater adds them up as they are chosen.
 void rateFrom(CardIndex first, Tally& tally) {
     const HandRater& rater = HandRater::instance();
-    TableState state;
-    state.street = 5;
+    SevenCards seven{};
     std::array<CardIndex, 7> cards{};
     std::array<CardSet, 8> sums{};
     cards[0] = first;
     sums[1] = cardSet(first);
     const auto choose = [&](auto& self, std::size_t depth) -> void {
         if (depth == 7) {
-            for (std::int32_t position = 0; position < 7; ++position) {
-                state.aiview(position) =
-                    Card::fromPictureIndex(cards[static_cast<std::size_t>(position)]);
+            for (std::size_t position = 0; position < 7; ++position) {
+                seven[position] = Card::fromPictureIndex(cards[position]);
             }
-            scorehand(state);
+            const HandRating scored = rateSevenCards(seven);
             const ScoreAndKicker rated = rater.rate(sums[7]);
             ++tally.rated;
-            if (rated.score == state.score && rated.kicker == state.kicker) {
+            if (rated.score == scored.score && rated.kicker == scored.kicker) {
                 ++tally.agreed;
             } else if (tally.disagreements.size() < 10) {
                 std::string line;
@@ -50,8 +48,8 @@ void rateFrom(CardIndex first, Tally& tally) {
                 }
                 tally.disagreements.push_back(line + "rater " + std::to_string(rated.score) + "/" +
                                               std::to_string(rated.kicker) + " scorer " +
-                                              std::to_string(state.score) + "/" +
-                                              std::to_string(state.kicker));
+                                              std::to_string(scored.score) + "/" +
+                                              std::to_string(scored.kicker));
             }
             return;
         }
