@@ -29,7 +29,7 @@ std::vector<Seven> fixedHands() {
 }
 
 // Seven cards from their indexes to their strength: the seven additions and the lookup.
-void rateSevenCards(benchmark::State& run) {
+void fastRaterStrength(benchmark::State& run) {
     const std::vector<Seven> hands = fixedHands();
     const HandRater& rater = HandRater::instance();
     std::size_t next = 0;
@@ -44,10 +44,10 @@ void rateSevenCards(benchmark::State& run) {
     }
     run.SetItemsProcessed(run.iterations());
 }
-BENCHMARK(rateSevenCards);
+BENCHMARK(fastRaterStrength);
 
 // The same with score and kicker read back, as the scorer gives them.
-void rateSevenCardsToScore(benchmark::State& run) {
+void fastRaterScoreAndKicker(benchmark::State& run) {
     const std::vector<Seven> hands = fixedHands();
     const HandRater& rater = HandRater::instance();
     std::size_t next = 0;
@@ -62,6 +62,6 @@ void rateSevenCardsToScore(benchmark::State& run) {
     }
     run.SetItemsProcessed(run.iterations());
 }
-BENCHMARK(rateSevenCardsToScore);
+BENCHMARK(fastRaterScoreAndKicker);
 
 } // namespace
