@@ -3,7 +3,8 @@
 # Usage: scripts/install-deps.sh play|test
 set -euo pipefail
 
-common=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins fonts-wine)
+# The history of hands is an SQLite database.
+common=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins fonts-wine libsqlite3-dev)
 # The settings reader is fuzzed against SimpleIni; clang-format holds the sources to .clang-format.
 testing=(clang-format libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev)
 # What checks the package and its files: dpkg-shlibdeps, the validators, the manual page reader.

@@ -16,6 +16,7 @@
 #include "ui/qt_view.h"
 #include "ui/replay_recorder.h"
 #include "ui/rules_window.h"
+#include "ui/statistics_window.h"
 #include "ui/table_accessibility.h"
 #include "ui/table_widget.h"
 
@@ -24,6 +25,7 @@
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <ctime>
@@ -32,9 +34,21 @@ std::uint32_t MainWindow::currentTime() {
     return static_cast<std::uint32_t>(std::time(nullptr));
 }
 
-MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
+MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
+                       std::optional<std::filesystem::path> historyPath)
     : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
       settings(std::move(settingsPath)) {
+    if (historyPath) {
+        // The writer's thread tells; the box opens on this one.
+        history = std::make_unique<HistoryWriter>(*historyPath, [this](const std::string& text) {
+            QMetaObject::invokeMethod(
+                this, [this, text] { showHistoryNotice(text); }, Qt::QueuedConnection);
+        });
+    }
+    hands = std::make_unique<HandRecorder>(tableState, history ? static_cast<HandSink&>(*history)
+                                                               : discardedHands());
+    listeners.add(log);
+    listeners.add(*hands);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillane"));
     setFont(tableFont());
@@ -55,13 +69,28 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
     nameControls(*tableArea, *panel);
     recorder = std::make_unique<ReplayRecorder>(*view);
     Clock recordedClock = [this, clock = std::move(clock)] { return recorder->clockRead(clock()); };
-    table =
-        std::make_unique<Table>(Table{tableState, *view, settings, std::move(recordedClock), log});
+    table = std::make_unique<Table>(
+        Table{tableState, *view, settings, std::move(recordedClock), listeners});
     tableArea->fullRepaint = [this] { redraw(*table); };
     rules = std::make_unique<RulesWindow>();
     logWindow = new HandLogWindow(
         log, [this] { return replayText(); }, this);
     log.lineAdded = [this] { logWindow->logGrew(); };
+    StatisticsWindow::Source figures;
+    figures.run = [this] { return hands->runStatistics(); };
+    if (history) {
+        figures.allTime = [this](std::function<void(const HistoryTotals&)> answer) {
+            history->readTotals(std::move(answer));
+        };
+    }
+    figures.reset = [this] {
+        hands->forgetRun();
+        if (history) {
+            history->reset();
+        }
+    };
+    figures.startingMoney = [this] { return std::int64_t{tableState.initialcash}; };
+    statistics = new StatisticsWindow(std::move(figures), this);
     connectHandlers();
     new KeyboardShortcuts(*this, *tableArea, *panel);
     FocusMarkStyle::markButtons(*tableArea);
@@ -76,7 +105,20 @@ std::string MainWindow::replayText() const {
     return recorder->text();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The hands still queued are written, and no notice comes for a window that is going.
+    history.reset();
+}
+
+void MainWindow::showHistoryNotice(const std::string& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("History"),
+                                QString::fromStdString(text), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("historynotice"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
 
 void MainWindow::buildMenu() {
     QMenuBar* game = menuBar();
@@ -86,15 +128,19 @@ void MainWindow::buildMenu() {
         const char* name;
         const char* caption;
     };
-    for (const Item& item : {Item{"Pokervariant1", "&New game"}, Item{"Options1", "&Options"},
-                             Item{"About", "&About"}, Item{"HandLog1", "&Hand log"}}) {
+    for (const Item& item :
+         {Item{"Pokervariant1", "&New game"}, Item{"Options1", "&Options"}, Item{"About", "&About"},
+          Item{"HandLog1", "&Hand log"}, Item{"Statistics1", "&Statistics"}}) {
         QAction* action = game->addAction(QString::fromLatin1(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
     }
-    QAction* handLog = game->findChild<QAction*>(QStringLiteral("HandLog1"));
-    handLog->setShortcut(QKeySequence(Qt::Key_L));
-    // The key works wherever the window has the focus, also while the menu bar is hidden.
-    addAction(handLog);
+    // The keys work wherever the window has the focus, also while the menu bar is hidden.
+    for (const auto& [name, key] :
+         {std::pair{"HandLog1", Qt::Key_L}, std::pair{"Statistics1", Qt::Key_S}}) {
+        QAction* window = game->findChild<QAction*>(QString::fromLatin1(name));
+        window->setShortcut(QKeySequence(key));
+        addAction(window);
+    }
 }
 
 void MainWindow::connectHandlers() {
@@ -108,6 +154,8 @@ void MainWindow::connectHandlers() {
             [this] { rules->exec(); });
     connect(findChild<QAction*>(QStringLiteral("HandLog1")), &QAction::triggered, this,
             [this] { logWindow->open(); });
+    connect(findChild<QAction*>(QStringLiteral("Statistics1")), &QAction::triggered, this,
+            [this] { statistics->open(); });
     recorder->connect(*this);
 }
 

@@ -36,6 +36,7 @@ inline constexpr KeyLine keyLines[] = {
     {"O",        "Options (Escape closes them)"},
     {"F1",       "These rules"},
     {"L",        "The hand log"},
+    {"S",        "Statistics"},
     {"Ctrl+Q",   "Quit"},
     {"Alt, F10", "The menu"},
 };
