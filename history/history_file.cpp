@@ -68,33 +68,35 @@ HistoryTarget historyTargetOf(const std::filesystem::path& path) {
     struct stat own {};
     if (::lstat(whole.c_str(), &own) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
-            return HistoryTarget{whole, false, std::nullopt};
+            return HistoryTarget{whole, false, std::nullopt, std::nullopt};
         }
-        return HistoryTarget{whole, false, errorText(errno)};
+        return HistoryTarget{whole, false, std::nullopt, errorText(errno)};
     }
     if (S_ISDIR(own.st_mode)) {
-        return HistoryTarget{whole, true, errorText(EISDIR)};
+        return HistoryTarget{whole, true, errorText(EISDIR), std::nullopt};
     }
     if (S_ISREG(own.st_mode)) {
-        return HistoryTarget{whole, true, std::nullopt};
+        return HistoryTarget{whole, true, std::nullopt, std::nullopt};
     }
     if (!S_ISLNK(own.st_mode)) {
-        return HistoryTarget{whole, true, "it is not a regular file"};
+        return HistoryTarget{whole, true, "it is not a regular file", std::nullopt};
     }
     struct stat reached {};
     if (::stat(whole.c_str(), &reached) != 0) {
         return HistoryTarget{whole, true,
-                             "it is a symbolic link that leads to no file: " + errorText(errno)};
+                             "it is a symbolic link that leads to no file: " + errorText(errno),
+                             std::nullopt};
     }
     if (!S_ISREG(reached.st_mode)) {
         return HistoryTarget{whole, true,
-                             "it is a symbolic link to something that is not a regular file"};
+                             "it is a symbolic link to something that is not a regular file",
+                             std::nullopt};
     }
     std::filesystem::path resolved = std::filesystem::canonical(whole, error);
     if (error) {
-        return HistoryTarget{whole, true, error.message()};
+        return HistoryTarget{whole, true, error.message(), std::nullopt};
     }
-    return HistoryTarget{resolved, true, std::nullopt};
+    return HistoryTarget{resolved, true, std::nullopt, std::nullopt};
 }
 
 std::optional<std::string> createHistoryFile(const std::filesystem::path& file) {

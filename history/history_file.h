@@ -17,6 +17,9 @@ struct HistoryTarget {
     std::filesystem::path file;
     bool exists = false;
     std::optional<std::string> refusal;
+    // The path cannot be looked at now (a folder on the way that may not be searched): no
+    // refusal, which lasts, but nothing to open either.
+    std::optional<std::string> unreachable;
 };
 HistoryTarget historyTargetOf(const std::filesystem::path& path);
 
