@@ -5,6 +5,7 @@
 #include "history/schema.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 constexpr int recentMatches = 20;
@@ -95,42 +96,56 @@ bool HistoryDatabase::ensureOpen() {
     if (db) {
         return true;
     }
-    // A file set aside is followed by a new one: two tries at most.
-    for (int attempt = 0; attempt < 2 && !leftAloneBecause; ++attempt) {
-        if (openFile()) {
+    int setAsideFound = 0;
+    int busyFound = 0;
+    for (;;) {
+        switch (openFile()) {
+        case Opening::opened:
             return true;
-        }
-        if (db || leftAloneBecause) {
+        case Opening::setAside:
+            // A new file follows the one put aside; a second bad one in a row is left be.
+            if (++setAsideFound > 1) {
+                return false;
+            }
             break;
+        case Opening::busy:
+            // Another copy is making or changing the file at this moment, and SQLite does not
+            // wait for every lock it needs for that: a short pause, then again.
+            if (++busyFound >= busyTries) {
+                cannotWrite(SQLITE_BUSY);
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            break;
+        case Opening::failed:
+            return false;
         }
     }
-    close();
-    return false;
 }
 
-// Opens the file, making it when it is missing, and brings its tables up to date. False with
-// `db` still set never happens: the connection is closed on every failure; a file put aside
-// leaves `db` unset for the caller to try again.
-bool HistoryDatabase::openFile() {
+// Opens the file, making it when it is missing, and brings its tables up to date. The
+// connection is closed on every outcome but `opened`.
+HistoryDatabase::Opening HistoryDatabase::openFile() {
     const HistoryTarget target = historyTargetOf(requested);
     file = target.file;
     if (target.refusal) {
         leftAloneBecause = target.refusal;
         notices.push_back("The history file " + file.string() + " is left as it is: " +
                           *target.refusal + ". The hands of this run are not kept.");
-        return false;
+        return Opening::failed;
     }
-    if (!target.exists) {
-        if (const std::optional<std::string> why = createHistoryFile(file)) {
-            if (!toldUnwritable) {
-                toldUnwritable = true;
-                notices.push_back("The history cannot be written to " + file.string() + ": " +
-                                  *why +
-                                  ". The game goes on; its hands are not kept while this "
-                                  "lasts.");
-            }
-            return false;
+    std::optional<std::string> unwritable = target.unreachable;
+    if (!unwritable && !target.exists) {
+        unwritable = createHistoryFile(file);
+    }
+    if (unwritable) {
+        if (!toldUnwritable) {
+            toldUnwritable = true;
+            notices.push_back("The history cannot be written to " + file.string() + ": " +
+                              *unwritable +
+                              ". The game goes on; its hands are not kept while this lasts.");
         }
+        return Opening::failed;
     }
     sqlite3* opened = nullptr;
     int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
@@ -139,7 +154,7 @@ bool HistoryDatabase::openFile() {
     if (result != SQLITE_OK) {
         close();
         cannotWrite(result);
-        return false;
+        return Opening::failed;
     }
     sqlite3_busy_timeout(db.get(), static_cast<int>(busyWait.count()));
     // Rows survive a kill -9 once committed: in WAL mode NORMAL only risks the last ones when
@@ -161,7 +176,7 @@ bool HistoryDatabase::openFile() {
     }
     if (result == SQLITE_OK && version > historySchemaVersion) {
         putAside("newer", "was written by a newer version of the game");
-        return false;
+        return Opening::setAside;
     }
     if (result == SQLITE_OK && version < historySchemaVersion) {
         result = migrateSchema(db.get());
@@ -169,18 +184,20 @@ bool HistoryDatabase::openFile() {
     switch (troubleOf(result)) {
     case Trouble::none:
         statements = std::make_unique<StatementCache>(db.get());
-        return true;
+        return Opening::opened;
     case Trouble::damaged:
         putAside("damaged",
                  primaryCode(result) == SQLITE_NOTADB ? "is not a database" : "is damaged");
-        return false;
+        return Opening::setAside;
     case Trouble::busy:
-    case Trouble::unwritable:
         close();
-        cannotWrite(result);
-        return false;
+        return Opening::busy;
+    case Trouble::unwritable:
+        break;
     }
-    return false;
+    close();
+    cannotWrite(result);
+    return Opening::failed;
 }
 
 template <typename Body>

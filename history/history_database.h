@@ -62,8 +62,10 @@ public:
 private:
     enum class Trouble { none, damaged, busy, unwritable };
 
+    enum class Opening { opened, setAside, busy, failed };
+
     bool ensureOpen();
-    bool openFile();
+    Opening openFile();
     // Runs `body` in one immediate transaction, with the retries and the setting aside above.
     template <typename Body>
     bool transaction(Body body);

@@ -54,10 +54,11 @@ inline HandRecord sampleHand(std::int32_t match, std::int32_t number) {
     return hand;
 }
 
-// One number from the file, through a connection of the test's own; -1 when it cannot be read.
+// One number from the file, through a connection of the test's own (one that may write: after
+// a kill the log is recovered first); -1 when it cannot be read.
 inline std::int64_t queryNumber(const std::filesystem::path& file, const std::string& sql) {
     sqlite3* raw = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(raw);
         return -1;
     }
@@ -71,7 +72,7 @@ inline std::int64_t queryNumber(const std::filesystem::path& file, const std::st
 
 inline std::string queryText(const std::filesystem::path& file, const std::string& sql) {
     sqlite3* raw = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(raw);
         return "cannot open";
     }
@@ -88,7 +89,7 @@ inline std::string queryText(const std::filesystem::path& file, const std::strin
 inline Statistics figuresOfRecordedHands(const std::filesystem::path& file) {
     Statistics figures;
     sqlite3* raw = nullptr;
-    sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     SqliteConnection db(raw);
     SqliteStatement hands(db.get(), "SELECT record FROM hands ORDER BY id");
     while (hands.ready() && hands.step() == SQLITE_ROW) {
