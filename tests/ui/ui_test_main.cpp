@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 // The widget tests run offscreen, and the settings file and the history live in a folder of
-// their own that vanishes with the run, so the player's real files are never touched. The screen's density
-// comes from the environment (QT_SCALE_FACTOR), as the test runner sets it.
+// their own that vanishes with the run, so the player's real files are never touched. The screen's
+// density comes from the environment (QT_SCALE_FACTOR), as the test runner sets it.
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
