@@ -21,11 +21,11 @@ struct LogFigures {
     std::int64_t seatsSittingOut = 0; // seats dealt no hand for want of money, hand by hand
 };
 
-inline LogFigures figuresFromLog(const HandLog& log, std::int32_t startingMoney = 1200) {
+// `startingMoney` by seatcode: what each seat had when the log began.
+inline LogFigures figuresFromLog(const HandLog& log, std::array<std::int64_t, 7> startingMoney) {
     using Kind = HandLog::Kind;
     LogFigures result;
-    std::array<std::int64_t, 7> bankroll{};
-    bankroll.fill(startingMoney);
+    std::array<std::int64_t, 7> bankroll = startingMoney;
 
     // The hand being followed.
     struct Hand {
@@ -172,4 +172,11 @@ inline LogFigures figuresFromLog(const HandLog& log, std::int32_t startingMoney 
         addMatch(result.figures, handLevel, matchResult);
     }
     return result;
+}
+
+// The same, when every seat began with the same money.
+inline LogFigures figuresFromLog(const HandLog& log, std::int64_t startingMoney = 1200) {
+    std::array<std::int64_t, 7> money{};
+    money.fill(startingMoney);
+    return figuresFromLog(log, money);
 }

@@ -73,6 +73,9 @@ LogFigures playedHere(const std::string& script, std::uint32_t clock) {
 
 // The file can be read, passes SQLite's own check, and its totals are those of its hands.
 void expectWhole(const std::filesystem::path& file, const std::string& when) {
+    if (!std::filesystem::exists(file)) {
+        return; // killed before its first hand ended
+    }
     EXPECT_EQ(queryText(file, "PRAGMA integrity_check"), "ok") << when;
     HistoryDatabase reader(file);
     const HistoryTotals totals = reader.totals();

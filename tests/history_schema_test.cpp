@@ -132,8 +132,7 @@ TEST(HistoryReset, KeepsNothingOfWhatWasRecorded) {
     EXPECT_EQ(totals.hands, 0);
     expectSameFigures(totals.figures, Statistics{}, "after the reset");
     EXPECT_TRUE(totals.recentMatchMoney.empty());
-    EXPECT_EQ((fileBytes(file) + fileBytes(file.string() + "-wal")).find(packed),
-              std::string::npos)
+    EXPECT_EQ((fileBytes(file) + fileBytes(file.string() + "-wal")).find(packed), std::string::npos)
         << "no trace of the hand in the file or its log";
     ASSERT_TRUE(database.record(sampleHand(2, 1)));
     EXPECT_EQ(database.totals().hands, 1) << "recording goes on";
