@@ -213,3 +213,44 @@ TEST(StatisticsWindowTest, WithoutAHistoryItShowsThisRunAndSaysSo) {
               QStringLiteral("The game keeps no history in this run."));
 }
 } // namespace
+
+namespace {
+// The notices the history has given, as boxes beside the table.
+QStringList historyNotices() {
+    QStringList texts;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QStringLiteral("historynotice") && widget->isVisible()) {
+            texts << static_cast<QMessageBox*>(widget)->text();
+        }
+    }
+    return texts;
+}
+
+TEST(HistoryNoticeTest, AFolderInTheFilesPlaceIsToldOnceAndTheGameGoesOn) {
+    QTemporaryDir folder;
+    const std::filesystem::path file =
+        folder.filePath(QStringLiteral("history.sqlite3")).toStdString();
+    std::filesystem::create_directory(file);
+    GameWindow game(20261224, file);
+    QElapsedTimer waited;
+    waited.start();
+    while (historyNotices().isEmpty() && waited.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_EQ(historyNotices().size(), 1);
+    EXPECT_TRUE(historyNotices()[0].contains(QStringLiteral("left as it is")))
+        << historyNotices()[0].toStdString();
+    const std::int32_t handsBefore = game.state().handcount;
+    game.playHands(4);
+    ASSERT_TRUE(game.window().historyWriter()->waitUntilDone(std::chrono::seconds(10)));
+    QApplication::processEvents();
+    EXPECT_GT(game.state().handcount, handsBefore) << "the game goes on";
+    EXPECT_EQ(historyNotices().size(), 1) << "told once";
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QStringLiteral("historynotice")) {
+            widget->close();
+        }
+    }
+}
+} // namespace
