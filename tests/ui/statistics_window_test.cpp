@@ -128,6 +128,12 @@ TEST(StatisticsWindowTest, AScreenReaderReadsEveryFigureWithItsRowAndColumn) {
         ASSERT_EQ(rows.size(), 1);
         EXPECT_EQ(columns[0]->text(QAccessible::Name), table->horizontalHeaderItem(0)->text());
         EXPECT_EQ(rows[0]->text(QAccessible::Name), table->verticalHeaderItem(0)->text());
+        // Qt makes the header cells afresh for each call and leaves them to the caller, who
+        // can only hand them to the cache to be deleted.
+        for (QAccessibleInterface* header : columns + rows) {
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(header));
+        }
     }
     EXPECT_EQ(window.runTable()->horizontalHeaderItem(4)->text(), QStringLiteral("VPIP %"));
     EXPECT_EQ(window.runTable()->verticalHeaderItem(0)->text(), QStringLiteral("You"));
