@@ -47,18 +47,18 @@ inline std::vector<HandRecord> playedHands(std::size_t count) {
     std::mt19937 random(7);
     while (kept.hands.size() < count) {
         const auto enabled = [&](ButtonId button) { return view.button(button).enabled; };
-        if (enabled(ButtonId::btnnew)) {
-            newgame(table);
-        } else if (!enabled(ButtonId::btnstay)) {
-            NewGame1Click(table);
+        if (enabled(ButtonId::deal)) {
+            dealNextHand(table);
+        } else if (!enabled(ButtonId::checkCall)) {
+            askForNewMatch(table);
         } else {
             const unsigned pick = random() % 10;
             if (pick < 6) {
-                playerstays(table);
-            } else if (pick < 9 && enabled(ButtonId::btnbet)) {
-                playerbets(table);
+                checkOrCall(table);
+            } else if (pick < 9 && enabled(ButtonId::raise)) {
+                raiseBet(table);
             } else {
-                playerpasses(table);
+                foldHand(table);
             }
         }
     }

@@ -22,13 +22,18 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <ctime>
+
+namespace {
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+} // namespace
 
 std::uint32_t MainWindow::currentTime() {
     return static_cast<std::uint32_t>(std::time(nullptr));
@@ -92,7 +97,7 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     figures.startingMoney = [this] { return std::int64_t{tableState.initialcash}; };
     statistics = new StatisticsWindow(std::move(figures), this);
     connectHandlers();
-    new KeyboardShortcuts(*this, *tableArea, *panel);
+    new KeyboardShortcuts(*this, *panel);
     FocusMarkStyle::markButtons(*tableArea);
     new HeldKeyGuard(this);
 
@@ -124,22 +129,11 @@ void MainWindow::buildMenu() {
     QMenuBar* game = menuBar();
     game->setObjectName(QStringLiteral("Game"));
     // The ampersand underlines the letter that opens the item with Alt; it is not shown.
-    struct Item {
-        const char* name;
-        const char* caption;
-    };
-    for (const Item& item :
-         {Item{"Pokervariant1", "&New game"}, Item{"Options1", "&Options"}, Item{"About", "&About"},
-          Item{"HandLog1", "&Hand log"}, Item{"Statistics1", "&Statistics"}}) {
-        QAction* action = game->addAction(QString::fromLatin1(item.caption));
-        action->setObjectName(QString::fromLatin1(item.name));
-    }
-    // The keys work wherever the window has the focus, also while the menu bar is hidden.
-    for (const auto& [name, key] :
-         {std::pair{"HandLog1", Qt::Key_L}, std::pair{"Statistics1", Qt::Key_S}}) {
-        QAction* window = game->findChild<QAction*>(QString::fromLatin1(name));
-        window->setShortcut(QKeySequence(key));
-        addAction(window);
+    for (const Control& item : controls) {
+        if (item.kind == ControlKind::menuItem) {
+            QAction* action = game->addAction(latin1(item.caption));
+            action->setObjectName(latin1(item.objectName));
+        }
     }
 }
 
@@ -150,11 +144,11 @@ void MainWindow::connectHandlers() {
         }
     }
     // The windows beside the table: their commands run no handler of the game.
-    connect(findChild<QAction*>(QStringLiteral("About")), &QAction::triggered, this,
+    connect(controlObject<QAction>(*this, ControlId::rulesItem), &QAction::triggered, this,
             [this] { rules->exec(); });
-    connect(findChild<QAction*>(QStringLiteral("HandLog1")), &QAction::triggered, this,
+    connect(controlObject<QAction>(*this, ControlId::handLogItem), &QAction::triggered, this,
             [this] { logWindow->open(); });
-    connect(findChild<QAction*>(QStringLiteral("Statistics1")), &QAction::triggered, this,
+    connect(controlObject<QAction>(*this, ControlId::statisticsItem), &QAction::triggered, this,
             [this] { statistics->open(); });
     recorder->connect(*this);
 }
@@ -165,17 +159,18 @@ void MainWindow::connectControl(const Control& control) {
     switch (control.kind) {
     case ControlKind::tableButton:
     case ControlKind::panelButton:
-        connect(namedChild<QAbstractButton>(*this, control.name), &QAbstractButton::clicked, this,
-                run);
+        connect(namedChild<QAbstractButton>(*this, control.objectName), &QAbstractButton::clicked,
+                this, run);
         break;
     case ControlKind::menuItem:
-        connect(namedChild<QAction>(*this, control.name), &QAction::triggered, this, run);
+        connect(namedChild<QAction>(*this, control.objectName), &QAction::triggered, this, run);
         break;
     case ControlKind::spinner:
-        dynamic_cast<HorizontalSpinner&>(*namedChild<QWidget>(*this, control.name)).changing = run;
+        dynamic_cast<HorizontalSpinner&>(*namedChild<QWidget>(*this, control.objectName)).changing =
+            run;
         break;
     case ControlKind::radioGroup:
-        connect(namedChild<QButtonGroup>(*this, control.name), &QButtonGroup::idToggled, this,
+        connect(namedChild<QButtonGroup>(*this, control.objectName), &QButtonGroup::idToggled, this,
                 [run](int, bool checked) {
                     if (checked) {
                         run();

@@ -8,12 +8,11 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -174,8 +173,6 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* table)
     close->setObjectName(QStringLiteral("closestatistics"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     for (QTableWidget* figures : {runFigures, allTimeFigures, matches}) {
         settle(figures);
@@ -212,6 +209,16 @@ void StatisticsWindow::open() {
     show();
     raise();
     activateWindow();
+}
+
+void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes it, as it closes a dialog: by the key itself, since the shortcuts of the
+    // game's windows are the rows of the key table alone.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {

@@ -51,6 +51,7 @@ public:
     QPushButton* resetButton() const { return reset; }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "bench/history_fixture.h"
+#include "flow/controls.h"
 #include "ui/main_window.h"
+#include "ui/named_child.h"
 #include "ui/statistics_window.h"
 
 #include <QAction>
@@ -18,7 +20,7 @@ void StatisticsWindowOfAMillionHands(benchmark::State& state) {
         state.PauseTiming();
         auto window =
             std::make_unique<MainWindow>([] { return 99u; }, SettingsFile::defaultPath(), file);
-        QAction* statistics = window->findChild<QAction*>(QStringLiteral("Statistics1"));
+        QAction* statistics = controlObject<QAction>(*window, ControlId::statisticsItem);
         StatisticsWindow& shown = window->statisticsWindow();
         const int before = shown.allTimeAnswers();
         state.ResumeTiming();

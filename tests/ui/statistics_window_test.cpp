@@ -95,7 +95,7 @@ TEST(StatisticsWindowTest, TheMenuItemOpensItAndTheTableStaysAsItWas) {
     StatisticsGame t;
     const QRect table = t.game.window().tableWidget().geometry();
     const QImage surface = t.game.surface();
-    t.game.trigger("Statistics1");
+    t.game.trigger(ControlId::statisticsItem);
     QApplication::processEvents();
     EXPECT_TRUE(t.statistics().isVisible());
     EXPECT_EQ(t.game.window().tableWidget().geometry(), table);
@@ -246,11 +246,11 @@ TEST(HistoryNoticeTest, AFolderInTheFilesPlaceIsToldOnceAndTheGameGoesOn) {
     ASSERT_EQ(historyNotices().size(), 1);
     EXPECT_TRUE(historyNotices()[0].contains(QStringLiteral("left as it is")))
         << historyNotices()[0].toStdString();
-    const std::int32_t handsBefore = game.state().handcount;
+    const std::int32_t handsBefore = game.state().handsDealt;
     game.playHands(4);
     ASSERT_TRUE(game.window().historyWriter()->waitUntilDone(std::chrono::seconds(10)));
     QApplication::processEvents();
-    EXPECT_GT(game.state().handcount, handsBefore) << "the game goes on";
+    EXPECT_GT(game.state().handsDealt, handsBefore) << "the game goes on";
     EXPECT_EQ(historyNotices().size(), 1) << "told once";
     EXPECT_TRUE(std::filesystem::is_directory(file));
     for (QWidget* widget : QApplication::topLevelWidgets()) {
