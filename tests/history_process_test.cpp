@@ -73,9 +73,6 @@ LogFigures playedHere(const std::string& script, std::uint32_t clock) {
 
 // The file can be read, passes SQLite's own check, and its totals are those of its hands.
 void expectWhole(const std::filesystem::path& file, const std::string& when) {
-    if (!std::filesystem::exists(file)) {
-        return; // killed before its first hand ended
-    }
     EXPECT_EQ(queryText(file, "PRAGMA integrity_check"), "ok") << when;
     HistoryDatabase reader(file);
     const HistoryTotals totals = reader.totals();
@@ -96,13 +93,17 @@ TEST(HistoryProcessTest, KillNineInTheMiddleOfWritingLosesAtMostTheHandInPlay) {
     const std::filesystem::path history = folder / "history.sqlite3";
     std::int64_t handsBefore = 0;
     int killed = 0;
-    for (const int waitMs : {40, 90, 160, 250, 330, 420}) {
+    for (const int waitMs : {40, 90, 160, 250, 400, 700}) {
         const pid_t child = startScript(script, folder / "quillane.ini", history, 7u + waitMs);
         ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
         ::kill(child, SIGKILL);
         killed += waitFor(child) == 128 + SIGKILL ? 1 : 0;
         const std::string when = "after the kill at " + std::to_string(waitMs) + " ms";
+        if (!std::filesystem::exists(history)) {
+            EXPECT_EQ(handsBefore, 0) << when; // killed before anything was written
+            continue;
+        }
         expectWhole(history, when);
         const std::int64_t hands = queryNumber(history, "SELECT count(*) FROM hands");
         EXPECT_GE(hands, handsBefore) << when << ": no hand recorded before is lost";
