@@ -17,6 +17,7 @@
 #include "ui/replay_recorder.h"
 #include "ui/rules_window.h"
 #include "ui/table_accessibility.h"
+#include "ui/table_size_choice.h"
 #include "ui/table_widget.h"
 
 #include <QAction>
@@ -43,12 +44,10 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
     setCentralWidget(tableArea);
     panel = new OptionsPanelWidget(tableArea);
     buildMenu();
-    // Fixed size: the client area under the menu bar is the table's 790 x 468 pixels.
+    // Fixed size: the client area under the menu bar is the table's 790 x 468 pixels, times
+    // the table size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
 
     view = std::make_unique<QtView>(*tableArea, *panel, pictures, *this);
     view->watchPainting(new TableAccessibility(*tableArea));
@@ -68,8 +67,17 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
     new HeldKeyGuard(this);
 
     startedOk = startup(*table);
-    new FocusFollower(*tableArea, *panel, *menuBar());
+    new FocusFollower(*tableArea, *panel, *menuBar(),
+                      [this] { return log.hands().empty() ? 0 : log.hands().back().number; });
     recorder->begin(*table);
+    // Read after start-up, which reads and writes the game's values first; written only when
+    // the player picks a size.
+    sizeChoice = new TableSizeChoice(
+        *this, *tableArea, readSetting(*table, Setting::tablesize),
+        [this](std::int32_t percent) { (void)writeSetting(*table, Setting::tablesize, percent); });
+    if (const QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
 }
 
 std::string MainWindow::replayText() const {

@@ -19,6 +19,7 @@ class OptionsPanelWidget;
 class QtView;
 class ReplayRecorder;
 class RulesWindow;
+class TableSizeChoice;
 class TableWidget;
 
 // The game's one window, Form1: the table with its labels and buttons, the menu (New game,
@@ -49,6 +50,7 @@ public:
     QtView& qtView() const { return *view; }
     const HandLog& handLog() const { return log; }
     HandLogWindow& handLogWindow() const { return *logWindow; }
+    TableSizeChoice& tableSize() const { return *sizeChoice; }
     // The match so far as a table script that plays it back.
     std::string replayText() const;
 
@@ -69,5 +71,6 @@ private:
     std::unique_ptr<RulesWindow> rules;
     std::unique_ptr<ReplayRecorder> recorder;
     HandLogWindow* logWindow = nullptr;
+    TableSizeChoice* sizeChoice = nullptr;
     bool startedOk = false;
 };

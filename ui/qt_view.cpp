@@ -92,7 +92,7 @@ void QtView::paintBackground(std::int32_t backgroundindex) {
 void QtView::clearArea(AreaId area) {
     const QRect rect = toQRect(areaRect(area));
     table.surface().clear(rect);
-    table.update(rect);
+    table.showAgain(rect);
     if (paintWatcher != nullptr) {
         paintWatcher->areaCleared(areaRect(area));
     }
@@ -106,7 +106,7 @@ void QtView::paintCards(const CardPlacements& cards) {
         pictured.push_back({&pictures.card(card.picture, surface.ratio()), QPoint(card.x, card.y)});
     }
     // Only the places drawn on reach the screen again.
-    table.update(surface.drawCards(pictured));
+    table.showAgain(surface.drawCards(pictured));
     if (paintWatcher != nullptr) {
         paintWatcher->cardsPainted(cards);
     }

@@ -247,7 +247,9 @@ TEST_F(KeyboardPlayTest, TheMenuOpensWithAltLettersAndF10) {
     // About from the menu: the rules window opens, Return closes it, the table has the focus.
     press(Qt::Key_F10);
     press(Qt::Key_Left);
-    EXPECT_EQ(menu->activeAction()->objectName(), QStringLiteral("HandLog1")) << "the menu wraps";
+    EXPECT_EQ(menu->activeAction()->objectName(), QStringLiteral("TableSize1")) << "the menu wraps";
+    press(Qt::Key_Left);
+    EXPECT_EQ(menu->activeAction()->objectName(), QStringLiteral("HandLog1"));
     press(Qt::Key_Left);
     ASSERT_EQ(menu->activeAction()->objectName(), QStringLiteral("About"));
     press(Qt::Key_Return);

@@ -127,12 +127,12 @@ TEST(MainWindowTest, IsAFixedBlackWindowTitledQuillaneWithTheTableUnderTheMenu) 
         names << action->objectName();
         EXPECT_EQ(action->menu(), nullptr) << "no submenus";
     }
-    EXPECT_EQ(captions, (QStringList{"New game", "Options", "About", "Hand log"}));
-    EXPECT_EQ(mnemonics, (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_N),
-                                              QKeySequence(Qt::ALT | Qt::Key_O),
-                                              QKeySequence(Qt::ALT | Qt::Key_A),
-                                              QKeySequence(Qt::ALT | Qt::Key_H)}));
-    EXPECT_EQ(names, (QStringList{"Pokervariant1", "Options1", "About", "HandLog1"}));
+    EXPECT_EQ(captions, (QStringList{"New game", "Options", "About", "Hand log", "Table size"}));
+    EXPECT_EQ(mnemonics, (QList<QKeySequence>{
+                             QKeySequence(Qt::ALT | Qt::Key_N), QKeySequence(Qt::ALT | Qt::Key_O),
+                             QKeySequence(Qt::ALT | Qt::Key_A), QKeySequence(Qt::ALT | Qt::Key_H),
+                             QKeySequence(Qt::ALT | Qt::Key_T)}));
+    EXPECT_EQ(names, (QStringList{"Pokervariant1", "Options1", "About", "HandLog1", "TableSize1"}));
 }
 
 TEST(MainWindowTest, TableLabelsAreTransparentWhiteAtTheirPlaces) {
