@@ -203,4 +203,35 @@ TEST(TableSizeTest, CardsAreDrawnPixelForPixelAtEverySize) {
     }
 }
 
+// The window at twice the size after a few hands, as the real widgets draw it: where no label
+// lies it shows the painted table pixel for pixel. With QUILLANE_SCREENSHOT set to a file name
+// the picture is also saved there.
+TEST(TableSizeTest, TheLargerWindowShowsTheTableUnderItsLabels) {
+    const auto window = startWith("[Display]\nTableSize=200\n");
+    for (int hand = 0; hand < 3; ++hand) {
+        for (int click = 0;
+             click < 20 && window->tableWidget().button(ButtonId::btnstay)->isEnabled(); ++click) {
+            clickButton(window->tableWidget().button(ButtonId::btnstay));
+        }
+        if (hand < 2) {
+            clickButton(window->tableWidget().button(ButtonId::btnnew));
+        }
+    }
+    const QImage shot = window->grab().toImage();
+    const qreal dpr = window->devicePixelRatioF();
+    const int menu = window->menuBar()->height();
+    EXPECT_EQ(shot.size(), QSize(1580, 936 + menu) * dpr);
+    const QImage& surface = window->tableWidget().surface().image();
+    const QRect yourCards(25, 275, 146, cardHeight); // in table pixels
+    const QRect onSurface = times(yourCards, surface.devicePixelRatio());
+    const QRect onShot =
+        times(yourCards, surface.devicePixelRatio()).translated(0, qRound(menu * dpr));
+    EXPECT_TRUE(samePixels(shot.copy(onShot), surface.copy(onSurface)));
+
+    const QByteArray file = qgetenv("QUILLANE_SCREENSHOT");
+    if (!file.isEmpty()) {
+        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(file)));
+    }
+}
+
 } // namespace
