@@ -106,6 +106,11 @@ void FocusFollower::followDialog(QWidget& dialog, QEvent::Type type) {
     QPointer<QWidget> back = focusUnderDialogs.back().second;
     focusUnderDialogs.pop_back();
     if (back == nullptr) {
+        // Nothing had the focus (every button off at the end of a match): the table's window
+        // takes the keys again, and the action that opened the dialog places the focus.
+        if (dialog.parentWidget() != nullptr && dialog.parentWidget()->window() == table.window()) {
+            table.window()->activateWindow();
+        }
         return;
     }
     // The window under the dialog becomes active again, also where no window manager does it.

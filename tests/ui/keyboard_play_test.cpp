@@ -263,6 +263,26 @@ TEST_F(KeyboardPlayTest, TheMenuOpensWithAltLettersAndF10) {
 
 namespace {
 
+// New game deals a hand, and the focus goes where a deal leaves it, whichever button had it:
+// Check/Call, so that Space or Return there calls and never raises.
+TEST_F(KeyboardPlayTest, NewGameLeavesTheFocusOnCheckCallAsDealDoes) {
+    for (const char* before : {"btnbet", "btnpass", "btnstay"}) {
+        ASSERT_TRUE(tabTo(game.button(before)));
+        press(Qt::Key_N, Qt::ControlModifier);
+        EXPECT_TRUE(boxSeen(QStringLiteral("Are you sure?")));
+        EXPECT_EQ(focus(), game.button("btnstay")) << "from " << before;
+    }
+    // A match that is over has every button off: New game brings the focus back to the table.
+    for (int key = 0; key < 20000 && !matchOver(); ++key) {
+        press(handOver() ? Qt::Key_D : game.button("btnbet")->isEnabled() ? Qt::Key_R : Qt::Key_C);
+    }
+    ASSERT_TRUE(matchOver());
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(focus(), game.button("btnstay"));
+    press(Qt::Key_Space);
+    EXPECT_EQ(game.state().street, 2) << "Space called: the flop is out";
+}
+
 TEST_F(KeyboardPlayTest, CtrlQClosesTheWindow) {
     press(Qt::Key_Q);
     EXPECT_TRUE(game.window().isVisible()) << "Q alone is no key of the game";
