@@ -1,6 +1,7 @@
 #include "ui/hand_log_window.h"
 
 #include "flow/hand_log.h"
+#include "ui/box_width.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -179,6 +180,7 @@ bool HandLogWindow::saveReplay(const QString& path) {
             QStringLiteral("The replay cannot be written to %1: %2").arg(path, file.errorString()),
             QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
+        widenForCaption(box);
         box.exec();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "ui/qt_view.h"
 
 #include "core/table_geometry.h"
+#include "ui/box_width.h"
 #include "ui/horizontal_spinner.h"
 #include "ui/options_panel_widget.h"
 #include "ui/paint_watcher.h"
@@ -31,6 +32,7 @@ bool answer(QMessageBox::StandardButtons buttons, std::string_view text, std::st
             QWidget& parent, QMessageBox::StandardButton wanted) {
     QMessageBox box(QMessageBox::NoIcon, boxTitle(caption), toQString(text), buttons, &parent);
     box.setTextFormat(Qt::PlainText);
+    widenForCaption(box);
     return box.exec() == wanted;
 }
 
