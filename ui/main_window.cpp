@@ -65,16 +65,16 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
     new KeyboardShortcuts(*this, *tableArea, *panel);
     FocusMarkStyle::markButtons(*tableArea);
     new HeldKeyGuard(this);
+    // Before start-up, so that the first hand is painted at the size it is shown at. Only read
+    // here; written only when the player picks a size.
+    sizeChoice = new TableSizeChoice(
+        *this, *tableArea, readSetting(*table, Setting::tablesize),
+        [this](std::int32_t percent) { (void)writeSetting(*table, Setting::tablesize, percent); });
 
     startedOk = startup(*table);
     new FocusFollower(*tableArea, *panel, *menuBar(),
                       [this] { return log.hands().empty() ? 0 : log.hands().back().number; });
     recorder->begin(*table);
-    // Read after start-up, which reads and writes the game's values first; written only when
-    // the player picks a size.
-    sizeChoice = new TableSizeChoice(
-        *this, *tableArea, readSetting(*table, Setting::tablesize),
-        [this](std::int32_t percent) { (void)writeSetting(*table, Setting::tablesize, percent); });
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
     }

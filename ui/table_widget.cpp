@@ -130,7 +130,9 @@ bool TableWidget::matchRatio() {
 
 void TableWidget::setScale(qreal factor) {
     tableScale = factor;
-    if (shownOnce && matchRatio() && fullRepaint) {
+    // Before the first showing the game paints into the surface as it is: at the new ratio
+    // from the start, it need not be painted again when it is shown.
+    if (matchRatio() && shownOnce && fullRepaint) {
         fullRepaint();
     }
     update();

@@ -32,7 +32,8 @@ public:
     std::function<void()> fullRepaint;
 
     // The table size as a factor (1 at 100 %). The widgets on the table are placed by the
-    // window; this starts the surface again at its new ratio once the table is shown.
+    // window; this starts the surface again at its new ratio, painted anew once the table is
+    // shown.
     void setScale(qreal factor);
     qreal scale() const { return tableScale; }
     // Brings the part of the table, in table pixels, to the screen again.

@@ -1,3 +1,5 @@
+#include "core/settings_keys.h"
+#include "settings/settings_file.h"
 #include "ui/main_window.h"
 #include "ui/table_widget.h"
 
@@ -68,6 +70,25 @@ void StartupToFirstFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The same at a kept table size in percent: the window, its widgets and the surface grow, and
+// the cards are made for the ratio. At 200 % on a screen of normal density the surface holds
+// four times the pixels and the cards are the twice-as-large artwork.
+void StartupToFirstFrameAtTableSize(benchmark::State& state) {
+    const SettingsKey& size = settingsKey(Setting::tablesize);
+    const SettingsFile settings(SettingsFile::defaultPath());
+    if (settings.writeint(size.section, size.key, static_cast<std::int32_t>(state.range(0)))) {
+        state.SkipWithError("the settings file cannot be written");
+        return;
+    }
+    timeToFirstFrame(state, [] {
+        auto window = std::make_unique<MainWindow>([] { return 12345u; });
+        QWidget* table = &window->tableWidget();
+        return std::pair<std::unique_ptr<QWidget>, QWidget*>(std::move(window), table);
+    });
+    (void)settings.writeint(size.section, size.key, size.fallback);
+}
+BENCHMARK(StartupToFirstFrameAtTableSize)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // Beside StartupToFirstFrame: a bare window of the same client size, from its construction to
 // its first painted frame, inside the same running program. What the toolkit's start (fonts,
