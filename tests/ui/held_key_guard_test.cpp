@@ -13,6 +13,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -103,15 +105,18 @@ enum class RepeatKind { marked, pairsOfTheSameMoment };
 
 // A key held down from `time`: the first press, then `repeats` repeats of the kind, 40 ms
 // apart; it stays down.
-void holdKey(Qt::Key key, ulong time, int repeats, RepeatKind kind) {
-    sendKey(QEvent::KeyPress, key, time);
+void holdKey(Qt::Key key, ulong time, int repeats, RepeatKind kind, QWidget* on = nullptr) {
+    const auto send = [on](QEvent::Type type, Qt::Key pressed, ulong at, bool marked = false) {
+        sendKeyTo(on != nullptr ? on : QApplication::focusWidget(), type, pressed, at, marked);
+    };
+    send(QEvent::KeyPress, key, time);
     for (int i = 1; i <= repeats; ++i) {
         const ulong at = time + 500 + 40 * static_cast<ulong>(i);
         if (kind == RepeatKind::marked) {
-            sendKey(QEvent::KeyPress, key, at, true);
+            send(QEvent::KeyPress, key, at, true);
         } else {
-            sendKey(QEvent::KeyRelease, key, at);
-            sendKey(QEvent::KeyPress, key, at);
+            send(QEvent::KeyRelease, key, at);
+            send(QEvent::KeyPress, key, at);
         }
     }
 }
@@ -148,6 +153,33 @@ TEST_P(HeldKey, TheLetterOfAnActionButtonActsOncePerPress) {
     holdKey(Qt::Key_C, 1000, 30, GetParam());
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(game.state().street, 2) << "the flop, and no further";
+}
+
+// Holding Return in the Initial cash field of the game's options applies the value once: one
+// confirmation, one "enter" line in the replay of the match.
+TEST_P(HeldKey, ReturnHeldInTheInitialCashFieldEntersOnce) {
+    GameWindow game;
+    game.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window()));
+    game.trigger("Options1");
+    auto* money = findNamed<QLineEdit>(game.window(), "money");
+    money->setFocus();
+    money->setText(QStringLiteral("1500"));
+    // The keys go to the field, where the focus comes back after each box.
+    holdKey(Qt::Key_Return, 1000, 12, GetParam(), money);
+    sendKeyTo(money, QEvent::KeyRelease, Qt::Key_Return, 2000);
+    std::istringstream replay(game.window().replayText());
+    int enters = 0;
+    for (std::string line; std::getline(replay, line);) {
+        enters += line == "enter" ? 1 : 0;
+    }
+    EXPECT_EQ(enters, 1);
+    int confirmations = 0;
+    for (const ModalAnswerer::Box& box : game.answerer.boxes) {
+        confirmations += box.text == QStringLiteral("New initial cash value confirmation") ? 1 : 0;
+    }
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_EQ(game.state().initialcash, 1500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Repeats, HeldKey,
