@@ -7,11 +7,13 @@
 #include "ui/table_widget.h"
 #include "window_driver.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -231,6 +233,33 @@ TEST(TableSizeTest, TheLargerWindowShowsTheTableUnderItsLabels) {
     const QByteArray file = qgetenv("QUILLANE_SCREENSHOT");
     if (!file.isEmpty()) {
         EXPECT_TRUE(shot.save(QString::fromLocal8Bit(file)));
+    }
+}
+
+// The options panel at 150 %: every control as much larger, the radio marks with their text, and
+// every caption whole inside its control.
+TEST(TableSizeTest, TheOptionsPanelGrowsWithItsMarksAndCaptions) {
+    const auto window = startWith("[Display]\nTableSize=150\n");
+    findNamed<QAction>(*window, "Options1")->trigger();
+    QApplication::processEvents();
+    auto* panel = findNamed<QWidget>(*window, "Panel1");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->geometry(), QRect(240, 48, 662, 542));
+    for (QRadioButton* radio : panel->findChildren<QRadioButton*>()) {
+        EXPECT_GE(radio->height(), radio->sizeHint().height()) << radio->objectName().toStdString();
+        EXPECT_GE(radio->width(), radio->sizeHint().width()) << radio->objectName().toStdString();
+        EXPECT_GE(radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio),
+                  QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) * 3 / 2);
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->window() == window.get() && !button->text().isEmpty()) {
+            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
+                << button->objectName().toStdString();
+        }
+    }
+    const QByteArray file = qgetenv("QUILLANE_SCREENSHOT_PANEL");
+    if (!file.isEmpty()) {
+        EXPECT_TRUE(window->grab().toImage().save(QString::fromLocal8Bit(file)));
     }
 }
 
