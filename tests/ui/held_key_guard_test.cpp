@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
@@ -180,6 +182,31 @@ TEST_P(HeldKey, ReturnHeldInTheInitialCashFieldEntersOnce) {
     }
     EXPECT_EQ(confirmations, 1);
     EXPECT_EQ(game.state().initialcash, 1500);
+}
+
+// In a field a held letter still types again and again; in a text that cannot be edited (the
+// hand log) the letter is the game's key, and its repeat runs nothing.
+TEST_P(HeldKey, TypesInAFieldAndRunsNoShortcutFromAReadOnlyText) {
+    HeldKeyGuard guard;
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    auto* log = new QPlainTextEdit(&window);
+    log->setReadOnly(true);
+    int ran = 0;
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_C), &window);
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, [&ran] { ++ran; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    field->setFocus();
+    holdKey(Qt::Key_A, 1000, 5, RepeatKind::marked, field);
+    EXPECT_EQ(field->text(), QStringLiteral("aaaaaa"));
+
+    log->setFocus();
+    holdKey(Qt::Key_C, 3000, 12, GetParam(), log);
+    EXPECT_EQ(ran, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Repeats, HeldKey,
