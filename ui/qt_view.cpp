@@ -32,6 +32,9 @@ bool answer(QMessageBox::StandardButtons buttons, std::string_view text, std::st
             QWidget& parent, QMessageBox::StandardButton wanted) {
     QMessageBox box(QMessageBox::NoIcon, boxTitle(caption), toQString(text), buttons, &parent);
     box.setTextFormat(Qt::PlainText);
+    // A window of its own does not take the font of the one it belongs to: the box shows its
+    // text at the table's size.
+    box.setFont(parent.font());
     widenForCaption(box);
     return box.exec() == wanted;
 }

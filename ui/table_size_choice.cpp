@@ -89,6 +89,7 @@ void TableSizeChoice::openSizes() {
     QDialog box(&window);
     box.setObjectName(QStringLiteral("TableSizeBox"));
     box.setWindowTitle(QStringLiteral("Table size"));
+    box.setFont(window.font());
     auto* layout = new QVBoxLayout(&box);
     layout->addWidget(
         new QLabel(QStringLiteral("The whole table, its text and its cards, at this size:"), &box));

@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -170,6 +172,10 @@ TEST(TableSizeTest, TheWindowOfSizesPicksAtOnce) {
         QTest::mouseClick(larger, Qt::LeftButton, Qt::NoModifier, QPoint(6, larger->height() / 2));
         EXPECT_EQ(window->tableSize().percent(), 200) << "at once, with the window still open";
         seen = true;
+        const QByteArray file = qgetenv("QUILLANE_SCREENSHOT_SIZES");
+        if (!file.isEmpty()) {
+            EXPECT_TRUE(box->grab().toImage().save(QString::fromLocal8Bit(file)));
+        }
         QTest::keyClick(box, Qt::Key_Escape);
     });
     window->menuBar()->findChild<QAction*>(QStringLiteral("TableSize1"))->trigger();
@@ -261,6 +267,25 @@ TEST(TableSizeTest, TheOptionsPanelGrowsWithItsMarksAndCaptions) {
     if (!file.isEmpty()) {
         EXPECT_TRUE(window->grab().toImage().save(QString::fromLocal8Bit(file)));
     }
+}
+
+// The game's boxes show their text at the table's size too.
+TEST(TableSizeTest, TheGamesBoxesShowTheirTextAtTheTableSize) {
+    const auto window = startWith("[Display]\nTableSize=200\n");
+    findNamed<QAction>(*window, "Options1")->trigger();
+    findNamed<QLineEdit>(*window, "money")->setText(QStringLiteral("abc"));
+    int pixels = 0;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        pixels = box->font().pixelSize();
+        box->accept();
+    });
+    clickButton(findNamed<QPushButton>(*window, "enter"));
+    EXPECT_EQ(text, QStringLiteral("Invalid value"));
+    EXPECT_EQ(pixels, 22);
 }
 
 } // namespace
