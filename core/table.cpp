@@ -4,13 +4,14 @@
 
 #include <string>
 
-std::int32_t readSetting(const Table& table, Setting setting) {
-    const SettingsKey& row = settingsKey(setting);
+namespace {
+template <typename Id>
+std::int32_t readKept(const Table& table, const KeptValue<Id>& row) {
     return table.settings.readint(row.section, row.key, row.fallback);
 }
 
-bool writeSetting(Table& table, Setting setting, std::int32_t value) {
-    const SettingsKey& row = settingsKey(setting);
+template <typename Id>
+bool writeKept(Table& table, const KeptValue<Id>& row, std::int32_t value) {
     if (const auto error = table.settings.writeint(row.section, row.key, value)) {
         // The toolkit's default error box: it has no caption of its own, so the window's title
         // shows, as on every box without one.
@@ -24,6 +25,23 @@ bool writeSetting(Table& table, Setting setting, std::int32_t value) {
     }
     return true;
 }
+} // namespace
+
+std::int32_t readSetting(const Table& table, Setting setting) {
+    return readKept(table, settingsKey(setting));
+}
+
+std::int32_t readSetting(const Table& table, DisplaySetting setting) {
+    return readKept(table, settingsKey(setting));
+}
+
+bool writeSetting(Table& table, Setting setting, std::int32_t value) {
+    return writeKept(table, settingsKey(setting), value);
+}
+
+bool writeSetting(Table& table, DisplaySetting setting, std::int32_t value) {
+    return writeKept(table, settingsKey(setting), value);
+}
 
 void showNumber(Table& table, LabelId label, std::int32_t value) {
     table.view.setText(label, std::to_string(value));
@@ -34,5 +52,5 @@ void showBankroll(Table& table, std::int32_t seatcode) {
 }
 
 void showPot(Table& table) {
-    showNumber(table, LabelId::betsize, table.state.pot);
+    showNumber(table, LabelId::pot, table.state.pot);
 }

@@ -1,6 +1,7 @@
 #include "ui/hand_log_window.h"
 
 #include "flow/hand_log.h"
+#include "settings/atomic_replace.h"
 #include "ui/box_width.h"
 
 #include <QFile>
@@ -169,16 +170,15 @@ void HandLogWindow::refresh() {
 }
 
 bool HandLogWindow::saveReplay(const QString& path) {
-    QFile file(path);
-    const std::string replay = replayText();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(replay.data(), static_cast<qint64>(replay.size())) !=
-            static_cast<qint64>(replay.size()) ||
-        !file.flush()) {
-        QMessageBox box(
-            QMessageBox::Warning, QStringLiteral("Save replay"),
-            QStringLiteral("The replay cannot be written to %1: %2").arg(path, file.errorString()),
-            QMessageBox::Ok, this);
+    // Through a temporary file renamed over the old one: a failed save leaves an earlier replay
+    // of that name whole.
+    const Replacement saved =
+        replaceAtomically(QFile::encodeName(path).toStdString(), replayText());
+    if (saved.failure) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Save replay"),
+                        QStringLiteral("The replay cannot be written to %1: %2")
+                            .arg(path, QString::fromStdString(*saved.failure)),
+                        QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         widenForCaption(box);
         box.exec();

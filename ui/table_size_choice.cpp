@@ -1,40 +1,40 @@
 #include "ui/table_size_choice.h"
 
 #include "core/table_sizes.h"
+#include "flow/game_keys.h"
+#include "ui/named_child.h"
 #include "ui/table_widget.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace {
-struct StepItem {
-    const char* name;
-    // Plus is a shifted key on most keyboards: Ctrl with the key under it works as well.
-    QList<QKeySequence> keys;
-    std::int32_t (*next)(std::int32_t percent);
-};
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-// The keys work wherever the window has the focus.
-void addStep(QWidget& window, const StepItem& item, TableSizeChoice& choice) {
-    auto* action = new QAction(&window);
-    action->setObjectName(QString::fromLatin1(item.name));
-    action->setShortcuts(item.keys);
-    // One press, one step.
-    action->setAutoRepeat(false);
-    QObject::connect(action, &QAction::triggered, &choice,
-                     [&choice, next = item.next] { choice.choose(next(choice.percent())); });
-    window.addAction(action);
+// The keys that step the size, one line each as the rules window's Keys page lists them.
+QString sizeKeys() {
+    QStringList lines;
+    for (const GameKey& key : gameKeys) {
+        const bool sizing = key.command == WindowCommand::largerTable ||
+                            key.command == WindowCommand::smallerTable ||
+                            key.command == WindowCommand::normalTable;
+        if (sizing && !key.does.empty()) {
+            lines << latin1(key.listed) + QStringLiteral(": ") + latin1(key.does);
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 // As far in as it takes to keep the whole window on its screen, where the screen is large
@@ -59,30 +59,13 @@ TableSizeChoice::TableSizeChoice(QMainWindow& window, TableWidget& table, std::i
                                  std::function<void(std::int32_t)> keep)
     : QObject(&window), window(window), table(table), scaler(window), keep(std::move(keep)),
       current(normalTableSize) {
-    addKeys();
+    connect(controlObject<QAction>(window, ControlId::tableSizeItem), &QAction::triggered, this,
+            &TableSizeChoice::openSizes);
     show(tableSizeOrNormal(kept));
 }
 
 QString TableSizeChoice::itemName(std::int32_t percent) {
     return QStringLiteral("TableSize%1").arg(percent);
-}
-
-void TableSizeChoice::addKeys() {
-    const StepItem steps[] = {
-        {"TableLarger",
-         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-         largerTableSize},
-        {"TableSmaller", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, smallerTableSize},
-        {"TableNormal",
-         {QKeySequence(Qt::CTRL | Qt::Key_0)},
-         [](std::int32_t) { return normalTableSize; }},
-    };
-    for (const StepItem& step : steps) {
-        addStep(window, step, *this);
-    }
-    QAction* item = window.menuBar()->addAction(QStringLiteral("&Table size"));
-    item->setObjectName(QStringLiteral("TableSize1"));
-    connect(item, &QAction::triggered, this, &TableSizeChoice::openSizes);
 }
 
 void TableSizeChoice::openSizes() {
@@ -102,8 +85,7 @@ void TableSizeChoice::openSizes() {
         layout->addWidget(item);
     }
     connect(sizes, &QButtonGroup::idClicked, this, [this](int size) { choose(size); });
-    layout->addWidget(
-        new QLabel(QStringLiteral("Ctrl+Plus: larger, Ctrl+Minus: smaller, Ctrl+0: 100 %"), &box));
+    layout->addWidget(new QLabel(sizeKeys(), &box));
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, &box);
     connect(close, &QDialogButtonBox::rejected, &box, &QDialog::reject);
     layout->addWidget(close);

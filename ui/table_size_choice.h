@@ -7,14 +7,12 @@
 #include <cstdint>
 #include <functional>
 
-class QAction;
 class QMainWindow;
 class TableWidget;
 
 // The table size the player picks: the window with its table, texts and cards grows to it at
-// once. The menu bar's "Table size" opens a small window that lists the sizes; Ctrl+Plus and
-// Ctrl+Minus step through them and Ctrl+0 goes back to 100 %. Only a pick that changes the size
-// is kept.
+// once. The menu bar's "Table size" opens a small window that lists the sizes; the game's keys
+// (Ctrl+Plus, Ctrl+Minus, Ctrl+0) step through them. Only a pick that changes the size is kept.
 class TableSizeChoice : public QObject {
 public:
     // Shows the window at the size it was kept at (any size not offered: 100 %). `keep` stores a
@@ -32,7 +30,6 @@ public:
     void openSizes();
 
 private:
-    void addKeys();
     void show(std::int32_t percent);
 
     QMainWindow& window;

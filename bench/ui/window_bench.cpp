@@ -1,6 +1,8 @@
 #include "core/settings_keys.h"
+#include "flow/controls.h"
 #include "settings/settings_file.h"
 #include "ui/main_window.h"
+#include "ui/named_child.h"
 #include "ui/table_widget.h"
 
 #include <QAction>
@@ -43,8 +45,6 @@ bool waitForPaint(PaintWatcher& watcher) {
     return watcher.painted;
 }
 
-// From the construction of the window (settings read and written, first hand dealt) to its
-// first painted frame.
 // From the construction of a window that `make` builds to its first painted frame; the window
 // goes again outside the timing.
 template <typename Make>
@@ -62,6 +62,8 @@ void timeToFirstFrame(benchmark::State& state, Make make) {
     }
 }
 
+// From the construction of the game's window (settings read and written, first hand dealt) to
+// its first painted frame.
 void StartupToFirstFrame(benchmark::State& state) {
     timeToFirstFrame(state, [] {
         auto window = std::make_unique<MainWindow>([] { return 12345u; });
@@ -75,7 +77,7 @@ BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 // the cards are made for the ratio. At 200 % on a screen of normal density the surface holds
 // four times the pixels and the cards are the twice-as-large artwork.
 void StartupToFirstFrameAtTableSize(benchmark::State& state) {
-    const SettingsKey& size = settingsKey(Setting::tablesize);
+    const DisplaySettingsKey& size = settingsKey(DisplaySetting::tableSize);
     const SettingsFile settings(SettingsFile::defaultPath());
     if (settings.writeint(size.section, size.key, static_cast<std::int32_t>(state.range(0)))) {
         state.SkipWithError("the settings file cannot be written");
@@ -123,9 +125,9 @@ void CallToRepaintedTable(benchmark::State& state) {
     window.tableWidget().installEventFilter(&watcher);
     window.show();
     waitForPaint(watcher);
-    QPushButton* call = window.findChild<QPushButton*>(QStringLiteral("btnstay"));
-    QPushButton* deal = window.findChild<QPushButton*>(QStringLiteral("btnnew"));
-    QAction* newGame = window.findChild<QAction*>(QStringLiteral("Pokervariant1"));
+    QPushButton* call = controlObject<QPushButton>(window, ControlId::checkCallButton);
+    QPushButton* deal = controlObject<QPushButton>(window, ControlId::dealButton);
+    QAction* newGame = controlObject<QAction>(window, ControlId::newGameItem);
     std::int64_t unpainted = 0;
     for (auto _ : state) {
         if (!call->isEnabled()) {

@@ -151,7 +151,8 @@ TEST_P(HeldKey, TheLetterOfAnActionButtonActsOncePerPress) {
     game.window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window()));
     int calls = 0;
-    QObject::connect(game.button("btnstay"), &QPushButton::clicked, [&calls] { ++calls; });
+    QObject::connect(game.button(ButtonId::checkCall), &QPushButton::clicked,
+                     [&calls] { ++calls; });
     holdKey(Qt::Key_C, 1000, 30, GetParam());
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(game.state().street, 2) << "the flop, and no further";

@@ -2,6 +2,7 @@
 #include "core/table_sizes.h"
 #include "settings/settings_file.h"
 #include "ui/main_window.h"
+#include "ui/named_child.h"
 #include "ui/table_pictures.h"
 #include "ui/table_size_choice.h"
 #include "ui/table_widget.h"
@@ -49,7 +50,7 @@ std::unique_ptr<MainWindow> startWith(const std::optional<std::string>& settings
 }
 
 void pressKey(MainWindow& window, int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-    QTest::keyClick(window.tableWidget().button(ButtonId::btnstay), static_cast<Qt::Key>(key),
+    QTest::keyClick(window.tableWidget().button(ButtonId::checkCall), static_cast<Qt::Key>(key),
                     modifiers);
     QApplication::processEvents();
 }
@@ -83,15 +84,15 @@ TEST_P(KeptTableSize, OpensTheWindowAtIt) {
     EXPECT_DOUBLE_EQ(table.surface().ratio(), table.devicePixelRatioF() * factor);
     EXPECT_EQ(window->size(), QSize(table.width(), table.height() + window->menuBar()->height()));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window is not resizable";
-    EXPECT_EQ(table.button(ButtonId::btnbet)->geometry(), times(QRect(136, 408, 57, 25), factor));
-    EXPECT_EQ(table.label(LabelId::lblpinhcash)->pos(),
+    EXPECT_EQ(table.button(ButtonId::raise)->geometry(), times(QRect(136, 408, 57, 25), factor));
+    EXPECT_EQ(table.label(LabelId::pinheadCash)->pos(),
               times(QRect(696, 224, 0, 0), factor).topLeft());
     EXPECT_EQ(findNamed<QWidget>(*window, "Panel1")->geometry(),
               times(QRect(160, 32, 441, 361), factor));
     EXPECT_EQ(findNamed<QWidget>(*window, "money")->geometry(),
               times(QRect(112, 16, 73, 21), factor));
-    EXPECT_EQ(table.label(LabelId::cash)->font().pixelSize(), qRound(11 * factor));
-    EXPECT_EQ(table.label(LabelId::theresult)->font().pixelSize(), qRound(16 * factor));
+    EXPECT_EQ(table.label(LabelId::yourCash)->font().pixelSize(), qRound(11 * factor));
+    EXPECT_EQ(table.label(LabelId::result)->font().pixelSize(), qRound(16 * factor));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,10 +179,36 @@ TEST(TableSizeTest, TheWindowOfSizesPicksAtOnce) {
         }
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    window->menuBar()->findChild<QAction*>(QStringLiteral("TableSize1"))->trigger();
+    controlObject<QAction>(*window, ControlId::tableSizeItem)->trigger();
     EXPECT_TRUE(seen);
     EXPECT_EQ(window->tableSize().percent(), 200);
     EXPECT_EQ(window->tableWidget().size(), QSize(1580, 936));
+}
+
+// T opens the same window, with the size the table has now marked; a size's key steps the
+// table from there, and the window of sizes shows the new size when it opens again.
+TEST(TableSizeTest, TOpensTheWindowOfSizesAtTheSizeShown) {
+    auto window = startWith(std::nullopt);
+    pressKey(*window, Qt::Key_Plus);
+    QStringList marked;
+    const auto readMarkAndClose = [&marked] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->objectName(), QStringLiteral("TableSizeBox"));
+        for (const QRadioButton* item : box->findChildren<QRadioButton*>()) {
+            if (item->isChecked()) {
+                marked << item->objectName();
+            }
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, readMarkAndClose);
+    pressKey(*window, Qt::Key_T, Qt::NoModifier);
+    pressKey(*window, Qt::Key_Plus);
+    QTimer::singleShot(0, readMarkAndClose);
+    pressKey(*window, Qt::Key_T, Qt::NoModifier);
+    EXPECT_EQ(marked, (QStringList{"TableSize150", "TableSize200"}));
+    EXPECT_EQ(window->tableSize().percent(), 200);
 }
 
 // At every size a card on the table is its picture pixel for pixel, made once for the ratio
@@ -218,11 +245,12 @@ TEST(TableSizeTest, TheLargerWindowShowsTheTableUnderItsLabels) {
     const auto window = startWith("[Display]\nTableSize=200\n");
     for (int hand = 0; hand < 3; ++hand) {
         for (int click = 0;
-             click < 20 && window->tableWidget().button(ButtonId::btnstay)->isEnabled(); ++click) {
-            clickButton(window->tableWidget().button(ButtonId::btnstay));
+             click < 20 && window->tableWidget().button(ButtonId::checkCall)->isEnabled();
+             ++click) {
+            clickButton(window->tableWidget().button(ButtonId::checkCall));
         }
         if (hand < 2) {
-            clickButton(window->tableWidget().button(ButtonId::btnnew));
+            clickButton(window->tableWidget().button(ButtonId::deal));
         }
     }
     const QImage shot = window->grab().toImage();
