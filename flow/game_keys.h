@@ -48,6 +48,7 @@ inline constexpr GameKey gameKeys[] = {
     {"Esc",    "",           "",                             ControlId::closeButton,     WindowCommand::none,         "",                           false},
     {"F1",     "F1",         "These rules",                  ControlId::rulesItem,       WindowCommand::none,         "",                           false},
     {"L",      "L",          "The hand log",                 ControlId::handLogItem,     WindowCommand::none,         "",                           true},
+    {"S",      "S",          "Statistics",                   ControlId::statisticsItem,  WindowCommand::none,         "",                           true},
     {"T",      "T",          "The table sizes",              ControlId::tableSizeItem,   WindowCommand::none,         "",                           true},
     {"Ctrl++", "Ctrl+Plus",  "A larger table (Ctrl+= too)",  std::nullopt,               WindowCommand::largerTable,  "",                           false},
     // Plus is a shifted key on most keyboards: Ctrl with the key under it works as well.

@@ -278,6 +278,8 @@ TEST_F(KeyboardPlayTest, TheMenuOpensWithAltLettersAndF10) {
     EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::tableSizeItem))
         << "the menu wraps";
     press(Qt::Key_Left);
+    EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::statisticsItem));
+    press(Qt::Key_Left);
     EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::handLogItem));
     press(Qt::Key_Left);
     ASSERT_EQ(menu->activeAction()->objectName(), itemName(ControlId::rulesItem));

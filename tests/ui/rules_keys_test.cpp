@@ -44,8 +44,9 @@ TEST(RulesKeysTest, TheKeysButtonListsTheKeysInPlaceOfTheRulesAndBack) {
         }
     }
     for (const char* text :
-         {"D", "Deal", "C", "Check / Call", "R", "Raise", "F", "Fold", "Ctrl+N", "New game", "O",
-          "F1", "Ctrl+Q", "Quit", "T", "Ctrl+Plus", "Ctrl+Minus", "Ctrl+0"}) {
+         {"D",      "Deal",      "C",          "Check / Call", "R",      "Raise", "F", "Fold",
+          "Ctrl+N", "New game",  "O",          "F1",           "Ctrl+Q", "Quit",  "S", "Statistics",
+          "T",      "Ctrl+Plus", "Ctrl+Minus", "Ctrl+0"}) {
         EXPECT_TRUE(lines.contains(QString::fromLatin1(text))) << text;
     }
 
