@@ -119,7 +119,10 @@ std::string ReplayScript::text() const {
 }
 
 void storeHeaderSettings(const ReplayHeader& header, const SettingsStore& store) {
+    std::vector<SettingChange> changes;
     for (const auto& [setting, value] : header.settings) {
-        (void)store.writeint(settingsKey(setting).section, settingsKey(setting).key, value);
+        changes.push_back(
+            SettingChange{settingsKey(setting).section, settingsKey(setting).key, value});
     }
+    (void)store.writeints(changes.data(), changes.size());
 }

@@ -8,6 +8,8 @@ common=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugin
 testing=(clang-format libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev)
 # What checks the package and its files: dpkg-shlibdeps, the validators, the manual page reader.
 testing+=(dpkg-dev desktop-file-utils appstream man-db file)
+# The settings and replay tests stop a copy of the game at a chosen system call.
+testing+=(strace)
 # The desktop check: keys sent to the real window under a virtual X server, and the table read
 # back through the accessibility bus.
 desktop=(xvfb xdotool python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin)

@@ -48,6 +48,7 @@ public:
     RulesWindow& rulesWindow() const { return *rules; }
     QtView& qtView() const { return *view; }
     const HandLog& handLog() const { return log; }
+    const SettingsFile& settingsFile() const { return settings; }
     HandLogWindow& handLogWindow() const { return *logWindow; }
     // The match so far as a table script that plays it back.
     std::string replayText() const;

@@ -1,5 +1,6 @@
 // quillane-script: plays the game from a script of commands, without a window or through the
 // real one, and prints the whole observable state after every command as one JSON line.
+#include "settings/atomic_replace.h"
 #include "tools/script/invocation.h"
 #include "tools/script/script_runner.h"
 #include "tools/script/script_session.h"
@@ -10,6 +11,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;

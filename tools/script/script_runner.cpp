@@ -66,6 +66,11 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptO
 
 int finishScript(const ScriptDriver& driver, const Invocation& invocation, int status,
                  std::ostream& out) {
+    // A change the game was told it made but could not write is lost: said, and not a success.
+    if (const std::optional<std::string> lost = driver.finishSettings()) {
+        out << errorLine(invocation.ini, *lost) << '\n';
+        status = exitcode::startFailed;
+    }
     out.flush();
     if (invocation.log) {
         std::ofstream log(*invocation.log, std::ios::binary);

@@ -30,6 +30,7 @@ public:
     const TableState& state() const override { return tableState; }
     Screen screen(bool withPainted) const override;
     const HandLog& log() const override { return handLog; }
+    std::optional<std::string> finishSettings() const override;
 
     RecordingView& view() { return recordingView; }
     const RecordingView& view() const { return recordingView; }

@@ -74,11 +74,8 @@ ReplayPlayer::ReplayPlayer(std::vector<std::string> scriptLines, std::int32_t fi
       clock(header.clock.value_or(0)) {
     const std::filesystem::path settingsPath =
         std::filesystem::path(settingsFolder.path().toStdString()) / "quillane.ini";
-    const SettingsFile settings(settingsPath);
     // A file that cannot be written fails start-up, which writes every value again.
-    for (const auto& [setting, value] : header.settings) {
-        (void)settings.writeint(settingsKey(setting).section, settingsKey(setting).key, value);
-    }
+    storeHeaderSettings(header, SettingsFile(settingsPath));
     game = std::make_unique<MainWindow>([this] { return clock; }, settingsPath);
 }
 
