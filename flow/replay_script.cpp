@@ -1,6 +1,7 @@
 #include "flow/replay_script.h"
 
 #include "flow/script_command.h"
+#include "settings/capped_read.h"
 
 #include <charconv>
 
@@ -125,4 +126,37 @@ void storeHeaderSettings(const ReplayHeader& header, const SettingsStore& store)
             SettingChange{settingsKey(setting).section, settingsKey(setting).key, value});
     }
     (void)store.writeints(changes.data(), changes.size());
+}
+
+std::vector<std::string> scriptLines(std::string_view text) {
+    if (text.substr(0, byteOrderMark.size()) == byteOrderMark) {
+        text.remove_prefix(byteOrderMark.size());
+    }
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+ScriptFile readScriptFile(const std::filesystem::path& file) {
+    CappedRead read = readCapped(file, scriptSizeLimit);
+    ScriptFile script;
+    switch (read.status) {
+    case CappedRead::Status::read:
+        script.lines = scriptLines(read.text);
+        break;
+    case CappedRead::Status::missing:
+    case CappedRead::Status::failed:
+    case CappedRead::Status::tooBig:
+        script.refusal = read.why;
+        break;
+    }
+    return script;
 }

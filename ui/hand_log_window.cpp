@@ -1,6 +1,7 @@
 #include "ui/hand_log_window.h"
 
 #include "flow/hand_log.h"
+#include "settings/write_target.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -167,17 +168,16 @@ void HandLogWindow::refresh() {
     }
 }
 
+std::optional<std::string> HandLogWindow::writeReplay(const QString& path) const {
+    return replaceWholeFile(QFile::encodeName(path).toStdString(), replayText());
+}
+
 bool HandLogWindow::saveReplay(const QString& path) {
-    QFile file(path);
-    const std::string replay = replayText();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(replay.data(), static_cast<qint64>(replay.size())) !=
-            static_cast<qint64>(replay.size()) ||
-        !file.flush()) {
-        QMessageBox box(
-            QMessageBox::Warning, QStringLiteral("Save replay"),
-            QStringLiteral("The replay cannot be written to %1: %2").arg(path, file.errorString()),
-            QMessageBox::Ok, this);
+    if (const std::optional<std::string> why = writeReplay(path)) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Save replay"),
+                        QStringLiteral("The replay cannot be written to %1: %2")
+                            .arg(path, QString::fromStdString(*why)),
+                        QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return false;

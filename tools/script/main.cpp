@@ -1,14 +1,16 @@
 // quillane-script: plays the game from a script of commands, without a window or through the
 // real one, and prints the whole observable state after every command as one JSON line.
+#include "flow/replay_script.h"
 #include "settings/atomic_replace.h"
+#include "settings/capped_read.h"
 #include "tools/script/invocation.h"
 #include "tools/script/script_runner.h"
 #include "tools/script/script_session.h"
 #include "tools/script/state_line.h"
 #include "tools/script_window/window_script.h"
 
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
@@ -20,13 +22,17 @@ int main(int argc, char** argv) {
         std::cout << error << '\n';
         return exitcode::badInput;
     }
-    std::ifstream file;
+    // A script file is read whole before anything runs: a regular file only, never more than a
+    // replay's limit, and never waiting on a pipe.
+    std::istringstream file;
     if (invocation->script) {
-        file.open(*invocation->script);
-        if (!file) {
-            std::cout << errorLine(*invocation->script, "cannot open the script file") << '\n';
+        CappedRead read = readCapped(*invocation->script, scriptSizeLimit);
+        if (read.status != CappedRead::Status::read) {
+            std::cout << errorLine(*invocation->script, "cannot open the script file: " + read.why)
+                      << '\n';
             return exitcode::badInput;
         }
+        file.str(std::move(read.text));
     }
     std::istream& in = invocation->script ? static_cast<std::istream&>(file) : std::cin;
     const ScriptOptions options{invocation->painted, invocation->clockGiven};
