@@ -88,13 +88,15 @@ void ReplayScript::clockRead(std::uint32_t clock) {
         ScriptCommand setClock;
         setClock.kind = CommandKind::clock;
         setClock.number = clock;
-        inputs.push_back(scriptLine(setClock));
+        inputs += scriptLine(setClock);
+        inputs += '\n';
         lastClock = clock;
     }
 }
 
 void ReplayScript::input(std::string command) {
-    inputs.push_back(std::move(command));
+    inputs += command;
+    inputs += '\n';
 }
 
 std::string ReplayScript::text() const {
@@ -112,11 +114,7 @@ std::string ReplayScript::text() const {
         out += std::string(settingTag) + std::string(key.section) + " " + std::string(key.key) +
                " " + std::to_string(startValues[i]) + "\n";
     }
-    for (const std::string& command : inputs) {
-        out += command;
-        out += '\n';
-    }
-    return out;
+    return out + inputs;
 }
 
 void storeHeaderSettings(const ReplayHeader& header, const SettingsStore& store) {

@@ -82,7 +82,6 @@ public:
     // One input of the player, as the table script's command ("deal", "money 500").
     void input(std::string command);
 
-    const std::vector<std::string>& commands() const { return inputs; }
     std::string text() const;
 
 private:
@@ -91,5 +90,7 @@ private:
     std::uint32_t lastClock = 0;
     std::vector<std::uint32_t> newGameClocks;
     std::array<std::int32_t, 10> startValues{};
-    std::vector<std::string> inputs;
+    // One command a line. A long session makes hundreds of thousands of them: kept as one
+    // text, they cost their bytes, not a string object each.
+    std::string inputs;
 };

@@ -1,5 +1,6 @@
 #include "ui/options_panel_widget.h"
 
+#include "ui/bounded_undo.h"
 #include "ui/horizontal_spinner.h"
 
 #include <QButtonGroup>
@@ -44,6 +45,7 @@ QLineEdit* edit(const char* name, const char* text, QRect geometry, QWidget* par
     auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(geometry);
+    boundUndoHistory(*edit);
     return edit;
 }
 
