@@ -2,15 +2,14 @@
 // real one, and prints the whole observable state after every command as one JSON line.
 #include "flow/replay_script.h"
 #include "settings/atomic_replace.h"
-#include "settings/capped_read.h"
 #include "tools/script/invocation.h"
+#include "tools/script/script_file.h"
 #include "tools/script/script_runner.h"
 #include "tools/script/script_session.h"
 #include "tools/script/state_line.h"
 #include "tools/script_window/window_script.h"
 
 #include <iostream>
-#include <sstream>
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
@@ -22,19 +21,18 @@ int main(int argc, char** argv) {
         std::cout << error << '\n';
         return exitcode::badInput;
     }
-    // A script file is read whole before anything runs: a regular file only, never more than a
-    // replay's limit, and never waiting on a pipe.
-    std::istringstream file;
+    // A script file is a regular file of at most a replay's limit, and opening it never waits.
+    ScriptFileBuffer buffer;
+    std::istream file(&buffer);
     if (invocation->script) {
-        CappedRead read = readCapped(*invocation->script, scriptSizeLimit);
-        if (read.status != CappedRead::Status::read) {
-            std::cout << errorLine(*invocation->script, "cannot open the script file: " + read.why)
+        if (const std::optional<std::string> why =
+                buffer.open(*invocation->script, scriptSizeLimit)) {
+            std::cout << errorLine(*invocation->script, "cannot open the script file: " + *why)
                       << '\n';
             return exitcode::badInput;
         }
-        file.str(std::move(read.text));
     }
-    std::istream& in = invocation->script ? static_cast<std::istream&>(file) : std::cin;
+    std::istream& in = invocation->script ? file : std::cin;
     const ScriptOptions options{invocation->painted, invocation->clockGiven};
     if (invocation->window) {
         // The application's arguments are the program's name alone: the script's options are
