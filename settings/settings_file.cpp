@@ -327,10 +327,7 @@ SettingsFile::Attempt SettingsFile::writeWaitingChanges() const {
     IniText text(std::move(old.text));
     bool changed = false;
     for (const PendingChanges::Change& change : changes) {
-        if (text.value(change.section, change.key) != std::string_view(change.value)) {
-            text.setValue(change.section, change.key, change.value);
-            changed = true;
-        }
+        changed = text.setValue(change.section, change.key, change.value) || changed;
     }
     if (!changed) {
         const std::lock_guard<std::mutex> hold(guard);
