@@ -50,8 +50,10 @@ public:
     StoppedCopy(const std::filesystem::path& ini, const std::filesystem::path& script) {
         tracer = ::fork();
         if (tracer == 0) {
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            ::dup2(quiet, STDOUT_FILENO);
+            const int log = ::open((ini.parent_path() / "a.out").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            ::dup2(log, STDOUT_FILENO);
+            ::dup2(log, STDERR_FILENO);
             ::execlp("strace", "strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
                      "inject=fsync:signal=SIGSTOP:when=1", QUILLANE_SCRIPT_PATH, "--ini",
                      ini.c_str(), script.c_str(), static_cast<char*>(nullptr));
@@ -93,12 +95,14 @@ public:
             }
         }
     }
-    // True when the game ran to its end and exited 0.
-    bool finished() {
-        int status = 0;
-        const bool waited = ::waitpid(tracer, &status, 0) == tracer;
+    // The wait status of strace, which ends as the game does: 0 when it ran to its end.
+    int finished() {
+        int status = -1;
+        if (::waitpid(tracer, &status, 0) != tracer) {
+            status = -1;
+        }
         tracer = -1;
-        return waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return status;
     }
 
 private:
@@ -163,7 +167,7 @@ TEST_F(SettingsCopies, AStoppedWriterDoesNotUndoTheChangeOfTheCopyThatWaitedForI
     // Long enough for a copy that gives up waiting after two seconds to write without the lock.
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     a.resume();
-    EXPECT_TRUE(a.finished());
+    EXPECT_EQ(a.finished(), 0) << contents(folder / "a.out").value_or("");
     const std::string lines = readLines(output, 3);
     EXPECT_TRUE(exitedWell(b)) << lines;
     EXPECT_NE(lines.find("\"backimage\": 53"), std::string::npos) << lines;
@@ -180,6 +184,7 @@ TEST_F(SettingsCopies, ManyCopiesWaitingForAStoppedWriterLoseNoKey) {
     put(folder / "a.script", "");
     StoppedCopy a(ini(), folder / "a.script");
     ASSERT_TRUE(a.stopped()) << "strace could not stop the first copy";
+    std::filesystem::remove(folder / "a.out"); // the folder holds only the settings at the end
 
     int told[2];
     ASSERT_EQ(::pipe(told), 0);
@@ -208,7 +213,7 @@ TEST_F(SettingsCopies, ManyCopiesWaitingForAStoppedWriterLoseNoKey) {
         << "the copies waited for the lock";
     ::close(told[0]);
     a.resume();
-    EXPECT_TRUE(a.finished());
+    EXPECT_EQ(a.finished(), 0);
     int failed = 0;
     for (const pid_t child : children) {
         failed += exitedWell(child) ? 0 : 1;

@@ -1,9 +1,8 @@
 #include "ui/keyboard_shortcuts.h"
 
 #include "ui/main_window.h"
+#include "ui/named_child.h"
 #include "ui/options_panel_widget.h"
-#include "ui/table_keys.h"
-#include "ui/table_widget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,49 +11,66 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <cassert>
 
 namespace {
-QAction* menuItem(const MainWindow& window, const char* name) {
-    return window.menuBar()->findChild<QAction*>(QString::fromLatin1(name));
-}
-
 // A key typed into an edit field belongs to the field, whatever shortcut it also is.
 bool typingInField() {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
 }
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 } // namespace
 
-KeyboardShortcuts::KeyboardShortcuts(MainWindow& window, TableWidget& table,
-                                     OptionsPanelWidget& panel)
+KeyboardShortcuts::KeyboardShortcuts(MainWindow& window, OptionsPanelWidget& panel)
     : QObject(&window), window(window) {
-    for (const ActionKey& action : actionKeys) {
-        QPushButton* button = table.button(action.button);
-        // click() does nothing on a disabled button, just as the mouse does nothing there.
-        addKey(QKeySequence(action.key), [button] {
-            if (!typingInField()) {
-                button->click();
-            }
-        });
-        button->setToolTip(QString::fromLatin1(action.tooltip));
-    }
-    const auto trigger = [&window](const char* name) {
-        return [action = menuItem(window, name)] { action->trigger(); };
-    };
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_N), trigger("Pokervariant1"));
-    addKey(QKeySequence(Qt::Key_O), [open = trigger("Options1")] {
-        if (!typingInField()) {
-            open();
-        }
-    });
-    addKey(QKeySequence(Qt::Key_F1), trigger("About"));
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [&window] { window.close(); });
-    addKey(QKeySequence(Qt::Key_F10), [this] { enterMenuBar(); });
     menu = window.menuBar();
     menuObject = menu;
     menu->installEventFilter(this);
-    // Only while the panel is shown: a shortcut of a hidden widget does not fire.
-    addKey(
-        QKeySequence(Qt::Key_Escape), [close = panel.closeButton()] { close->click(); }, &panel);
+    for (const GameKey& key : gameKeys) {
+        if (key.sequence.empty()) {
+            continue;
+        }
+        std::function<void()> press = key.control ? pressing(*key.control) : running(key.command);
+        if (key.letter) {
+            press = [press = std::move(press)] {
+                if (!typingInField()) {
+                    press();
+                }
+            };
+        }
+        // A panel's key works only while the panel is shown: a hidden widget's shortcut does
+        // not fire.
+        const bool onPanel = key.control && control(*key.control).kind == ControlKind::panelButton;
+        addKey(QKeySequence(latin1(key.sequence), QKeySequence::PortableText), std::move(press),
+               onPanel ? &panel : nullptr);
+        if (key.control && !key.tooltip.empty()) {
+            controlObject<QWidget>(window, *key.control)->setToolTip(latin1(key.tooltip));
+        }
+    }
+}
+
+std::function<void()> KeyboardShortcuts::pressing(ControlId id) const {
+    if (control(id).kind == ControlKind::menuItem) {
+        return [action = controlObject<QAction>(window, id)] { action->trigger(); };
+    }
+    // click() does nothing on a disabled button, just as the mouse does nothing there.
+    return [button = controlObject<QAbstractButton>(window, id)] { button->click(); };
+}
+
+std::function<void()> KeyboardShortcuts::running(WindowCommand command) {
+    switch (command) {
+    case WindowCommand::quit:
+        return [this] { window.close(); };
+    case WindowCommand::openMenuBar:
+        return [this] { enterMenuBar(); };
+    case WindowCommand::none:
+        break;
+    }
+    assert(false && "a key that works no control runs a window command");
+    return [] {};
 }
 
 void KeyboardShortcuts::addKey(const QKeySequence& key, std::function<void()> press,

@@ -1,6 +1,7 @@
 // The control table names the window's widgets: the window wires each row by its name, and the
 // script driver clicks the same widgets, so every row must name exactly one widget of its kind.
 #include "flow/controls.h"
+#include "flow/game_keys.h"
 #include "ui/main_window.h"
 #include "window_driver.h"
 
@@ -8,11 +9,13 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 qsizetype widgetsNamed(const MainWindow& window, const Control& row) {
-    const QString name = QString::fromLatin1(row.name.data(), int(row.name.size()));
+    const QString name = QString::fromLatin1(row.objectName.data(), int(row.objectName.size()));
     switch (row.kind) {
     case ControlKind::tableButton:
     case ControlKind::panelButton:
@@ -32,7 +35,25 @@ qsizetype widgetsNamed(const MainWindow& window, const Control& row) {
 TEST(Controls, EachRowNamesOneWidgetOfItsKind) {
     GameWindow game;
     for (const Control& row : controls) {
-        EXPECT_EQ(widgetsNamed(game.window(), row), 1) << row.name;
+        EXPECT_EQ(widgetsNamed(game.window(), row), 1) << row.objectName;
+    }
+}
+
+// Each key of the key table reads as one key of Qt's, and the window has one shortcut for it.
+TEST(Controls, EachKeyOfTheKeyTableIsAShortcutOfTheWindow) {
+    GameWindow game;
+    const QList<QShortcut*> shortcuts = game.window().findChildren<QShortcut*>();
+    for (const GameKey& key : gameKeys) {
+        if (key.sequence.empty()) {
+            continue;
+        }
+        const QString text = QString::fromLatin1(key.sequence.data(), int(key.sequence.size()));
+        const QKeySequence sequence(text, QKeySequence::PortableText);
+        EXPECT_EQ(sequence.count(), 1) << key.sequence;
+        EXPECT_EQ(sequence.toString(QKeySequence::PortableText), text) << key.sequence;
+        const auto same = std::count_if(shortcuts.begin(), shortcuts.end(),
+                                        [&](const QShortcut* s) { return s->key() == sequence; });
+        EXPECT_EQ(same, 1) << key.sequence;
     }
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "tools/script/invocation.h"
 #include "tools/script/state_line.h"
 
+#include <exception>
 #include <fstream>
 #include <istream>
 #include <optional>
@@ -15,7 +16,13 @@ bool readLine(std::istream& in, std::string& line, bool& tooLong) {
     line.clear();
     std::streambuf& source = *in.rdbuf();
     for (;;) {
-        const int next = source.sbumpc();
+        int next = 0;
+        try {
+            next = source.sbumpc();
+        } catch (const std::exception&) {
+            in.setstate(std::ios::badbit); // a file stream's read error (a folder, say)
+            return false;
+        }
         if (next == std::char_traits<char>::eof()) {
             if (line.empty()) {
                 in.setstate(std::ios::eofbit);
