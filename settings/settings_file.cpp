@@ -204,6 +204,7 @@ std::optional<std::string> SettingsFile::storeChanges(const SettingChange* chang
     // the write is refused.
     std::vector<PendingChanges::Change> added;
     std::vector<PendingChanges::Change> before;
+    std::optional<WriteTarget> target; // looked up once, when a change needs the file read
     {
         const std::lock_guard<std::mutex> hold(guard);
         for (std::size_t i = 0; i < count; ++i) {
@@ -231,11 +232,13 @@ std::optional<std::string> SettingsFile::storeChanges(const SettingChange* chang
             if (rememberedValue(file, change.section, change.key) == decimal) {
                 continue;
             }
-            const WriteTarget target = writeTargetOf(file);
-            if (target.refusal) {
-                return target.refusal;
+            if (!target) {
+                target = writeTargetOf(file);
             }
-            const auto stored = currentValue(target.file, change.section, change.key);
+            if (target->refusal) {
+                return target->refusal;
+            }
+            const auto stored = currentValue(target->file, change.section, change.key);
             if (leftAloneBecause) {
                 return std::nullopt;
             }

@@ -54,6 +54,7 @@ public:
                                    O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             ::dup2(log, STDOUT_FILENO);
             ::dup2(log, STDERR_FILENO);
+            withoutLeakCheck();
             ::execlp("strace", "strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
                      "inject=fsync:signal=SIGSTOP:when=1", QUILLANE_SCRIPT_PATH, "--ini",
                      ini.c_str(), script.c_str(), static_cast<char*>(nullptr));

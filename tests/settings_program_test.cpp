@@ -73,7 +73,7 @@ TEST_F(SettingsProgram, TheFirstStartWritesTheFileInOneReplacement) {
     const int status = runScript(ini(),
                                  {"strace", "-f", "-qq", "-o", trace.string(), "-e",
                                   "trace=rename,renameat,renameat2,fsync,fdatasync"},
-                                 [] {})
+                                 withoutLeakCheck)
                            .status;
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(contents(ini()), firstRunText);
