@@ -57,6 +57,7 @@ public:
     RulesWindow& rulesWindow() const { return *rules; }
     QtView& qtView() const { return *view; }
     const HandLog& handLog() const { return log; }
+    const SettingsFile& settingsFile() const { return settings; }
     HandLogWindow& handLogWindow() const { return *logWindow; }
     StatisticsWindow& statisticsWindow() const { return *statistics; }
     const HandRecorder& handRecorder() const { return *hands; }
