@@ -1,9 +1,9 @@
 #include "flow/chance_option.h"
 
 bool chancesShown(const Table& table) {
-    return readSetting(table, Setting::showchances) == 1;
+    return readSetting(table, DisplaySetting::showChances) == 1;
 }
 
 bool keepChancesShown(Table& table, bool shown) {
-    return writeSetting(table, Setting::showchances, shown ? 1 : 0);
+    return writeSetting(table, DisplaySetting::showChances, shown ? 1 : 0);
 }

@@ -25,6 +25,7 @@ class QtView;
 class ReplayRecorder;
 class RulesWindow;
 class StatisticsWindow;
+class TableSizeChoice;
 class TableWidget;
 
 // The game's one window, Form1: the table with its labels and buttons, the menu (New game,
@@ -57,11 +58,13 @@ public:
     RulesWindow& rulesWindow() const { return *rules; }
     QtView& qtView() const { return *view; }
     const HandLog& handLog() const { return log; }
+    const SettingsFile& settingsFile() const { return settings; }
     HandLogWindow& handLogWindow() const { return *logWindow; }
     StatisticsWindow& statisticsWindow() const { return *statistics; }
     const HandRecorder& handRecorder() const { return *hands; }
     // Null when the game keeps no history.
     HistoryWriter* historyWriter() const { return history.get(); }
+    TableSizeChoice& tableSize() const { return *sizeChoice; }
     ChanceDisplay& chanceDisplay() const { return *chances; }
     // The match so far as a table script that plays it back.
     std::string replayText() const;
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<ReplayRecorder> recorder;
     HandLogWindow* logWindow = nullptr;
     StatisticsWindow* statistics = nullptr;
+    TableSizeChoice* sizeChoice = nullptr;
     ChanceDisplay* chances = nullptr;
     bool startedOk = false;
 };

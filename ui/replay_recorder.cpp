@@ -92,8 +92,8 @@ std::uint32_t ReplayRecorder::clockRead(std::uint32_t clock) {
 
 void ReplayRecorder::begin(const Table& game) {
     SettingValues values{};
-    for (std::size_t i = 0; i < matchSettings.size(); ++i) {
-        values[i] = readSetting(game, matchSettings[i]);
+    for (std::size_t i = 0; i < allSettings.size(); ++i) {
+        values[i] = readSetting(game, allSettings[i]);
     }
     script.begin(gameVersion, startClock, values);
     for (const Control& control : controls) {

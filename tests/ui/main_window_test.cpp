@@ -128,16 +128,16 @@ TEST(MainWindowTest, IsAFixedBlackWindowTitledQuillaneWithTheTableUnderTheMenu) 
         EXPECT_EQ(action->menu(), nullptr) << "no submenus";
     }
     EXPECT_EQ(captions, (QStringList{"New game", "Options", "About", "Hand log", "Statistics",
-                                     "Show my chances"}));
-    EXPECT_EQ(mnemonics,
-              (QList<QKeySequence>{
-                  QKeySequence(Qt::ALT | Qt::Key_N), QKeySequence(Qt::ALT | Qt::Key_O),
-                  QKeySequence(Qt::ALT | Qt::Key_A), QKeySequence(Qt::ALT | Qt::Key_H),
-                  QKeySequence(Qt::ALT | Qt::Key_S), QKeySequence(Qt::ALT | Qt::Key_C)}));
+                                     "Table size", "Show my chances"}));
+    EXPECT_EQ(mnemonics, (QList<QKeySequence>{
+                             QKeySequence(Qt::ALT | Qt::Key_N), QKeySequence(Qt::ALT | Qt::Key_O),
+                             QKeySequence(Qt::ALT | Qt::Key_A), QKeySequence(Qt::ALT | Qt::Key_H),
+                             QKeySequence(Qt::ALT | Qt::Key_S), QKeySequence(Qt::ALT | Qt::Key_T),
+                             QKeySequence(Qt::ALT | Qt::Key_C)}));
     QStringList items;
-    for (const ControlId id :
-         {ControlId::newGameItem, ControlId::optionsItem, ControlId::rulesItem,
-          ControlId::handLogItem, ControlId::statisticsItem, ControlId::showChancesItem}) {
+    for (const ControlId id : {ControlId::newGameItem, ControlId::optionsItem, ControlId::rulesItem,
+                               ControlId::handLogItem, ControlId::statisticsItem,
+                               ControlId::tableSizeItem, ControlId::showChancesItem}) {
         items << QString::fromLatin1(control(id).objectName.data());
     }
     EXPECT_EQ(names, items);
