@@ -1,7 +1,9 @@
 #include "ui/keyboard_shortcuts.h"
 
+#include "ui/hand_log_window.h"
 #include "ui/main_window.h"
 #include "ui/options_panel_widget.h"
+#include "ui/reader_speech.h"
 #include "ui/table_keys.h"
 #include "ui/table_widget.h"
 
@@ -27,10 +29,11 @@ bool typingInField() {
 KeyboardShortcuts::KeyboardShortcuts(MainWindow& window, TableWidget& table,
                                      OptionsPanelWidget& panel)
     : QObject(&window), window(window) {
+    HandLogWindow& log = window.handLogWindow();
     for (const ActionKey& action : actionKeys) {
         QPushButton* button = table.button(action.button);
         // click() does nothing on a disabled button, just as the mouse does nothing there.
-        addKey(QKeySequence(action.key), [button] {
+        addGameKey(QKeySequence(action.key), [button] {
             if (!typingInField()) {
                 button->click();
             }
@@ -40,14 +43,21 @@ KeyboardShortcuts::KeyboardShortcuts(MainWindow& window, TableWidget& table,
     const auto trigger = [&window](const char* name) {
         return [action = menuItem(window, name)] { action->trigger(); };
     };
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_N), trigger("Pokervariant1"));
-    addKey(QKeySequence(Qt::Key_O), [open = trigger("Options1")] {
+    addGameKey(QKeySequence(Qt::CTRL | Qt::Key_N), trigger("Pokervariant1"));
+    addGameKey(QKeySequence(Qt::Key_O), [open = trigger("Options1")] {
         if (!typingInField()) {
             open();
         }
     });
-    addKey(QKeySequence(Qt::Key_F1), trigger("About"));
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [&window] { window.close(); });
+    addGameKey(QKeySequence(Qt::Key_F1), trigger("About"));
+    addGameKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [&window] { window.close(); });
+    addGameKey(QKeySequence(Qt::Key_W), [&window] {
+        if (!typingInField()) {
+            window.readerSpeech().sayWholeTable();
+        }
+    });
+    // The table has L as its menu item's own key; the log window raises itself with it.
+    addKey(QKeySequence(Qt::Key_L), trigger("HandLog1"), &log);
     addKey(QKeySequence(Qt::Key_F10), [this] { enterMenuBar(); });
     menu = window.menuBar();
     menuObject = menu;
@@ -55,6 +65,16 @@ KeyboardShortcuts::KeyboardShortcuts(MainWindow& window, TableWidget& table,
     // Only while the panel is shown: a shortcut of a hidden widget does not fire.
     addKey(
         QKeySequence(Qt::Key_Escape), [close = panel.closeButton()] { close->click(); }, &panel);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        addKey(
+            key, [&log] { log.close(); }, &log);
+    }
+}
+
+void KeyboardShortcuts::addGameKey(const QKeySequence& key, const std::function<void()>& press) {
+    addKey(key, press);
+    addKey(key, press, &window.handLogWindow());
 }
 
 void KeyboardShortcuts::addKey(const QKeySequence& key, std::function<void()> press,

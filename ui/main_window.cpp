@@ -14,6 +14,7 @@
 #include "ui/named_child.h"
 #include "ui/options_panel_widget.h"
 #include "ui/qt_view.h"
+#include "ui/reader_speech.h"
 #include "ui/replay_recorder.h"
 #include "ui/rules_window.h"
 #include "ui/table_accessibility.h"
@@ -55,13 +56,17 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
     nameControls(*tableArea, *panel);
     recorder = std::make_unique<ReplayRecorder>(*view);
     Clock recordedClock = [this, clock = std::move(clock)] { return recorder->clockRead(clock()); };
-    table =
-        std::make_unique<Table>(Table{tableState, *view, settings, std::move(recordedClock), log});
+    listeners.add(log);
+    listeners.add(spoken);
+    table = std::make_unique<Table>(
+        Table{tableState, *view, settings, std::move(recordedClock), listeners});
     tableArea->fullRepaint = [this] { redraw(*table); };
     rules = std::make_unique<RulesWindow>();
     logWindow = new HandLogWindow(
         log, [this] { return replayText(); }, this);
     log.lineAdded = [this] { logWindow->logGrew(); };
+    speech = new ReaderSpeech(spoken, tableState, *tableArea);
+    speech->speakIn(*logWindow);
     connectHandlers();
     new KeyboardShortcuts(*this, *tableArea, *panel);
     FocusMarkStyle::markButtons(*tableArea);

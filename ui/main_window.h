@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/table.h"
+#include "core/table_listeners.h"
 #include "core/table_state.h"
 #include "flow/hand_log.h"
+#include "flow/spoken_play.h"
 #include "settings/settings_file.h"
 #include "ui/table_pictures.h"
 
@@ -17,14 +19,15 @@ class HandLogWindow;
 struct Control;
 class OptionsPanelWidget;
 class QtView;
+class ReaderSpeech;
 class ReplayRecorder;
 class RulesWindow;
 class TableWidget;
 
 // The game's one window, Form1: the table with its labels and buttons, the menu (New game,
 // Options, About, Hand log) and the options panel. It owns the one table state, the settings
-// file, the clock, the view the game reaches the screen through, the hand log and the replay of
-// the match; its construction starts the game.
+// file, the clock, the view the game reaches the screen through, the hand log, what the screen
+// reader hears and the replay of the match; its construction starts the game.
 class MainWindow : public QMainWindow {
 public:
     using Clock = std::function<std::uint32_t()>;
@@ -49,6 +52,7 @@ public:
     QtView& qtView() const { return *view; }
     const HandLog& handLog() const { return log; }
     HandLogWindow& handLogWindow() const { return *logWindow; }
+    ReaderSpeech& readerSpeech() const { return *speech; }
     // The match so far as a table script that plays it back.
     std::string replayText() const;
 
@@ -61,6 +65,8 @@ private:
     TableState tableState;
     SettingsFile settings;
     HandLog log;
+    SpokenPlay spoken;
+    TableListeners listeners;
     TablePictures pictures;
     TableWidget* tableArea = nullptr;
     OptionsPanelWidget* panel = nullptr;
@@ -69,5 +75,6 @@ private:
     std::unique_ptr<RulesWindow> rules;
     std::unique_ptr<ReplayRecorder> recorder;
     HandLogWindow* logWindow = nullptr;
+    ReaderSpeech* speech = nullptr;
     bool startedOk = false;
 };

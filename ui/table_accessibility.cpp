@@ -1,7 +1,7 @@
 #include "ui/table_accessibility.h"
 
+#include "core/card_words.h"
 #include "core/seat_table.h"
-#include "ui/card_words.h"
 #include "ui/table_widget.h"
 
 #include <QAccessibleWidget>

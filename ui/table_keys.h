@@ -35,8 +35,14 @@ inline constexpr KeyLine keyLines[] = {
     {"Ctrl+N",   "New game"},
     {"O",        "Options (Escape closes them)"},
     {"F1",       "These rules"},
+    {"W",        "Where am I: the whole table read out"},
     {"L",        "The hand log"},
+    {"Ctrl+S",   "Save the replay (in the hand log)"},
+    {"Escape",   "Close the hand log (also Ctrl+W)"},
     {"Ctrl+Q",   "Quit"},
     {"Alt, F10", "The menu"},
+    {"Tab",      "The next button"},
+    {"Space",    "Press the button with the focus"},
+    {"Return",   "Press it too, or a field's Enter"},
 };
 // clang-format on

@@ -1,6 +1,6 @@
+#include "core/card_words.h"
 #include "core/seat_table.h"
 #include "core/table_state.h"
-#include "ui/card_words.h"
 #include "ui/horizontal_spinner.h"
 #include "ui/main_window.h"
 #include "ui/table_widget.h"
