@@ -4,6 +4,7 @@
 #include "flow/controls.h"
 #include "flow/startup.h"
 #include "ui/accessible_names.h"
+#include "ui/field_accessibility.h"
 #include "ui/focus_follower.h"
 #include "ui/focus_mark_style.h"
 #include "ui/game_fonts.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
 
     tableArea = new TableWidget(this);
     setCentralWidget(tableArea);
+    FieldAccessibility::installRole();
     panel = new OptionsPanelWidget(tableArea);
     buildMenu();
     // Fixed size: the client area under the menu bar is the table's 790 x 468 pixels.
