@@ -37,8 +37,10 @@ TEST(RulesKeysTest, TheKeysButtonListsTheKeysInPlaceOfTheRulesAndBack) {
         lines << label->text();
         EXPECT_LE(label->geometry().right(), keys->width()) << label->text().toStdString();
     }
-    for (const char* text : {"D", "Deal", "C", "Check / Call", "R", "Raise", "F", "Fold", "Ctrl+N",
-                             "New game", "O", "F1", "Ctrl+Q", "Quit"}) {
+    for (const char* text :
+         {"D",      "Deal",     "C",   "Check / Call", "R",      "Raise",   "F", "Fold",
+          "Ctrl+N", "New game", "O",   "F1",           "Ctrl+Q", "Quit",    "W", "L",
+          "Ctrl+S", "Escape",   "Tab", "Space",        "Return", "Alt, F10"}) {
         EXPECT_TRUE(lines.contains(QString::fromLatin1(text))) << text;
     }
 
