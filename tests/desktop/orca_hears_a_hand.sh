@@ -5,7 +5,7 @@
 # one has turned the board and ended. The spoken text must tell your cards, the board, an
 # opponent's action, the pot and the result; W must read the whole table, the Initial cash field
 # must be read with its whole value, and the hand log window must be read as a window whose
-# lines Orca speaks. Every service is started here and stopped on exit. On failure it prints what
+# lines Orca speaks, and a box must be read as a dialog. Every service is started here and stopped on exit. On failure it prints what
 # was spoken.
 # Usage: tests/desktop/orca_hears_a_hand.sh [path/to/quillane]
 set -euo pipefail
@@ -35,6 +35,8 @@ fail() {
   echo "orca check FAILED: $*"
   echo "--- what Orca spoke:"
   cat "$spoken" || true
+  echo "--- Orca's and speech-dispatcher's own words:"
+  tail -n 5 "$work/orca.log" "$work/speechd.log" "$work/speechd/speech-dispatcher.log" 2>/dev/null || true
   exit 1
 }
 
@@ -80,10 +82,11 @@ pids+=($!)
 # The spoken text as one line, from a byte offset on.
 heard() { tail -c "+$((${1:-0} + 1))" "$spoken" | tr '\n' ' ' | tr -s ' '; }
 mark() { stat -c %s "$spoken"; }
-# Waits until the text spoken since the mark matches the pattern (extended regular expression).
+# Waits until the text spoken since the mark matches the pattern (extended regular expression),
+# ten seconds or as many tenths as the fourth argument says.
 wait_heard() {
-  local from=$1 pattern=$2 what=$3
-  for _ in $(seq 100); do
+  local from=$1 pattern=$2 what=$3 tenths=${4:-100}
+  for _ in $(seq "$tenths"); do
     heard "$from" | grep -Eq -- "$pattern" && return 0
     sleep 0.1
   done
@@ -100,7 +103,7 @@ settle() {
 }
 key() { xdotool key --delay 60 "$@"; }
 
-wait_heard 0 "Screen reader on" "Orca did not start speaking"
+wait_heard 0 "Screen reader on" "Orca did not start speaking" 400
 
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$game" >"$work/game.log" 2>&1 &
@@ -186,7 +189,23 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 xdotool search --onlyvisible --name '^Hand log$' >/dev/null 2>&1 && fail "Escape closed the hand log"
+settle
+
+# A box of the game is read as Orca reads any dialog; the new match is heard once it is closed.
+xdotool windowactivate --sync "$window"
+from=$(mark)
+box_start=$from
+key ctrl+n
+wait_heard "$from" "New game.*Are you sure\?" "Ctrl+N: the New game box read out"
+settle
+from=$(mark)
+key Return
+wait_heard "$from" "New game: every seat has 1200\. Your cards: $card, $card\." \
+  "Yes: the new match heard"
+settle
 
 echo "orca check: one hand as Orca spoke it:"
 sed 's/^/  /' "$work/hand"
+echo "orca check: the New game box and the new match as Orca spoke them:"
+echo "  $(heard "$box_start")"
 echo "orca check: Orca speaks the game OK"
