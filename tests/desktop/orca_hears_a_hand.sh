@@ -75,8 +75,14 @@ pids+=($!)
 for _ in $(seq 100); do [[ -S "$socket" ]] && break; sleep 0.1; done
 [[ -S "$socket" ]] || fail "speech-dispatcher did not start"
 
+# Orca will not start while another process of the user is named orca, whatever its session:
+# where it can, it runs in a process namespace of its own, so that checks run at once on one
+# machine do not stop each other.
+alone=()
+unshare --pid --fork --kill-child --mount-proc true 2>/dev/null &&
+  alone=(unshare --pid --fork --kill-child --mount-proc)
 XDG_RUNTIME_DIR=$work/runtime SPEECHD_ADDRESS="unix_socket:$socket" \
-  orca --user-prefs "$work/orca" >"$work/orca.log" 2>&1 &
+  "${alone[@]}" orca --user-prefs "$work/orca" >"$work/orca.log" 2>&1 &
 pids+=($!)
 
 # The spoken text as one line, from a byte offset on.
