@@ -42,14 +42,14 @@ struct ActionWords {
 // By SeatAction.
 // clang-format off
 constexpr ActionWords actionWords[] = {
-    {"small blind",                   "small blind",                  true},
-    {"big blind",                     "big blind",                    true},
+    {"pay the small blind",               "small blind",                      true},
+    {"pay the big blind",                 "big blind",                        true},
     {"have no money for the small blind", "has no money for the small blind", false},
     {"have no money for the big blind",   "has no money for the big blind",   false},
-    {"call",                          "calls",                        true},
-    {"check",                         "checks",                       false},
-    {"raise",                         "raises",                       true},
-    {"fold",                          "folds",                        false},
+    {"call",                              "calls",                            true},
+    {"check",                             "checks",                           false},
+    {"raise",                             "raises",                           true},
+    {"fold",                              "folds",                            false},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -103,10 +104,25 @@ void ReaderSpeech::flush() {
     if (Voice* voice = activeVoice()) {
         deliver(*voice, waiting);
         waiting.clear();
+        return;
+    }
+    // Tried again while it waits, besides whenever another window takes the focus.
+    if (!retrying) {
+        retrying = true;
+        QTimer::singleShot(retryMilliseconds, this, [this] {
+            retrying = false;
+            if (!waiting.isEmpty()) {
+                queue();
+            }
+        });
     }
 }
 
 ReaderSpeech::Voice* ReaderSpeech::activeVoice() {
+    // A box of the game is read by the screen reader as a dialog; the table waits for it.
+    if (QApplication::activeModalWidget() != nullptr) {
+        return nullptr;
+    }
     const QWidget* active = QApplication::activeWindow();
     for (Voice& voice : voices) {
         if (voice.window != nullptr && voice.window->window() == active) {

@@ -64,4 +64,6 @@ private:
     QString waiting;
     QString spoken;
     bool queued = false;
+    bool retrying = false;
+    static constexpr int retryMilliseconds = 200;
 };

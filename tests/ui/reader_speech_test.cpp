@@ -2,6 +2,7 @@
 // table on W, held back while a box is open; the hand log window's keys, role and name; the
 // options' fields read with their whole text.
 #include "core/table_state.h"
+#include "settings/settings_file.h"
 #include "ui/hand_log_window.h"
 #include "ui/main_window.h"
 #include "ui/options_panel_widget.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,7 +26,9 @@ struct HeardWindow {
 
     static void activate(QWidget& window) {
         window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window)) {
+        // The application's active window follows the platform's a little later.
+        const auto active = [&] { return QApplication::activeWindow() == &window; };
+        if (!QTest::qWaitForWindowActive(&window) || !QTest::qWaitFor(active)) {
             ADD_FAILURE() << "the window never became active";
         }
         QApplication::processEvents();
@@ -68,20 +72,25 @@ TEST(ReaderSpeechTest, EveryActionIsFollowedByItsNewsAndWReadsTheTable) {
 }
 
 TEST(ReaderSpeechTest, ALineWaitsWhileABoxIsOpenAndIsSpokenAfterIt) {
-    HeardWindow heard;
+    // The window alone, without the driver that answers every box at once.
+    std::filesystem::remove(SettingsFile::defaultPath());
+    MainWindow window([] { return std::uint32_t{20261222}; });
+    window.show();
+    HeardWindow::activate(window);
     QMessageBox box(QMessageBox::Information, QStringLiteral("Game over"),
-                    QStringLiteral("You win!"), QMessageBox::Ok, &heard.game.window());
+                    QStringLiteral("You win!"), QMessageBox::Ok, &window);
+    box.setWindowModality(Qt::ApplicationModal);
     box.show();
-    HeardWindow::activate(box);
-    heard.speech().say("Your chance to win: 40 in 100.");
-    QApplication::processEvents();
-    EXPECT_FALSE(has(heard.spoken(), "Your chance")) << "spoken over the box";
+    window.readerSpeech().say("Your chance to win: 40 in 100.");
+    QTest::qWait(300);
+    const auto spoken = [&] { return window.readerSpeech().lastSpoken().toStdString(); };
+    EXPECT_FALSE(has(spoken(), "Your chance")) << "spoken over the box";
     box.close();
-    HeardWindow::activate(heard.game.window());
-    QApplication::processEvents();
+    HeardWindow::activate(window);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return has(spoken(), "Your chance"); })) << spoken();
     const std::string line = "Your chance to win: 40 in 100.";
-    ASSERT_GE(heard.spoken().size(), line.size());
-    EXPECT_EQ(heard.spoken().substr(heard.spoken().size() - line.size()), line);
+    ASSERT_GE(spoken().size(), line.size());
+    EXPECT_EQ(spoken().substr(spoken().size() - line.size()), line);
 }
 
 TEST(ReaderSpeechTest, TheHandLogIsANamedWindowThatPlaysByTheGamesKeysAndClosesByItsOwn) {
