@@ -11,7 +11,6 @@
 #include "tests/table_under_test.h"
 
 #include <gtest/gtest.h>
-#include <regex>
 
 namespace {
 std::string words(const Card& card) {
@@ -61,9 +60,12 @@ std::string spokenAction(const HandLog::Entry& entry) {
     return name;
 }
 
-std::size_t count(const std::string& text, const std::regex& pattern) {
-    return static_cast<std::size_t>(
-        std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), {}));
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        found += 1;
+    }
+    return found;
 }
 } // namespace
 
@@ -125,7 +127,7 @@ TEST(SpokenPlay, EveryHandIsHeardAsTheLogHasIt) {
                 at = found + said.size();
             }
         }
-        EXPECT_EQ(count(all, std::regex("Money: you ")), ends);
+        EXPECT_EQ(count(all, "Money: you "), ends);
     }
 }
 
