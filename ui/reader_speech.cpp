@@ -101,6 +101,12 @@ void ReaderSpeech::flush() {
     if (waiting.isEmpty()) {
         return;
     }
+    // While the window is away (a replay played in the background) only the latest sentences
+    // are kept.
+    if (waiting.size() > heldCharacters) {
+        const auto cut = waiting.indexOf(QStringLiteral(". "), waiting.size() - heldCharacters);
+        waiting = cut < 0 ? waiting.right(heldCharacters) : waiting.mid(cut + 2);
+    }
     if (Voice* voice = activeVoice()) {
         deliver(*voice, waiting);
         waiting.clear();

@@ -66,4 +66,5 @@ private:
     bool queued = false;
     bool retrying = false;
     static constexpr int retryMilliseconds = 200;
+    static constexpr int heldCharacters = 1000;
 };

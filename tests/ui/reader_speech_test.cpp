@@ -91,6 +91,18 @@ TEST(ReaderSpeechTest, ALineWaitsWhileABoxIsOpenAndIsSpokenAfterIt) {
     const std::string line = "Your chance to win: 40 in 100.";
     ASSERT_GE(spoken().size(), line.size());
     EXPECT_EQ(spoken().substr(spoken().size() - line.size()), line);
+
+    // Held back for long, the text keeps only its latest whole sentences.
+    box.show();
+    for (int hand = 0; hand < 200; ++hand) {
+        window.readerSpeech().say("Sentence " + std::to_string(hand) + ".");
+    }
+    QTest::qWait(50);
+    box.close();
+    HeardWindow::activate(window);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return has(spoken(), "Sentence 199."); })) << spoken();
+    EXPECT_LE(spoken().size(), 1000u);
+    EXPECT_EQ(spoken().rfind("Sentence ", 0), 0u) << "cut inside a sentence: " << spoken();
 }
 
 TEST(ReaderSpeechTest, TheHandLogIsANamedWindowThatPlaysByTheGamesKeysAndClosesByItsOwn) {
