@@ -62,7 +62,10 @@ def listen(seconds):
     def heard(event):
         source = event.source
         try:
-            print(f"{event.type}\t{source.name}\t{source.description}", flush=True)
+            name = source.name
+            if source.getRole() == pyatspi.ROLE_IMAGE:
+                name = name.split(': ', 1)[0]  # a card area: its name holds its cards too
+            print(f"{event.type}\t{name}\t{source.description}", flush=True)
         except Exception:  # the object may be gone already
             pass
 
