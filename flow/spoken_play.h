@@ -15,7 +15,7 @@
 // what happened since the last time the news were taken ("Your cards: ace of spades, king of
 // hearts. Champ small blind 1, Pinhead big blind 2, Freak calls 2.") closed by what the human
 // may do now, and the whole table on demand. It listens to the table and reads the table state
-// only for the money and what a call costs.
+// only for the money, the pot and whose turn it is.
 class SpokenPlay : public TableListener {
 public:
     // Runs after every sentence it takes.
