@@ -70,15 +70,15 @@ public:
 private:
     std::int64_t playHand(Table& table) {
         std::int64_t clicks = 0;
-        if (view.button(ButtonId::btnnew).enabled) {
-            newgame(table);
-        } else if (!view.button(ButtonId::btnstay).enabled) {
+        if (view.button(ButtonId::deal).enabled) {
+            dealNextHand(table);
+        } else if (!view.button(ButtonId::checkCall).enabled) {
             ++seconds;
-            view.setFieldText(FieldId::money, "1200");
-            NewGame1Click(table);
+            view.setFieldText(FieldId::initialCash, "1200");
+            askForNewMatch(table);
         }
-        while (view.button(ButtonId::btnstay).enabled) {
-            playerstays(table);
+        while (view.button(ButtonId::checkCall).enabled) {
+            checkOrCall(table);
             ++clicks;
         }
         view.clearRecords();

@@ -35,7 +35,7 @@ struct DealtTable {
 // One whole showdown: six seven-card scorings, the names, the award and the labels.
 static void BM_Showdown(benchmark::State& run) {
     DealtTable t(7);
-    t.state.street = 5;
+    t.state.street = streetcode::handOver;
     for (auto _ : run) {
         for (const std::int32_t code : allSeats) {
             t.state.seat(code).bankroll = 1000;
@@ -50,12 +50,12 @@ BENCHMARK(BM_Showdown);
 // One opponent's answer on the flop: scoring, call table, peek test and the call or fold.
 static void BM_Answer(benchmark::State& run) {
     DealtTable t(11);
-    t.state.street = 2;
+    t.state.street = streetcode::flop;
     for (auto _ : run) {
         t.state.seat(seatcode::geek) = Seat{1000, false, false};
-        t.state.outcount = 0;
+        t.state.opponentsOut = 0;
         t.state.leadseat = seatcode::pinhead;
-        geekanswers(t.table);
+        answers(t.table, seatcode::geek);
         t.view.clearRecords();
         benchmark::DoNotOptimize(t.state.pot);
     }

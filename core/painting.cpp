@@ -23,8 +23,8 @@ void paintcards(Table& table) {
     TableState& state = table.state;
     const Seat& you = state.seat(seatcode::you);
     // The human folded and one opponent is left: it takes the pot without showing its cards.
-    state.quietwin = you.folded && state.outcount == 4;
-    const bool showOpponents = state.street == 5 && !state.quietwin;
+    state.quietwin = you.folded && state.opponentsOut == 4;
+    const bool showOpponents = state.street == streetcode::handOver && !state.quietwin;
 
     CardPlacements cards;
     for (std::int32_t i = 0; i < 2; ++i) {
@@ -42,7 +42,7 @@ void paintcards(Table& table) {
             const std::int32_t picture =
                 showOpponents
                     ? state.card(info.holeslots[static_cast<std::size_t>(i)]).pictureIndex()
-                    : state.backimage;
+                    : state.cardBack;
             cards.add(picture, info.cardx + offset, info.cardy);
         }
     }

@@ -8,14 +8,13 @@ RecordingView::RecordingView() {
         labels[i] = std::string(labelNames[i]);
         colours[i] = Colour::white;
     }
-    labels[indexOf(LabelId::playerstatus)].clear();
-    labels[indexOf(LabelId::theresult)].clear();
-    buttons[indexOf(ButtonId::btnnew)] = {"Deal", false};
-    buttons[indexOf(ButtonId::btnstay)] = {"Check", true};
-    buttons[indexOf(ButtonId::btnbet)] = {"Raise", true};
-    buttons[indexOf(ButtonId::btnpass)] = {"Fold", true};
-    fields[indexOf(FieldId::money)] = "1200";
-    fields[indexOf(FieldId::until)] = "1000";
+    labels[indexOf(LabelId::yourStatus)].clear();
+    labels[indexOf(LabelId::result)].clear();
+    for (std::size_t i = 0; i < buttonCount; ++i) {
+        buttons[i] = {std::string(buttonCaptions[i]), buttonsEnabledAtFirst[i]};
+    }
+    fields[indexOf(FieldId::initialCash)] = "1200";
+    fields[indexOf(FieldId::matchTarget)] = "1000";
 }
 
 void RecordingView::setText(LabelId label, std::string_view text) {

@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
-// The ten values the settings file keeps, each named once here; every reader and writer of the
-// file names its row.
+// The ten values the settings file keeps, each named once here, in the order start-up reads and
+// writes them and the replay's header lists them; every reader and writer of the file names its
+// row.
 enum class Setting {
     background,
     freakcash,
@@ -20,35 +21,55 @@ enum class Setting {
     until,
     initial,
     cardback,
+    count
 };
+inline constexpr std::size_t settingCount = static_cast<std::size_t>(Setting::count);
 
 struct SettingsKey {
+    Setting setting;
     std::string_view section;
     std::string_view key;
     std::int32_t fallback;
     std::string_view holds;
 };
 
-// In the order start-up reads and writes them.
 // clang-format off
-inline constexpr std::array<SettingsKey, 10> settingsKeys = {{
-    {"Background", "Color",   0,         "the table background, 0 to 3"},
-    {"Cash",       "freak",   1200,      "Freak's bankroll"},
-    {"Cash",       "player",  1200,      "your bankroll"},
-    {"Cash",       "geek",    1200,      "Geek's bankroll"},
-    {"Cash",       "master",  1200,      "Master's bankroll"},
-    {"Cash",       "champ",   1200,      "Champ's bankroll"},
-    {"Cash",       "pinhead", 1200,      "Pinhead's bankroll"},
-    {"Cash",       "until",   600,       "the match target, a gain on top of the initial cash"},
-    {"Cash",       "initial", 1200,      "the initial cash of every seat"},
-    {"Card",       "back",    backEgypt, "the card back: backEgypt or backPalmTree"},
+inline constexpr std::array<SettingsKey, settingCount> settingsKeys = {{
+    {Setting::background,  "Background", "Color",   0,         "the table background, 0 to 3"},
+    {Setting::freakcash,   "Cash",       "freak",   1200,      "Freak's bankroll"},
+    {Setting::playercash,  "Cash",       "player",  1200,      "your bankroll"},
+    {Setting::geekcash,    "Cash",       "geek",    1200,      "Geek's bankroll"},
+    {Setting::mastercash,  "Cash",       "master",  1200,      "Master's bankroll"},
+    {Setting::champcash,   "Cash",       "champ",   1200,      "Champ's bankroll"},
+    {Setting::pinheadcash, "Cash",       "pinhead", 1200,      "Pinhead's bankroll"},
+    {Setting::until,       "Cash",       "until",   600,       "the match target, a gain on top of the initial cash"},
+    {Setting::initial,     "Cash",       "initial", 1200,      "the initial cash of every seat"},
+    {Setting::cardback,    "Card",       "back",    backEgypt, "the card back: backEgypt or backPalmTree"},
 }};
 // clang-format on
 
-inline constexpr std::array<Setting, 10> allSettings = {
-    Setting::background, Setting::freakcash, Setting::playercash,  Setting::geekcash,
-    Setting::mastercash, Setting::champcash, Setting::pinheadcash, Setting::until,
-    Setting::initial,    Setting::cardback};
+// A row left out leaves an empty row at the end; a row out of place names another setting.
+constexpr bool settingsKeysInOrder() {
+    for (std::size_t i = 0; i < settingCount; ++i) {
+        if (static_cast<std::size_t>(settingsKeys[i].setting) != i || settingsKeys[i].key.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(settingsKeysInOrder(), "one row per Setting, in the order of the enum");
+
+// Every setting, in the order of the enum.
+inline constexpr std::array<Setting, settingCount> allSettings = [] {
+    std::array<Setting, settingCount> all{};
+    for (std::size_t i = 0; i < settingCount; ++i) {
+        all[i] = settingsKeys[i].setting;
+    }
+    return all;
+}();
+
+// One value for each setting, in the order of the enum.
+using SettingValues = std::array<std::int32_t, settingCount>;
 
 constexpr const SettingsKey& settingsKey(Setting setting) {
     return settingsKeys[static_cast<std::size_t>(setting)];

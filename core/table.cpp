@@ -34,5 +34,5 @@ void showBankroll(Table& table, std::int32_t seatcode) {
 }
 
 void showPot(Table& table) {
-    showNumber(table, LabelId::betsize, table.state.pot);
+    showNumber(table, LabelId::pot, table.state.pot);
 }

@@ -36,6 +36,8 @@ inline constexpr std::array<Rect, areaCount> areaRects = {{
     {10, 275, 180, 395},  // you
 }};
 
+static_assert(areaRects.back().width() > 0, "a rectangle for every AreaId");
+
 constexpr const Rect& areaRect(AreaId id) {
     return areaRects[indexOf(id)];
 }

@@ -2,6 +2,7 @@
 
 #include "core/card.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // What a seat does in the betting. The blinds of a seat without money count in the pot all the
@@ -15,7 +16,9 @@ enum class SeatAction : std::uint8_t {
     checks,
     raises,
     folds,
+    count
 };
+inline constexpr std::size_t seatActionCount = static_cast<std::size_t>(SeatAction::count);
 
 // The options that change how the match is played (the table's looks do not count).
 enum class GameOption : std::uint8_t {

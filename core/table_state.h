@@ -30,6 +30,15 @@ struct Seat {
     bool raised = false;
 };
 
+// The betting rounds of a hand by their number in `street`, then the end of the hand.
+namespace streetcode {
+inline constexpr std::int32_t preflop = 1; // the two hole cards, before any board card
+inline constexpr std::int32_t flop = 2;    // three board cards
+inline constexpr std::int32_t turn = 3;    // the fourth
+inline constexpr std::int32_t river = 4;   // the fifth
+inline constexpr std::int32_t handOver = 5;
+} // namespace streetcode
+
 // Card slot numbers used by the table.
 namespace slot {
 inline constexpr std::int32_t aiview = 36; // seven cards, 36..42
@@ -56,13 +65,13 @@ struct TableState {
     std::int32_t bigblind = 0;
 
     // The current hand.
-    std::int32_t street = 0;
+    std::int32_t street = 0; // a streetcode; 0 before the first hand
     std::int32_t pot = 0;
-    std::int32_t buttonseat = 0;
+    std::int32_t bigBlindSeat = 0;
     std::int32_t leadseat = 0;
     std::int32_t tocall = 0;
     std::int32_t raiseamount = 0;
-    std::int32_t outcount = 0;
+    std::int32_t opponentsOut = 0;
     bool quietwin = false;
 
     // The opponents' working values.
@@ -78,13 +87,13 @@ struct TableState {
     bool flushdraw = false;
     bool closecards = false;
     bool suitpair = false;
-    std::int32_t handcount = 0;
+    std::int32_t handsDealt = 0;
     std::int32_t betsum = 0;
     bool aggressive = false;
 
     // Display choices.
     std::int32_t backgroundindex = 0;
-    std::int32_t backimage = 0;
+    std::int32_t cardBack = 0;
 
     Seat& seat(std::int32_t code) {
         assert(isSeatCode(code));

@@ -2,30 +2,46 @@
 
 #include <limits>
 
+namespace {
+// The value of a run of decimal digits, when there is one and it is at most `limit`.
+std::optional<std::int64_t> digitsValue(std::string_view digits, std::int64_t limit) {
+    if (digits.empty()) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        // Gathered in 64 bits: the value is checked before it could grow past them.
+        value = value * 10 + (c - '0');
+        if (value > limit) {
+            return std::nullopt;
+        }
+    }
+    return value;
+}
+} // namespace
+
 std::optional<std::int32_t> parseWholeNumber(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty()) {
+    constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    const std::optional<std::int64_t> magnitude = digitsValue(text, negative ? most + 1 : most);
+    if (!magnitude) {
         return std::nullopt;
     }
-    // The magnitude is gathered in 64 bits; beyond this the number cannot fit any more.
-    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    std::int64_t magnitude = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > limit) {
-            return std::nullopt;
-        }
-    }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<std::int32_t>::max()) {
+    return static_cast<std::int32_t>(negative ? -*magnitude : *magnitude);
+}
+
+std::optional<std::uint32_t> parseUnsignedNumber(std::string_view text) {
+    const std::optional<std::int64_t> value =
+        digitsValue(text, std::numeric_limits<std::uint32_t>::max());
+    if (!value) {
         return std::nullopt;
     }
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::uint32_t>(*value);
 }

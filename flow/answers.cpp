@@ -26,8 +26,8 @@ void fold(Table& table, std::int32_t code) {
     table.view.setText(info.statuslabel, "Folds");
     state.seat(code).folded = true;
     table.listener.seatActs(code, SeatAction::folds, 0, state.pot);
-    state.outcount += 1;
-    if (state.outcount == 5) {
+    state.opponentsOut += 1;
+    if (state.opponentsOut == 5) {
         playertakespot(table);
     }
     if (state.leadseat == code) {
@@ -59,20 +59,4 @@ void answers(Table& table, std::int32_t code) {
     } else {
         call(table, code);
     }
-}
-
-void freakanswers(Table& table) {
-    answers(table, seatcode::freak);
-}
-void geekanswers(Table& table) {
-    answers(table, seatcode::geek);
-}
-void masteranswers(Table& table) {
-    answers(table, seatcode::master);
-}
-void champanswers(Table& table) {
-    answers(table, seatcode::champ);
-}
-void pinheadanswers(Table& table) {
-    answers(table, seatcode::pinhead);
 }

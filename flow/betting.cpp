@@ -28,7 +28,7 @@ bool answerEach(Table& table, std::int32_t first, std::int32_t end) {
         if (!table.state.inHand(code)) {
             continue;
         }
-        const PotWatch watch{table.state.outcount};
+        const PotWatch watch{table.state.opponentsOut};
         answers(table, code);
         if (watch.potTaken(table.state)) {
             return false;
@@ -42,9 +42,9 @@ void advanceStreet(Table& table) {
     state.street += 1;
     paintcards(table);
     // The flop turns up the first three board cards, the turn and the river one each.
-    if (state.street >= 2 && state.street <= 4) {
-        const std::int32_t first = state.street == 2 ? 0 : state.street;
-        const std::int32_t count = state.street == 2 ? 3 : 1;
+    if (state.street >= streetcode::flop && state.street <= streetcode::river) {
+        const std::int32_t first = state.street == streetcode::flop ? 0 : state.street;
+        const std::int32_t count = state.street == streetcode::flop ? 3 : 1;
         table.listener.boardShown(state.street, &state.board(first), count);
     }
 }

@@ -19,13 +19,13 @@ std::int32_t pendingRaiser(const TableState& state);
 // and no further opponent answers.
 [[nodiscard]] bool answerEach(Table& table, std::int32_t first, std::int32_t end);
 
-// Watches a chain of answers and turns for the fold that puts the fifth opponent out. outcount
+// Watches a chain of answers and turns for the fold that puts the fifth opponent out. opponentsOut
 // only grows during a hand, one fold at a time, and the human takes the pot when it reaches 5:
 // a chain that starts below 5 and ends at 5 or more has passed that fold.
 struct PotWatch {
     std::int32_t outcountBefore;
     bool potTaken(const TableState& state) const {
-        return outcountBefore < 5 && state.outcount >= 5;
+        return outcountBefore < 5 && state.opponentsOut >= 5;
     }
 };
 

@@ -7,31 +7,70 @@
 
 #include <cassert>
 
-// About shows the rules window, which belongs to the window alone; the AI level is read by the
-// next Deal, so choosing it runs nothing. The last column is the field a handler reads.
+namespace {
+using Kind = ControlKind;
+using Argument = CommandArgument;
+using Id = ControlId;
+
+constexpr std::string_view buttonName(ButtonId id) {
+    return nameOf(id);
+}
+constexpr std::string_view fieldName(FieldId id) {
+    return nameOf(id);
+}
+constexpr std::string_view groupName(ChoiceId id) {
+    return nameOf(id);
+}
+} // namespace
+
+// About and Hand log open windows that belong to the window alone, and the AI level is read by
+// the next Deal, so these run nothing of the game. The last column is the field a handler reads.
 // clang-format off
-const std::array<Control, controlCount> controls = {{
-    {ControlId::btnnew,        "btnnew",        ControlKind::tableButton, newgame,       std::nullopt},
-    {ControlId::btnstay,       "btnstay",       ControlKind::tableButton, playerstays,   std::nullopt},
-    {ControlId::btnbet,        "btnbet",        ControlKind::tableButton, playerbets,    std::nullopt},
-    {ControlId::btnpass,       "btnpass",       ControlKind::tableButton, playerpasses,  std::nullopt},
-    {ControlId::Pokervariant1, "Pokervariant1", ControlKind::menuItem,    NewGame1Click, ControlId::money},
-    {ControlId::Options1,      "Options1",      ControlKind::menuItem,    Options1Click, std::nullopt},
-    {ControlId::About,         "About",         ControlKind::menuItem,    nullptr,       std::nullopt},
-    {ControlId::Close,         "Close",         ControlKind::panelButton, CloseClick,    std::nullopt},
-    {ControlId::money,         "money",         ControlKind::field,       nullptr,       std::nullopt},
-    {ControlId::enter,         "enter",         ControlKind::panelButton, enterClick,    ControlId::money},
-    {ControlId::until,         "until",         ControlKind::field,       nullptr,       std::nullopt},
-    {ControlId::unenter,       "unenter",       ControlKind::panelButton, unenterClick,  ControlId::until},
-    {ControlId::UpDown1,       "UpDown1",       ControlKind::spinner,     betchange,     std::nullopt},
-    {ControlId::Levels,        "Levels",        ControlKind::radioGroup,  nullptr,       std::nullopt},
-    {ControlId::background,    "background",    ControlKind::radioGroup,  Backchange,    std::nullopt},
-    {ControlId::cardbacks,     "cardbacks",     ControlKind::radioGroup,  Changeback,    std::nullopt},
+constexpr std::array<Control, controlCount> controls = {{
+    {Id::dealButton,       Kind::tableButton, buttonName(ButtonId::deal),      captionOf(ButtonId::deal),      "deal",       Argument::none,   "",                        dealNextHand,       std::nullopt},
+    {Id::checkCallButton,  Kind::tableButton, buttonName(ButtonId::checkCall), captionOf(ButtonId::checkCall), "call",       Argument::none,   "",                        checkOrCall,        std::nullopt},
+    {Id::raiseButton,      Kind::tableButton, buttonName(ButtonId::raise),     captionOf(ButtonId::raise),     "raise",      Argument::none,   "",                        raiseBet,           std::nullopt},
+    {Id::foldButton,       Kind::tableButton, buttonName(ButtonId::fold),      captionOf(ButtonId::fold),      "fold",       Argument::none,   "",                        foldHand,           std::nullopt},
+    {Id::newGameItem,      Kind::menuItem,    "Pokervariant1",                 "&New game",                    "newgame",    Argument::answer, "",                        askForNewMatch,     Id::initialCashField},
+    {Id::optionsItem,      Kind::menuItem,    "Options1",                      "&Options",                     "options",    Argument::none,   "",                        toggleOptionsPanel, std::nullopt},
+    {Id::rulesItem,        Kind::menuItem,    "About",                         "&About",                       "",           Argument::none,   "",                        nullptr,            std::nullopt},
+    {Id::handLogItem,      Kind::menuItem,    "HandLog1",                      "&Hand log",                    "",           Argument::none,   "",                        nullptr,            std::nullopt},
+    {Id::closeButton,      Kind::panelButton, "Close",                         "Close",                        "close",      Argument::none,   "",                        closeOptionsPanel,  std::nullopt},
+    {Id::initialCashField, Kind::field,       fieldName(FieldId::initialCash), "",                             "money",      Argument::text,   "Initial cash",            nullptr,            std::nullopt},
+    {Id::initialCashEnter, Kind::panelButton, "enter",                         "Enter",                        "enter",      Argument::none,   "Enter initial cash",      enterInitialCash,   Id::initialCashField},
+    {Id::matchTargetField, Kind::field,       fieldName(FieldId::matchTarget), "",                             "until",      Argument::text,   "Play until someone wins", nullptr,            std::nullopt},
+    {Id::matchTargetEnter, Kind::panelButton, "unenter",                       "Enter",                        "unenter",    Argument::none,   "Enter play until",        enterMatchTarget,   Id::matchTargetField},
+    {Id::betLimitSpinner,  Kind::spinner,     "UpDown1",                       "",                             "spin",       Argument::step,   "Betting limits",          changeBetLimits,    std::nullopt},
+    {Id::aiLevelGroup,     Kind::radioGroup,  groupName(ChoiceId::aiLevel),    "",                             "level",      Argument::item4,  "AI level",                nullptr,            std::nullopt},
+    {Id::backgroundGroup,  Kind::radioGroup,  groupName(ChoiceId::background), "",                             "background", Argument::item4,  "Background",              changeBackground,   std::nullopt},
+    {Id::cardBackGroup,    Kind::radioGroup,  groupName(ChoiceId::cardBack),   "",                             "cardback",   Argument::item2,  "Card back",               changeCardBack,     std::nullopt},
 }};
 // clang-format on
+
+namespace {
+// A row left out leaves a default row at the end of the table: this finds it.
+constexpr bool rowsInOrder() {
+    for (std::size_t i = 0; i < controlCount; ++i) {
+        if (static_cast<std::size_t>(controls[i].id) != i || controls[i].objectName.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(rowsInOrder(), "one row per ControlId, in the order of the ids");
+} // namespace
 
 const Control& control(ControlId id) {
     const Control& row = controls[static_cast<std::size_t>(id)];
     assert(row.id == id);
     return row;
+}
+
+const Control* controlWorkedBy(std::string_view word) {
+    for (const Control& row : controls) {
+        if (!row.command.empty() && row.command == word) {
+            return &row;
+        }
+    }
+    return nullptr;
 }

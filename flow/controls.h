@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-// The window's controls that a player works, each with the handler of the game it runs. The
-// window wires its widgets from this table and the table-script driver presses the same rows,
-// so a control and its handler are written down once.
+// The window's controls that a player works: one row each, from which the window builds and wires
+// its widgets, the table-script driver and the replay read and write their commands, and the
+// screen reader hears their names. Adding a control is one row here and its id below.
 
 enum class ControlKind {
     tableButton, // an action button on the table; a click does nothing while it is disabled
@@ -19,37 +19,61 @@ enum class ControlKind {
     radioGroup,  // runs its handler when the selection changes, not when it stays
 };
 
+// In the order of the rows; the menu items in the order of the menu.
 enum class ControlId {
-    btnnew,
-    btnstay,
-    btnbet,
-    btnpass,
-    Pokervariant1,
-    Options1,
-    About,
-    Close,
-    money,
-    enter,
-    until,
-    unenter,
-    UpDown1,
-    Levels,
-    background,
-    cardbacks,
+    dealButton,
+    checkCallButton,
+    raiseButton,
+    foldButton,
+    newGameItem,
+    optionsItem,
+    rulesItem,
+    handLogItem,
+    closeButton,
+    initialCashField,
+    initialCashEnter,
+    matchTargetField,
+    matchTargetEnter,
+    betLimitSpinner,
+    aiLevelGroup,
+    backgroundGroup,
+    cardBackGroup,
+    count
+};
+inline constexpr std::size_t controlCount = static_cast<std::size_t>(ControlId::count);
+
+// What follows a command's word in a table script.
+enum class CommandArgument {
+    none,
+    text,    // the rest of the line after the first blank, kept as is
+    answer,  // yes | no
+    step,    // up | down
+    item4,   // 0..3
+    item2,   // 0..1
+    seconds, // 0 .. 2^32 - 1
 };
 
 using Handler = void (*)(Table&);
 
 struct Control {
     ControlId id;
-    std::string_view name; // the control's form name, also the widget's object name
     ControlKind kind;
+    std::string_view objectName; // the form name: the widget's object name
+    // The caption the form gives it; an ampersand marks the letter Alt opens a menu item with.
+    std::string_view caption;
+    // The word of the table script and the replay that works it; empty where none does.
+    std::string_view command;
+    CommandArgument argument;
+    // What a screen reader calls it where its caption does not say; empty where it does.
+    std::string_view accessibleName;
     Handler handler; // null where the control runs no handler of the game
     // The edit field whose text the handler reads: a replay keeps what the field held then.
     std::optional<ControlId> reads;
 };
 
-inline constexpr std::size_t controlCount = 16;
 extern const std::array<Control, controlCount> controls;
 
 const Control& control(ControlId id);
+
+// The row whose command word is `word`; null when none is.
+const Control* controlWorkedBy(std::string_view word);

@@ -1,28 +1,28 @@
 #include "flow/deal.h"
 
+#include "core/ai_levels.h"
 #include "core/money.h"
 #include "core/seat_table.h"
+#include "core/table_controls.h"
 #include "flow/betting.h"
 #include "flow/hand_setup.h"
-#include "flow/table_controls.h"
 #include "flow/turns.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
-// The AI level's threshold for the peek test, by item of the radio group Levels: Amateur,
-// Expert, Master, Genius.
-constexpr std::array<std::int32_t, 4> levelFactors = {100, 70, 50, 20};
+constexpr std::int32_t lastLevel = static_cast<std::int32_t>(aiLevels.size()) - 1;
 
+// The AI level's threshold for the peek test, by item of the AI level's radio group.
 std::int32_t levelFactor(std::int32_t item) {
-    return levelFactors[static_cast<std::size_t>(std::clamp(item, 0, 3))];
+    return aiLevels[static_cast<std::size_t>(std::clamp(item, 0, lastLevel))].peekThreshold;
 }
 
 // Tells the listener of a new AI level, which counts from this Deal on.
 void reportLevel(Table& table, std::int32_t levelBefore, std::int32_t item) {
     if (table.state.levelfactor != levelBefore) {
-        table.listener.optionChanged(GameOption::level, std::clamp(item, 0, 3));
+        table.listener.optionChanged(GameOption::level, std::clamp(item, 0, lastLevel));
     }
 }
 
@@ -48,32 +48,32 @@ bool announceMatchEnd(Table& table) {
 }
 } // namespace
 
-void newgame(Table& table) {
+void dealNextHand(Table& table) {
     TableState& state = table.state;
     for (const std::int32_t code : allSeats) {
         table.view.setColour(seatInfo(code).statuslabel, Colour::white);
     }
     clearTableAreas(table);
     const std::int32_t levelBefore = state.levelfactor;
-    const std::int32_t level = table.view.selectedItem(ChoiceId::Levels);
+    const std::int32_t level = table.view.selectedItem(ChoiceId::aiLevel);
     state.levelfactor = levelFactor(level);
-    state.handcount = wrapAdd(state.handcount, 1);
+    state.handsDealt = wrapAdd(state.handsDealt, 1);
     if (!writeSetting(table, Setting::background, state.backgroundindex)) {
         reportLevel(table, levelBefore, level);
         return;
     }
-    table.view.setText(LabelId::playerstatus, "");
+    table.view.setText(LabelId::yourStatus, "");
     if (announceMatchEnd(table)) {
         reportLevel(table, levelBefore, level);
         return;
     }
 
     resetHand(state);
-    table.view.setText(LabelId::theresult, "");
+    table.view.setText(LabelId::result, "");
     enableActions(table);
     // The big blind moves one seat on along the play order.
-    state.buttonseat = nextInPlay(state.buttonseat);
-    state.leadseat = state.buttonseat;
+    state.bigBlindSeat = nextInPlay(state.bigBlindSeat);
+    state.leadseat = state.bigBlindSeat;
     setOpponentStatus(table, "");
     dealHand(table);
     reportLevel(table, levelBefore, level);

@@ -3,4 +3,4 @@
 #include "core/table.h"
 
 // The Deal button (btnnew): checks whether the match is over, then starts the next hand.
-void newgame(Table& table);
+void dealNextHand(Table& table);

@@ -1,5 +1,6 @@
 #include "flow/hand_log.h"
 
+#include "core/ai_levels.h"
 #include "core/seat_table.h"
 #include "showdown/hand_names.h"
 #include "showdown/result_texts.h"
@@ -21,7 +22,7 @@ struct ActionWords {
 // By SeatAction. A blind without money is counted in the pot all the same, so the amounts of a
 // hand's lines always add up to its pot.
 // clang-format off
-constexpr std::array<ActionWords, 8> actionWords = {{
+constexpr std::array<ActionWords, seatActionCount> actionWords = {{
     {"post the small blind",                  "posts the small blind",                  ""},
     {"post the big blind",                    "posts the big blind",                    ""},
     {"have no money for the small blind",     "has no money for the small blind",       ", counted in the pot"},
@@ -32,9 +33,11 @@ constexpr std::array<ActionWords, 8> actionWords = {{
     {"fold",                                  "folds",                                  ""},
 }};
 // clang-format on
+static_assert(!actionWords.back().yours.empty(), "words for every SeatAction");
 
-constexpr std::array<std::string_view, 4> levelNames = {"Amateur", "Expert", "Master", "Genius"};
-constexpr std::array<std::string_view, 5> streetNames = {"", "", "Flop", "Turn", "River"};
+// By street; the first round shows no board cards.
+constexpr std::array<std::string_view, streetcode::river + 1> streetNames = {"", "", "Flop", "Turn",
+                                                                             "River"};
 
 std::uint8_t small(std::int32_t value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
@@ -66,7 +69,8 @@ std::string subject(std::int32_t seat, std::string_view yours, std::string_view 
 
 std::string actionLine(const HandLog::Entry& entry) {
     const auto action = static_cast<SeatAction>(entry.detail);
-    const ActionWords& words = actionWords[std::min<std::size_t>(entry.detail, 7)];
+    const ActionWords& words =
+        actionWords[std::min<std::size_t>(entry.detail, seatActionCount - 1)];
     std::string line = subject(entry.seat, words.yours, words.theirs);
     switch (action) {
     case SeatAction::checks:
@@ -83,7 +87,10 @@ std::string optionLine(const HandLog::Entry& entry) {
     switch (static_cast<GameOption>(entry.detail)) {
     case GameOption::level:
         return "AI level " +
-               std::string(levelNames[static_cast<std::size_t>(std::clamp(entry.amount, 0, 3))]) +
+               std::string(
+                   aiLevels[static_cast<std::size_t>(std::clamp(
+                                entry.amount, 0, static_cast<std::int32_t>(aiLevels.size()) - 1))]
+                       .name) +
                " from this hand on";
     case GameOption::initialcash:
         return "Initial cash " + number(entry.amount) + ": every seat now has " +
@@ -102,7 +109,7 @@ std::string HandLog::lineText(const Entry& entry) {
     case Kind::acts:
         return actionLine(entry);
     case Kind::board: {
-        std::string line(streetNames[std::min<std::size_t>(entry.detail, 4)]);
+        std::string line(streetNames[std::min<std::size_t>(entry.detail, streetcode::river)]);
         line += ":";
         for (std::uint8_t i = 0; i < entry.count; ++i) {
             line += " " + cardText(entry.cards[i]);

@@ -12,8 +12,8 @@ void resetHand(TableState& state) {
         state.seat(code).folded = false;
         state.seat(code).raised = false;
     }
-    state.outcount = 0;
-    state.street = 1;
+    state.opponentsOut = 0;
+    state.street = streetcode::preflop;
 }
 
 void clearTableAreas(Table& table) {
@@ -57,7 +57,7 @@ void dealHand(Table& table) {
     state.tocall = state.smallbet;
     for (const std::int32_t code : allSeats) {
         if (!state.hasMoney(code)) {
-            state.outcount += 1;
+            state.opponentsOut += 1;
         }
     }
     // The pot counts both blinds, also when a blind seat has no money and pays nothing.
@@ -74,8 +74,8 @@ void dealHand(Table& table) {
     }
 
     state.raiseamount = state.bigblind;
-    table.view.setCaption(ButtonId::btnstay, "Call");
-    table.view.setEnabled(ButtonId::btnbet, true);
+    table.view.setCaption(ButtonId::checkCall, "Call");
+    table.view.setEnabled(ButtonId::raise, true);
 
     const std::int32_t bigBlind = state.leadseat;
     postBlind(table, smallBlindSeat(bigBlind), smallBlindPost, state.smallblind);

@@ -2,19 +2,19 @@
 
 #include "core/quoted_text.h"
 #include "core/seat_table.h"
+#include "core/table_controls.h"
 #include "core/whole_number.h"
 #include "flow/hand_setup.h"
-#include "flow/table_controls.h"
 
 #include <string>
 
-void NewGame1Click(Table& table) {
+void askForNewMatch(Table& table) {
     TableState& state = table.state;
     state.random.seed(table.clock());
     if (!table.view.askYesNo("Are you sure?", "New game")) {
         return;
     }
-    const std::string text = table.view.fieldText(FieldId::money);
+    const std::string text = table.view.fieldText(FieldId::initialCash);
     const std::optional<std::int32_t> cash = parseWholeNumber(text);
     if (!cash) {
         table.view.showMessage(quotedPlayerText(text) + " is not a valid whole number", "New game");
@@ -27,11 +27,11 @@ void NewGame1Click(Table& table) {
     }
     showAllBankrolls(table);
     table.listener.newMatch(*cash);
-    table.view.setText(LabelId::playerstatus, "");
-    table.view.setText(LabelId::theresult, "");
+    table.view.setText(LabelId::yourStatus, "");
+    table.view.setText(LabelId::result, "");
     resetHand(state);
     state.leadseat = seatcode::pinhead;
-    state.buttonseat = seatcode::pinhead;
+    state.bigBlindSeat = seatcode::pinhead;
     enableActions(table);
     clearTableAreas(table);
     setOpponentStatus(table, "");

@@ -3,4 +3,4 @@
 #include "core/table.h"
 
 // The menu's New game: asks, then starts a new match with the initial cash in the field money.
-void NewGame1Click(Table& table);
+void askForNewMatch(Table& table);

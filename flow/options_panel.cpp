@@ -22,16 +22,16 @@ std::optional<std::int32_t> readLimitedValue(Table& table, FieldId field) {
 }
 } // namespace
 
-void Options1Click(Table& table) {
+void toggleOptionsPanel(Table& table) {
     table.view.showPanel(!table.view.panelShown());
 }
 
-void CloseClick(Table& table) {
+void closeOptionsPanel(Table& table) {
     table.view.showPanel(false);
 }
 
-void enterClick(Table& table) {
-    const std::optional<std::int32_t> cash = readLimitedValue(table, FieldId::money);
+void enterInitialCash(Table& table) {
+    const std::optional<std::int32_t> cash = readLimitedValue(table, FieldId::initialCash);
     if (!cash) {
         return;
     }
@@ -49,8 +49,8 @@ void enterClick(Table& table) {
     table.listener.optionChanged(GameOption::initialcash, *cash);
 }
 
-void unenterClick(Table& table) {
-    const std::optional<std::int32_t> target = readLimitedValue(table, FieldId::until);
+void enterMatchTarget(Table& table) {
+    const std::optional<std::int32_t> target = readLimitedValue(table, FieldId::matchTarget);
     if (!target) {
         return;
     }
@@ -60,7 +60,7 @@ void unenterClick(Table& table) {
     (void)writeSetting(table, Setting::until, table.state.untilcash);
 }
 
-void betchange(Table& table) {
+void changeBetLimits(Table& table) {
     // The spinner announces a step before taking it: the bets follow the position it leaves.
     const std::int32_t position = table.view.spinnerPosition();
     TableState& state = table.state;
@@ -70,11 +70,11 @@ void betchange(Table& table) {
     if (changes) {
         table.listener.betsChanged(state.smallbet, state.bigbet);
     }
-    showNumber(table, LabelId::Label3, table.state.smallbet);
-    showNumber(table, LabelId::Label4, table.state.bigbet);
+    showNumber(table, LabelId::smallBet, table.state.smallbet);
+    showNumber(table, LabelId::bigBet, table.state.bigbet);
 }
 
-void Backchange(Table& table) {
+void changeBackground(Table& table) {
     table.state.backgroundindex = table.view.selectedItem(ChoiceId::background);
     if (!writeSetting(table, Setting::background, table.state.backgroundindex)) {
         return;
@@ -82,9 +82,9 @@ void Backchange(Table& table) {
     redraw(table);
 }
 
-void Changeback(Table& table) {
-    table.state.backimage =
-        table.view.selectedItem(ChoiceId::cardbacks) == 0 ? backEgypt : backPalmTree;
+void changeCardBack(Table& table) {
+    table.state.cardBack =
+        table.view.selectedItem(ChoiceId::cardBack) == 0 ? backEgypt : backPalmTree;
     paintcards(table);
-    (void)writeSetting(table, Setting::cardback, table.state.backimage);
+    (void)writeSetting(table, Setting::cardback, table.state.cardBack);
 }

@@ -3,31 +3,32 @@
 #include "core/money.h"
 #include "core/painting.h"
 #include "core/seat_table.h"
+#include "core/table_controls.h"
 #include "flow/betting.h"
-#include "flow/table_controls.h"
 #include "flow/turns.h"
 #include "showdown/showdown.h"
 
-void playerbets(Table& table) {
+void raiseBet(Table& table) {
     TableState& state = table.state;
     if (state.seat(seatcode::you).bankroll < 2) {
         return;
     }
-    table.view.setCaption(ButtonId::btnstay, "Check");
-    const std::int32_t bet = state.street <= 2 ? state.smallbet : state.bigbet;
+    table.view.setCaption(ButtonId::checkCall, "Check");
+    const std::int32_t bet = state.street <= streetcode::flop ? state.smallbet : state.bigbet;
     payIntoPot(table, seatcode::you, bet);
     state.tocall = bet;
-    if (state.street == 1) {
+    if (state.street == streetcode::preflop) {
         // Before the flop the human pays for the big blind and the raise together.
         payIntoPot(table, seatcode::you, state.smallbet);
         state.tocall = state.bigbet;
     }
-    const std::int32_t paid = state.street == 1 ? wrapAdd(bet, state.smallbet) : bet;
+    const std::int32_t paid =
+        state.street == streetcode::preflop ? wrapAdd(bet, state.smallbet) : bet;
     table.listener.seatActs(seatcode::you, SeatAction::raises, paid, state.pot);
-    table.view.setText(LabelId::playerstatus, "");
+    table.view.setText(LabelId::yourStatus, "");
 
     bool handGoesOn = true;
-    if (state.street == 1) {
+    if (state.street == streetcode::preflop) {
         // Only the big blind can be pending here; the seats up to it answer the raise.
         if (const std::int32_t raiser = pendingRaiser(state)) {
             updateaggression(state);
@@ -42,7 +43,7 @@ void playerbets(Table& table) {
     for (const std::int32_t code : opponents) {
         state.seat(code).raised = false;
     }
-    if (handGoesOn && state.street >= 2) {
+    if (handGoesOn && state.street >= streetcode::flop) {
         updateaggression(state);
         handGoesOn = answerEach(table, seatcode::freak, seatcode::you);
     }
@@ -54,7 +55,7 @@ void playerbets(Table& table) {
 
     if (state.leadseat == seatcode::you) {
         advanceStreet(table);
-        if (state.street == 5) {
+        if (state.street == streetcode::handOver) {
             showdown(table);
             return;
         }
@@ -63,17 +64,17 @@ void playerbets(Table& table) {
     runturns(table, seatcode::freak);
 }
 
-void playerstays(Table& table) {
+void checkOrCall(Table& table) {
     TableState& state = table.state;
-    table.view.setText(LabelId::playerstatus, "");
-    table.view.setCaption(ButtonId::btnstay, "Check");
+    table.view.setText(LabelId::yourStatus, "");
+    table.view.setCaption(ButtonId::checkCall, "Check");
     whitenOpponentStatus(table);
-    if (state.street == 1) {
+    if (state.street == streetcode::preflop) {
         // Calling before the flop always costs the small bet, whatever was raised.
         state.tocall = state.smallbet;
     }
 
-    const PotWatch watch{state.outcount};
+    const PotWatch watch{state.opponentsOut};
     if (pendingRaiser(state) != 0) {
         resumeturns(table);
     } else {
@@ -87,29 +88,29 @@ void playerstays(Table& table) {
         return;
     }
     state.raiseamount = 0;
-    if (state.street == 5) {
+    if (state.street == streetcode::handOver) {
         return; // the lead opponent's turn ended the hand and ran the showdown
     }
     if (state.leadseat == seatcode::you) {
         advanceStreet(table);
-        if (state.street == 5) {
+        if (state.street == streetcode::handOver) {
             showdown(table);
             return;
         }
     }
     // The first Check/Call of a hand always ends the betting before the flop.
-    if (state.street == 1) {
+    if (state.street == streetcode::preflop) {
         advanceStreet(table);
     }
 }
 
-void playerpasses(Table& table) {
+void foldHand(Table& table) {
     TableState& state = table.state;
     clearArea(table, AreaId::you);
     whitenOpponentStatus(table);
-    table.view.setText(LabelId::playerstatus, "you fold");
-    table.view.setCaption(ButtonId::btnstay, "Check");
-    state.street = 5;
+    table.view.setText(LabelId::yourStatus, "you fold");
+    table.view.setCaption(ButtonId::checkCall, "Check");
+    state.street = streetcode::handOver;
     enableDeal(table);
     state.seat(seatcode::you).folded = true;
     table.listener.seatActs(seatcode::you, SeatAction::folds, 0, state.pot);

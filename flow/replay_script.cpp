@@ -1,8 +1,7 @@
 #include "flow/replay_script.h"
 
+#include "core/whole_number.h"
 #include "flow/script_command.h"
-
-#include <charconv>
 
 namespace {
 constexpr std::string_view clockTag = "# clock ";
@@ -27,14 +26,6 @@ std::string_view nextWord(std::string_view& text) {
     return word;
 }
 
-template <typename Number>
-bool readNumber(std::string_view word, Number& number) {
-    if (word.empty()) {
-        return false;
-    }
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    return error == std::errc() && end == word.data() + word.size();
-}
 } // namespace
 
 bool readHeaderLine(std::string_view line, ReplayHeader& header) {
@@ -45,8 +36,8 @@ bool readHeaderLine(std::string_view line, ReplayHeader& header) {
     }
     if (startsWith(line, clockTag)) {
         std::string_view rest = line.substr(clockTag.size());
-        std::uint32_t clock = 0;
-        if (!readNumber(nextWord(rest), clock) || !nextWord(rest).empty()) {
+        const std::optional<std::uint32_t> clock = parseUnsignedNumber(nextWord(rest));
+        if (!clock || !nextWord(rest).empty()) {
             return false;
         }
         header.clock = clock;
@@ -56,13 +47,14 @@ bool readHeaderLine(std::string_view line, ReplayHeader& header) {
         std::string_view rest = line.substr(settingTag.size());
         const std::string_view section = nextWord(rest);
         const std::string_view key = nextWord(rest);
-        std::int32_t value = 0;
-        if (!readNumber(nextWord(rest), value) || !nextWord(rest).empty()) {
+        // A value reads as the settings file reads it.
+        const std::optional<std::int32_t> value = parseWholeNumber(nextWord(rest));
+        if (!value || !nextWord(rest).empty()) {
             return false;
         }
         for (const Setting setting : allSettings) {
             if (settingsKey(setting).section == section && settingsKey(setting).key == key) {
-                header.settings.emplace_back(setting, value);
+                header.settings.emplace_back(setting, *value);
                 return true;
             }
         }
@@ -72,7 +64,7 @@ bool readHeaderLine(std::string_view line, ReplayHeader& header) {
 }
 
 void ReplayScript::begin(std::string_view version, std::uint32_t clock,
-                         const std::array<std::int32_t, 10>& values) {
+                         const SettingValues& values) {
     gameVersion = std::string(version);
     startClock = clock;
     lastClock = clock;

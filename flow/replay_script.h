@@ -24,7 +24,7 @@
 //     call
 //     deal
 //     clock 1766530100
-//     newgame yes
+//     dealNextHand yes
 //
 // "# clock N" is the clock of start-up and "# setting SECTION KEY VALUE" the ten values the
 // settings file held then; a player of the script writes them into its settings file and sets
@@ -51,9 +51,8 @@ void storeHeaderSettings(const ReplayHeader& header, const SettingsStore& store)
 class ReplayScript {
 public:
     // The match has started: the game's version, the clock that seeded the first deal, and the
-    // ten values of the settings file, in the order of allSettings.
-    void begin(std::string_view version, std::uint32_t clock,
-               const std::array<std::int32_t, 10>& values);
+    // ten values of the settings file, in the order of their keys.
+    void begin(std::string_view version, std::uint32_t clock, const SettingValues& values);
 
     // The clock was read for a new seed (New game); a command sets it when it changed.
     void clockRead(std::uint32_t clock);
@@ -69,6 +68,6 @@ private:
     std::uint32_t startClock = 0;
     std::uint32_t lastClock = 0;
     std::vector<std::uint32_t> newGameClocks;
-    std::array<std::int32_t, 10> startValues{};
+    SettingValues startValues{};
     std::vector<std::string> inputs;
 };

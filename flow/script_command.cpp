@@ -1,46 +1,41 @@
 #include "flow/script_command.h"
 
+#include "core/whole_number.h"
+
+#include <algorithm>
 #include <array>
 #include <cassert>
-#include <charconv>
 
 namespace {
 using Argument = CommandArgument;
 
-// Adding a control the player works takes its row in the control table and its command here.
-struct CommandEntry {
+// The commands that work no control.
+struct OtherCommand {
     std::string_view name;
     CommandKind kind;
     Argument argument;
-    std::optional<ControlId> control; // the control the command works; none for clock and state
 };
 
-// clang-format off
-const std::array<CommandEntry, 17> commandTable = {{
-    {"deal",       CommandKind::deal,       Argument::none,    ControlId::btnnew},
-    {"call",       CommandKind::call,       Argument::none,    ControlId::btnstay},
-    {"raise",      CommandKind::raise,      Argument::none,    ControlId::btnbet},
-    {"fold",       CommandKind::fold,       Argument::none,    ControlId::btnpass},
-    {"newgame",    CommandKind::newgame,    Argument::answer,  ControlId::Pokervariant1},
-    {"options",    CommandKind::options,    Argument::none,    ControlId::Options1},
-    {"close",      CommandKind::close,      Argument::none,    ControlId::Close},
-    {"money",      CommandKind::money,      Argument::text,    ControlId::money},
-    {"enter",      CommandKind::enter,      Argument::none,    ControlId::enter},
-    {"until",      CommandKind::until,      Argument::text,    ControlId::until},
-    {"unenter",    CommandKind::unenter,    Argument::none,    ControlId::unenter},
-    {"spin",       CommandKind::spin,       Argument::step,    ControlId::UpDown1},
-    {"level",      CommandKind::level,      Argument::item4,   ControlId::Levels},
-    {"background", CommandKind::background, Argument::item4,   ControlId::background},
-    {"cardback",   CommandKind::cardback,   Argument::item2,   ControlId::cardbacks},
-    {"clock",      CommandKind::clock,      Argument::seconds, std::nullopt},
-    {"state",      CommandKind::state,      Argument::none,    std::nullopt},
+constexpr std::array<OtherCommand, 2> otherCommands = {{
+    {"clock", CommandKind::clock, Argument::seconds},
+    {"state", CommandKind::state, Argument::none},
 }};
-// clang-format on
 
-const CommandEntry& entryOf(CommandKind kind) {
-    const CommandEntry& entry = commandTable[static_cast<std::size_t>(kind)];
-    assert(entry.kind == kind);
-    return entry;
+const OtherCommand* otherCommand(CommandKind kind) {
+    for (const OtherCommand& other : otherCommands) {
+        if (other.kind == kind) {
+            return &other;
+        }
+    }
+    return nullptr;
+}
+
+std::string_view wordOf(const ScriptCommand& command) {
+    if (command.kind == CommandKind::control) {
+        assert(command.control != nullptr);
+        return command.control->command;
+    }
+    return otherCommand(command.kind)->name;
 }
 
 constexpr std::string_view blanks = " \t";
@@ -55,11 +50,11 @@ std::string_view trim(std::string_view text) {
 }
 
 bool parseDigits(std::string_view text, std::uint32_t& number) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return false;
+    const std::optional<std::uint32_t> value = parseUnsignedNumber(text);
+    if (value) {
+        number = *value;
     }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size();
+    return value.has_value();
 }
 
 ParsedLine failure(std::string message) {
@@ -75,9 +70,8 @@ bool parseItem(std::string_view text, std::uint32_t count, std::uint32_t& item) 
 } // namespace
 
 std::string scriptLine(const ScriptCommand& command) {
-    const CommandEntry& entry = entryOf(command.kind);
-    std::string line(entry.name);
-    switch (entry.argument) {
+    std::string line(wordOf(command));
+    switch (argumentOf(command)) {
     case Argument::none:
         break;
     case Argument::text:
@@ -99,19 +93,25 @@ std::string scriptLine(const ScriptCommand& command) {
 }
 
 std::optional<ScriptCommand> commandWorking(const Control& worked) {
-    for (const CommandEntry& entry : commandTable) {
-        if (entry.control == worked.id) {
-            ScriptCommand command;
-            command.kind = entry.kind;
-            command.control = &control(worked.id);
-            return command;
-        }
+    if (worked.command.empty()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    ScriptCommand command;
+    command.kind = CommandKind::control;
+    command.control = &control(worked.id);
+    return command;
 }
 
-CommandArgument argumentOf(CommandKind kind) {
-    return entryOf(kind).argument;
+bool worksControl(const ScriptCommand& command, ControlId id) {
+    return command.kind == CommandKind::control && command.control->id == id;
+}
+
+CommandArgument argumentOf(const ScriptCommand& command) {
+    if (command.kind == CommandKind::control) {
+        assert(command.control != nullptr);
+        return command.control->argument;
+    }
+    return otherCommand(command.kind)->argument;
 }
 
 bool parseClock(std::string_view text, std::uint32_t& seconds) {
@@ -130,25 +130,23 @@ ParsedLine parseScriptLine(std::string_view line) {
         nameEnd == std::string_view::npos ? std::string_view() : line.substr(nameEnd + 1);
     const std::string_view rest = trim(after);
 
-    const CommandEntry* entry = nullptr;
-    for (const CommandEntry& candidate : commandTable) {
-        if (candidate.name == name) {
-            entry = &candidate;
-        }
-    }
-    if (entry == nullptr) {
-        return failure("unknown command \"" + std::string(name) + "\"");
-    }
-
     ParsedLine parsed;
     parsed.kind = ParsedLine::Kind::command;
     ScriptCommand& command = parsed.command;
-    command.kind = entry->kind;
-    if (entry->control) {
-        command.control = &control(*entry->control);
+    if (const Control* worked = controlWorkedBy(name)) {
+        command.kind = CommandKind::control;
+        command.control = worked;
+    } else {
+        const auto other =
+            std::find_if(otherCommands.begin(), otherCommands.end(),
+                         [name](const OtherCommand& candidate) { return candidate.name == name; });
+        if (other == otherCommands.end()) {
+            return failure("unknown command \"" + std::string(name) + "\"");
+        }
+        command.kind = other->kind;
     }
-    const std::string usage = std::string(entry->name);
-    switch (entry->argument) {
+    const std::string usage(name);
+    switch (argumentOf(command)) {
     case Argument::none:
         if (!rest.empty()) {
             return failure(usage + " takes no argument");
@@ -160,13 +158,13 @@ ParsedLine parseScriptLine(std::string_view line) {
         break;
     case Argument::answer:
         if (rest != "yes" && rest != "no") {
-            return failure("newgame needs yes or no");
+            return failure(usage + " needs yes or no");
         }
         command.yes = rest == "yes";
         break;
     case Argument::step:
         if (rest != "up" && rest != "down") {
-            return failure("spin needs up or down");
+            return failure(usage + " needs up or down");
         }
         command.step = rest == "up" ? 1 : -1;
         break;
@@ -182,7 +180,7 @@ ParsedLine parseScriptLine(std::string_view line) {
         break;
     case Argument::seconds:
         if (!parseClock(rest, command.number)) {
-            return failure("clock needs whole seconds 0..4294967295");
+            return failure(usage + " needs whole seconds 0..4294967295");
         }
         break;
     }

@@ -8,42 +8,18 @@
 #include <string_view>
 
 // The commands of a table script, one a line. A replay of the game is such a script too: each
-// input of the player is the command that works the same control.
+// input of the player is the command that works the same control. The commands that work a
+// control are the control table's command words; clock and state work none.
 enum class CommandKind {
-    deal,
-    call,
-    raise,
-    fold,
-    newgame,
-    options,
-    close,
-    money,
-    enter,
-    until,
-    unenter,
-    spin,
-    level,
-    background,
-    cardback,
+    control, // works `ScriptCommand::control`
     clock,
     state,
-};
-
-// What follows the command's word.
-enum class CommandArgument {
-    none,
-    text,    // the rest of the line after the first blank, kept as is
-    answer,  // yes | no
-    step,    // up | down
-    item4,   // 0..3
-    item2,   // 0..1
-    seconds, // 0 .. 2^32 - 1
 };
 
 struct ScriptCommand {
     CommandKind kind = CommandKind::state;
     std::uint32_t number = 0; // the item of level, background and cardback; the clock's seconds
-    bool yes = false;         // newgame's answer to "Are you sure?"
+    bool yes = false;         // dealNextHand's answer to "Are you sure?"
     std::int32_t step = 0;    // spin: +1 up, -1 down
     std::string text;         // what money and until type into their fields
     const Control* control = nullptr; // the control the command works; null for clock and state
@@ -66,7 +42,11 @@ std::string scriptLine(const ScriptCommand& command);
 // that no command works.
 std::optional<ScriptCommand> commandWorking(const Control& control);
 
-CommandArgument argumentOf(CommandKind kind);
+// True when `command` works the control `id`.
+bool worksControl(const ScriptCommand& command, ControlId id);
+
+// What follows the command's word.
+CommandArgument argumentOf(const ScriptCommand& command);
 
 // A whole number of seconds for the clock: decimal digits only, within 32 unsigned bits.
 bool parseClock(std::string_view text, std::uint32_t& seconds);

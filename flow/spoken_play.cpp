@@ -7,6 +7,7 @@
 #include "showdown/result_texts.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace {
@@ -41,7 +42,7 @@ struct ActionWords {
 
 // By SeatAction.
 // clang-format off
-constexpr ActionWords actionWords[] = {
+constexpr std::array<ActionWords, seatActionCount> actionWords = {{
     {"pay the small blind",               "small blind",                      true},
     {"pay the big blind",                 "big blind",                        true},
     {"have no money for the small blind", "has no money for the small blind", false},
@@ -50,7 +51,7 @@ constexpr ActionWords actionWords[] = {
     {"check",                             "checks",                           false},
     {"raise",                             "raises",                           true},
     {"fold",                              "folds",                            false},
-};
+}};
 // clang-format on
 
 constexpr std::string_view streetNames[] = {"", "", "Flop", "Turn", "River"};
@@ -76,12 +77,12 @@ std::int32_t costToCall(const TableState& state) {
     if (pendingRaiser(state) == 0) {
         return 0;
     }
-    return state.street == 1 ? state.smallbet : state.tocall;
+    return state.street == streetcode::preflop ? state.smallbet : state.tocall;
 }
 
 bool humansTurn(const TableState& state) {
-    return state.street >= 1 && state.street <= 4 && !state.seat(seatcode::you).folded &&
-           state.outcount < 5;
+    return state.street >= streetcode::preflop && state.street <= streetcode::river &&
+           !state.seat(seatcode::you).folded && state.opponentsOut < 5;
 }
 
 void SpokenPlay::say(std::string sentence) {
@@ -173,8 +174,7 @@ void SpokenPlay::yourCardsDealt(Card first, Card second) {
 
 void SpokenPlay::seatActs(std::int32_t seat, SeatAction action, std::int32_t amount, std::int32_t) {
     const auto index = static_cast<std::size_t>(action);
-    const ActionWords& words =
-        actionWords[std::min<std::size_t>(index, std::size(actionWords) - 1)];
+    const ActionWords& words = actionWords[std::min<std::size_t>(index, seatActionCount - 1)];
     std::string text = subject(seat, words.yours, words.theirs);
     if (words.withAmount) {
         text += " " + number(amount);
@@ -192,7 +192,7 @@ void SpokenPlay::seatActs(std::int32_t seat, SeatAction action, std::int32_t amo
 void SpokenPlay::boardShown(std::int32_t street, const Card* cards, std::int32_t count) {
     const std::vector<Card> turned(cards, cards + std::max(count, 0));
     board.insert(board.end(), turned.begin(), turned.end());
-    const std::string_view name = streetNames[std::clamp(street, 0, 4)];
+    const std::string_view name = streetNames[std::clamp(street, 0, streetcode::river)];
     say(std::string(name) + ": " + inWords(turned));
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/deck.h"
 #include "core/seat_table.h"
+#include "core/table_controls.h"
 #include "flow/hand_setup.h"
-#include "flow/table_controls.h"
 
 #include <array>
 #include <optional>
@@ -33,7 +33,7 @@ std::int32_t& bankroll(TableState& state) {
 }
 
 // clang-format off
-const std::array<StoredValue, 10> storedValues = {{
+constexpr std::array<StoredValue, settingCount> storedValues = {{
     {Setting::background,  [](TableState& s) -> std::int32_t& { return s.backgroundindex; }, isBackground},
     {Setting::freakcash,   bankroll<seatcode::freak>,   anyValue},
     {Setting::playercash,  bankroll<seatcode::you>,     anyValue},
@@ -43,9 +43,19 @@ const std::array<StoredValue, 10> storedValues = {{
     {Setting::pinheadcash, bankroll<seatcode::pinhead>, anyValue},
     {Setting::until,       [](TableState& s) -> std::int32_t& { return s.untilcash; },       anyValue},
     {Setting::initial,     [](TableState& s) -> std::int32_t& { return s.initialcash; },     anyValue},
-    {Setting::cardback,    [](TableState& s) -> std::int32_t& { return s.backimage; },       isCardBack},
+    {Setting::cardback,    [](TableState& s) -> std::int32_t& { return s.cardBack; },       isCardBack},
 }};
 // clang-format on
+
+constexpr bool storedInSettingsOrder() {
+    for (std::size_t i = 0; i < settingCount; ++i) {
+        if (storedValues[i].setting != allSettings[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(storedInSettingsOrder(), "start-up reads the settings in the order of the keys");
 } // namespace
 
 bool startup(Table& table) {
@@ -65,16 +75,16 @@ bool startup(Table& table) {
         }
     }
 
-    view.selectItem(ChoiceId::cardbacks, state.backimage - backEgypt);
+    view.selectItem(ChoiceId::cardBack, state.cardBack - backEgypt);
     view.selectItem(ChoiceId::background, state.backgroundindex);
-    view.setFieldText(FieldId::money, std::to_string(state.initialcash));
-    view.setFieldText(FieldId::until, std::to_string(state.untilcash));
+    view.setFieldText(FieldId::initialCash, std::to_string(state.initialcash));
+    view.setFieldText(FieldId::matchTarget, std::to_string(state.untilcash));
 
     state.betsum = 0;
-    state.handcount = 0;
+    state.handsDealt = 0;
     state.aggressive = true;
     state.levelfactor = 100;
-    view.selectItem(ChoiceId::Levels, 0);
+    view.selectItem(ChoiceId::aiLevel, 0);
 
     state.random.seed(table.clock());
     resetHand(state);
@@ -84,9 +94,9 @@ bool startup(Table& table) {
     state.smallbet = 2;
     state.bigbet = 4;
     state.leadseat = seatcode::pinhead;
-    state.buttonseat = seatcode::pinhead;
-    showNumber(table, LabelId::Label3, state.smallbet);
-    showNumber(table, LabelId::Label4, state.bigbet);
+    state.bigBlindSeat = seatcode::pinhead;
+    showNumber(table, LabelId::smallBet, state.smallbet);
+    showNumber(table, LabelId::bigBet, state.bigbet);
 
     // The first hand: Champ posts the small blind, Pinhead the big blind, the human acts first.
     dealHand(table);

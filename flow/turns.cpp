@@ -14,7 +14,7 @@ void turn(Table& table, std::int32_t code) {
     if (state.leadseat == code) {
         advanceStreet(table);
     }
-    if (state.street == 5) {
+    if (state.street == streetcode::handOver) {
         showdown(table);
         return;
     }
@@ -29,7 +29,7 @@ void turn(Table& table, std::int32_t code) {
 
     if (state.raiseamount == 0) {
         // Before the flop a seat that does not raise keeps its answer or blind on show.
-        if (state.street >= 2) {
+        if (state.street >= streetcode::flop) {
             table.view.setText(info.statuslabel, "Checks");
         }
         table.listener.seatActs(code, SeatAction::checks, 0, state.pot);
@@ -55,24 +55,8 @@ void turn(Table& table, std::int32_t code) {
         }
     }
     // The human can only call or fold this raise.
-    table.view.setCaption(ButtonId::btnstay, "Call");
-    table.view.setEnabled(ButtonId::btnbet, false);
-}
-
-void freakturn(Table& table) {
-    turn(table, seatcode::freak);
-}
-void geekturn(Table& table) {
-    turn(table, seatcode::geek);
-}
-void masterturn(Table& table) {
-    turn(table, seatcode::master);
-}
-void champturn(Table& table) {
-    turn(table, seatcode::champ);
-}
-void pinheadturn(Table& table) {
-    turn(table, seatcode::pinhead);
+    table.view.setCaption(ButtonId::checkCall, "Call");
+    table.view.setEnabled(ButtonId::raise, false);
 }
 
 void runturns(Table& table, std::int32_t first) {
@@ -80,7 +64,7 @@ void runturns(Table& table, std::int32_t first) {
     // clears its own flag before it decides.
     for (std::int32_t code = first; isOpponent(code); code = nextInPlay(code)) {
         turn(table, code);
-        if (table.state.seat(code).raised || table.state.street == 5) {
+        if (table.state.seat(code).raised || table.state.street == streetcode::handOver) {
             return;
         }
     }
@@ -97,14 +81,14 @@ void resumeturns(Table& table) {
     table.listener.seatActs(seatcode::you, SeatAction::calls, state.tocall, state.pot);
 
     // Before the flop the raiser (there, the big blind) answers the human's call too.
-    const std::int32_t end = state.street == 1 ? nextInPlay(raiser) : raiser;
+    const std::int32_t end = state.street == streetcode::preflop ? nextInPlay(raiser) : raiser;
     if (!answerEach(table, seatcode::freak, end)) {
         return;
     }
     showPot(table);
-    table.view.setEnabled(ButtonId::btnbet, true);
+    table.view.setEnabled(ButtonId::raise, true);
     state.tocall = 0;
-    if (state.street >= 2) {
+    if (state.street >= streetcode::flop) {
         for (const std::int32_t code : opponents) {
             if (state.inHand(code)) {
                 table.view.setText(seatInfo(code).statuslabel, "");
@@ -118,7 +102,7 @@ void resumeturns(Table& table) {
 
 void updateaggression(TableState& state) {
     state.betsum = wrapAdd(state.betsum, state.tocall);
-    // handcount + 1 is 0 only after 2^32 deals; the average then counts as not aggressive.
-    const std::int32_t deals = wrapAdd(state.handcount, 1);
+    // handsDealt + 1 is 0 only after 2^32 deals; the average then counts as not aggressive.
+    const std::int32_t deals = wrapAdd(state.handsDealt, 1);
     state.aggressive = deals != 0 && wrapDiv(state.betsum, deals) > 3;
 }

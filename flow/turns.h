@@ -7,12 +7,6 @@
 // One opponent's turn: it may advance the street (as lead seat), run the showdown, or raise.
 void turn(Table& table, std::int32_t seatcode);
 
-void freakturn(Table& table);
-void geekturn(Table& table);
-void masterturn(Table& table);
-void champturn(Table& table);
-void pinheadturn(Table& table);
-
 // The turns of the opponents from `first` through Pinhead, stopping after a raise or when the
 // hand has reached its end.
 void runturns(Table& table, std::int32_t first);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a folder of the game's logic includes a header from a folder above it. The logic is
 # layered: core at the bottom; settings and opponents on it; showdown on opponents; flow on all of
-# them. ui and tools sit on top and may include anything.
+# them. ui and tools sit on top and may include anything. Subfolders belong to their folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +21,6 @@ for folder in "${!allowed[@]}"; do
       echo "$line: $folder/ may not include $target/" >&2
       status=1
     fi
-  done < <(grep -Hn '^#include "[^/"]*/' "$folder"/*.h "$folder"/*.cpp 2>/dev/null || true)
+  done < <(grep -rHn --include='*.h' --include='*.cpp' '^#include "[^/"]*/' "$folder" || true)
 done
 exit $status

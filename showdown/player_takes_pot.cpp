@@ -1,15 +1,13 @@
 #include "core/money.h"
+#include "core/table_controls.h"
 #include "showdown/showdown.h"
 
 void playertakespot(Table& table) {
     TableState& state = table.state;
     View& view = table.view;
-    view.setEnabled(ButtonId::btnnew, true);
-    view.setEnabled(ButtonId::btnbet, false);
-    view.setEnabled(ButtonId::btnpass, false);
-    view.setEnabled(ButtonId::btnstay, false);
+    enableDeal(table);
 
-    view.setText(LabelId::theresult, "you win    ");
+    view.setText(LabelId::result, "you win    ");
 
     // No cards are shown and the target is not tested: the match can end only at a showdown.
     Seat& you = state.seat(seatcode::you);

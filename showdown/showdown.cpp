@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "core/painting.h"
 #include "core/seat_table.h"
+#include "core/table_controls.h"
 #include "opponents/scorer.h"
 #include "showdown/hand_names.h"
 #include "showdown/result_texts.h"
@@ -87,7 +88,7 @@ void award(Table& table, SeatSet winners) {
         table.listener.potWon(0, 0, state.pot, 0);
         return;
     }
-    table.view.setText(LabelId::theresult, resulttext(winners));
+    table.view.setText(LabelId::result, resulttext(winners));
     // Integer shares: the remainder of the division is paid to nobody.
     const std::int32_t count = seatCount(winners);
     const std::int32_t share = wrapDiv(state.pot, count);
@@ -107,7 +108,7 @@ void testMatchTarget(Table& table) {
         if (state.seat(code).bankroll >= matchtarget) {
             table.listener.matchEnds(code);
             table.view.showMessage(matchendtext(code), "Game over");
-            table.view.setEnabled(ButtonId::btnnew, false);
+            table.view.setEnabled(ButtonId::deal, false);
         }
     }
 }
@@ -118,9 +119,7 @@ void showdown(Table& table) {
     View& view = table.view;
 
     // A raising opponent's yellow belongs to the betting.
-    for (const std::int32_t code : opponents) {
-        view.setColour(seatInfo(code).statuslabel, Colour::white);
-    }
+    whitenOpponentStatus(table);
     ShowHands hands = scoreAllSeats(state);
     paintcards(table);
 
@@ -142,10 +141,7 @@ void showdown(Table& table) {
     showBankroll(table, seatcode::you);
     showPot(table);
 
-    view.setEnabled(ButtonId::btnnew, true);
-    view.setEnabled(ButtonId::btnbet, false);
-    view.setEnabled(ButtonId::btnpass, false);
-    view.setEnabled(ButtonId::btnstay, false);
+    enableDeal(table);
 
     testMatchTarget(table);
 }

@@ -9,7 +9,7 @@ namespace {
 // a pair of kings 0. The human holds nine high, the board is dealt.
 struct AnswerTable : TableUnderTest {
     AnswerTable() {
-        state.street = 1;
+        state.street = streetcode::preflop;
         state.tocall = 20;
         state.pot = 30;
         board("Kh Qd 4c 9s 3h");
@@ -21,8 +21,6 @@ struct AnswerTable : TableUnderTest {
     void weakHand(std::int32_t code) { hole(code, "7c 2d"); }
 };
 
-void (*const members[])(Table&) = {nullptr,       pinheadanswers, champanswers,
-                                   masteranswers, geekanswers,    freakanswers};
 } // namespace
 
 TEST(Answers, ACallPaysTheWholeAmountAndShowsTheMoney) {
@@ -30,16 +28,16 @@ TEST(Answers, ACallPaysTheWholeAmountAndShowsTheMoney) {
         AnswerTable t;
         t.state.random = drawing({99, 99});
         const RecordingView before = t.view;
-        members[code](t.table);
+        answers(t.table, code);
 
         const SeatInfo& info = seatInfo(code);
         EXPECT_EQ(t.view.text(info.statuslabel), "Calls") << info.name;
         EXPECT_EQ(t.state.seat(code).bankroll, 980) << info.name;
         EXPECT_EQ(t.view.text(info.cashlabel), "980") << info.name;
         EXPECT_EQ(t.state.pot, 50) << info.name;
-        EXPECT_EQ(t.view.text(LabelId::betsize), "50") << info.name;
+        EXPECT_EQ(t.view.text(LabelId::pot), "50") << info.name;
         EXPECT_FALSE(t.state.seat(code).folded) << info.name;
-        EXPECT_EQ(t.state.outcount, 0) << info.name;
+        EXPECT_EQ(t.state.opponentsOut, 0) << info.name;
         EXPECT_TRUE(t.view.drawings.empty()) << info.name;
         for (const std::int32_t other : allSeats) {
             if (other != code) {
@@ -55,15 +53,15 @@ TEST(Answers, AFoldClearsTheCardsAndCountsTheSeatOut) {
     for (const std::int32_t code : opponents) {
         AnswerTable t;
         t.weakHand(code);
-        t.state.outcount = 1;
+        t.state.opponentsOut = 1;
         t.state.random = drawing({99, 99});
         const RecordingView before = t.view;
-        members[code](t.table);
+        answers(t.table, code);
 
         const SeatInfo& info = seatInfo(code);
         EXPECT_EQ(t.view.text(info.statuslabel), "Folds") << info.name;
         EXPECT_TRUE(t.state.seat(code).folded) << info.name;
-        EXPECT_EQ(t.state.outcount, 2) << info.name;
+        EXPECT_EQ(t.state.opponentsOut, 2) << info.name;
         EXPECT_EQ(t.state.seat(code).bankroll, 1000) << info.name;
         EXPECT_EQ(t.state.pot, 30) << info.name;
         ASSERT_EQ(t.view.drawings.size(), 1u) << info.name;
@@ -77,7 +75,7 @@ TEST(Answers, AFoldClearsTheCardsAndCountsTheSeatOut) {
             const auto id = static_cast<LabelId>(l);
             EXPECT_EQ(t.view.colour(id), before.colour(id)) << nameOf(id);
         }
-        EXPECT_EQ(t.view.text(LabelId::theresult), "");
+        EXPECT_EQ(t.view.text(LabelId::result), "");
     }
 }
 
@@ -101,7 +99,7 @@ TEST(Answers, TakesTwoDrawsTheCallTablesFirst) {
         t.state.random = drawing({c.tableDraw, c.peekDraw});
         const RandomSource afterTwoDraws = after(t.state.random, 2);
 
-        pinheadanswers(t.table);
+        answers(t.table, seatcode::pinhead);
 
         EXPECT_EQ(!t.state.seat(seatcode::pinhead).folded, c.calls)
             << "draws " << c.tableDraw << ", " << c.peekDraw;
@@ -119,10 +117,10 @@ TEST(Answers, AnOpponentThatCannotPayTheWholeAmountFolds) {
         AnswerTable t;
         t.state.seat(seatcode::geek).bankroll = c.bankroll;
         t.state.random = drawing({0, 0});
-        geekanswers(t.table);
+        answers(t.table, seatcode::geek);
         EXPECT_EQ(!t.state.seat(seatcode::geek).folded, c.calls) << "bankroll " << c.bankroll;
         EXPECT_EQ(t.state.seat(seatcode::geek).bankroll, c.left) << "bankroll " << c.bankroll;
-        EXPECT_EQ(t.view.text(LabelId::geekstatus), c.calls ? "Calls" : "Folds");
+        EXPECT_EQ(t.view.text(LabelId::geekStatus), c.calls ? "Calls" : "Folds");
     }
 }
 
@@ -170,35 +168,35 @@ TEST(Answers, TheLeadPassesToTheNextSeatInTheHandButNeverPastTheHuman) {
 
 TEST(Answers, TheFoldThatLeavesTheHumanAloneHandsOverThePot) {
     AnswerTable t;
-    t.state.outcount = 4;
+    t.state.opponentsOut = 4;
     t.state.leadseat = seatcode::champ;
     t.state.seat(seatcode::pinhead).folded = true; // so the lead has nowhere to go but you
     t.weakHand(seatcode::champ);
     t.state.random = drawing({99, 99});
 
-    champanswers(t.table);
+    answers(t.table, seatcode::champ);
 
-    EXPECT_EQ(t.state.outcount, 5);
-    EXPECT_EQ(t.view.text(LabelId::theresult), "you win    ");
+    EXPECT_EQ(t.state.opponentsOut, 5);
+    EXPECT_EQ(t.view.text(LabelId::result), "you win    ");
     EXPECT_EQ(t.state.seat(seatcode::you).bankroll, 1030);
-    EXPECT_EQ(t.view.text(LabelId::cash), "1030");
-    EXPECT_TRUE(t.view.button(ButtonId::btnnew).enabled);
-    EXPECT_FALSE(t.view.button(ButtonId::btnstay).enabled);
+    EXPECT_EQ(t.view.text(LabelId::yourCash), "1030");
+    EXPECT_TRUE(t.view.button(ButtonId::deal).enabled);
+    EXPECT_FALSE(t.view.button(ButtonId::checkCall).enabled);
     EXPECT_EQ(t.state.leadseat, seatcode::you);
-    EXPECT_EQ(t.view.text(LabelId::champstatus), "Folds");
+    EXPECT_EQ(t.view.text(LabelId::champStatus), "Folds");
 }
 
 TEST(Answers, OnlyTheFoldThatMakesFiveHandsOverThePot) {
-    for (const std::int32_t outcount : {3, 5}) {
+    for (const std::int32_t opponentsOut : {3, 5}) {
         AnswerTable t;
-        t.state.outcount = outcount;
+        t.state.opponentsOut = opponentsOut;
         t.weakHand(seatcode::freak);
         t.state.random = drawing({99, 99});
 
-        freakanswers(t.table);
+        answers(t.table, seatcode::freak);
 
-        EXPECT_EQ(t.state.outcount, outcount + 1);
-        EXPECT_EQ(t.state.seat(seatcode::you).bankroll, 1000) << "outcount " << outcount;
-        EXPECT_EQ(t.view.text(LabelId::theresult), "") << "outcount " << outcount;
+        EXPECT_EQ(t.state.opponentsOut, opponentsOut + 1);
+        EXPECT_EQ(t.state.seat(seatcode::you).bankroll, 1000) << "outcount " << opponentsOut;
+        EXPECT_EQ(t.view.text(LabelId::result), "") << "outcount " << opponentsOut;
     }
 }

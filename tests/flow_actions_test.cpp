@@ -1,3 +1,4 @@
+#include "buttons_on.h"
 #include "core/money.h"
 #include "flow/deal.h"
 #include "flow/new_match.h"
@@ -76,11 +77,11 @@ TEST(Raise, CostsTheBetOfTheStreetAndEveryAnswerPaysWhatTheHumanPaid) {
     for (const Case& c : cases) {
         SCOPED_TRACE("street " + std::to_string(c.street));
         StartedTable t;
-        if (c.street > 1) {
+        if (c.street > streetcode::preflop) {
             onStreet(t, c.street, seatcode::pinhead);
         }
         // A click in which all five answers call.
-        ASSERT_TRUE(seedFor(t, playerbets, [](PlayedTable& played) {
+        ASSERT_TRUE(seedFor(t, raiseBet, [](PlayedTable& played) {
             const std::vector<std::string> shown = shownStatus(played.view);
             const std::vector<std::string> callers = {"freak Calls", "geek Calls", "master Calls",
                                                       "champ Calls", "pinhead Calls"};
@@ -89,17 +90,17 @@ TEST(Raise, CostsTheBetOfTheStreetAndEveryAnswerPaysWhatTheHumanPaid) {
         }));
         const TableState before = t.state;
 
-        playerbets(t.table);
+        raiseBet(t.table);
 
-        EXPECT_EQ(shownBeforeAnswers(t.view, LabelId::cash), std::to_string(1200 - c.cost));
+        EXPECT_EQ(shownBeforeAnswers(t.view, LabelId::yourCash), std::to_string(1200 - c.cost));
         std::int32_t pot = before.pot + c.cost;
-        EXPECT_EQ(shownBeforeAnswers(t.view, LabelId::betsize), std::to_string(pot));
+        EXPECT_EQ(shownBeforeAnswers(t.view, LabelId::pot), std::to_string(pot));
         for (const std::int32_t code : opponents) {
             pot += c.cost;
             EXPECT_EQ(shownAfter(t.view, code, "Calls", seatInfo(code).cashlabel),
                       std::to_string(before.seat(code).bankroll - c.cost))
                 << seatInfo(code).name;
-            EXPECT_EQ(shownAfter(t.view, code, "Calls", LabelId::betsize), std::to_string(pot))
+            EXPECT_EQ(shownAfter(t.view, code, "Calls", LabelId::pot), std::to_string(pot))
                 << seatInfo(code).name;
         }
     }
@@ -112,26 +113,26 @@ TEST(Raise, WithABankrollBelow2DoesNothingAtAll) {
         const std::string before = describe(t.state);
         const std::uint64_t random = t.state.random.state;
 
-        playerbets(t.table);
+        raiseBet(t.table);
 
         EXPECT_EQ(describe(t.state), before) << money;
         EXPECT_EQ(t.state.random.state, random) << money;
         EXPECT_TRUE(t.view.written.empty()) << money;
         EXPECT_TRUE(t.view.drawings.empty()) << money;
-        EXPECT_EQ(t.view.button(ButtonId::btnstay).caption, "Call") << money;
+        EXPECT_EQ(t.view.button(ButtonId::checkCall).caption, "Call") << money;
     }
 }
 
 TEST(Raise, BeforeTheFlopOnlyTheSeatsUpToTheBigBlindAnswer) {
     StartedTable t;
-    t.state.buttonseat = 5; // the next Deal puts the big blind on Geek
-    ASSERT_TRUE(seedFor(t, newgame,
+    t.state.bigBlindSeat = 5; // the next Deal puts the big blind on Geek
+    ASSERT_TRUE(seedFor(t, dealNextHand,
                         [](PlayedTable& played) { return !anyRaise(shownStatus(played.view)); }));
-    newgame(t.table);
+    dealNextHand(t.table);
     ASSERT_TRUE(t.state.seat(seatcode::geek).raised);
     t.view.clearRecords();
 
-    playerbets(t.table);
+    raiseBet(t.table);
 
     // Master, Champ and Pinhead answered the big blind during the Deal; the raise is answered
     // by Freak and Geek alone. The turns that follow can bring more answers after a raise.
@@ -146,20 +147,20 @@ TEST(Raise, BeforeTheFlopOnlyTheSeatsUpToTheBigBlindAnswer) {
 
 TEST(Raise, WhenTheHumanPostedTheBigBlindNobodyAnswersAndTheStreetAdvances) {
     StartedTable t;
-    t.state.buttonseat = 1; // the next Deal puts the big blind on you
-    ASSERT_TRUE(seedFor(t, newgame,
+    t.state.bigBlindSeat = 1; // the next Deal puts the big blind on you
+    ASSERT_TRUE(seedFor(t, dealNextHand,
                         [](PlayedTable& played) { return !anyRaise(shownStatus(played.view)); }));
-    newgame(t.table);
+    dealNextHand(t.table);
     t.view.clearRecords();
     const RandomSource before = t.state.random;
     const std::int32_t inHand = static_cast<std::int32_t>(
         std::count_if(opponents.begin(), opponents.end(),
                       [&](std::int32_t code) { return t.state.inHand(code); }));
-    ASSERT_TRUE(seedFor(t, playerbets,
+    ASSERT_TRUE(seedFor(t, raiseBet,
                         [](PlayedTable& played) { return !anyRaise(shownStatus(played.view)); }));
     const RandomSource seeded = t.state.random;
 
-    playerbets(t.table);
+    raiseBet(t.table);
 
     EXPECT_TRUE(answering(shownStatus(t.view)).empty());
     EXPECT_EQ(t.state.betsum, 0);
@@ -176,12 +177,12 @@ TEST(Raise, OnTheRiverWithTheHumanLeadingTheShowdownFollowsTheAnswers) {
     onStreet(t, 4, seatcode::you);
     const RandomSource before = t.state.random;
 
-    playerbets(t.table);
+    raiseBet(t.table);
 
     EXPECT_EQ(t.state.street, 5);
-    EXPECT_NE(t.view.text(LabelId::theresult), "");
-    EXPECT_TRUE(t.enabled(ButtonId::btnnew));
-    EXPECT_FALSE(t.enabled(ButtonId::btnbet));
+    EXPECT_NE(t.view.text(LabelId::result), "");
+    EXPECT_TRUE(t.enabled(ButtonId::deal));
+    EXPECT_FALSE(t.enabled(ButtonId::raise));
     // Five answers of two draws each, and no turn.
     EXPECT_EQ(t.state.random.state, stateAfterDraws(before, 10));
 }
@@ -199,32 +200,30 @@ TEST(Raise, TheLastOpponentFoldingGivesTheHumanThePotAndEndsTheClick) {
     const RandomSource before = t.state.random;
     t.view.clearRecords();
 
-    playerbets(t.table);
+    raiseBet(t.table);
 
     EXPECT_EQ(answering(shownStatus(t.view)), (std::vector<std::string>{"freak", "geek"}));
-    EXPECT_EQ(t.state.outcount, 5);
-    EXPECT_EQ(t.view.text(LabelId::theresult), "you win    ");
+    EXPECT_EQ(t.state.opponentsOut, 5);
+    EXPECT_EQ(t.view.text(LabelId::result), "you win    ");
     EXPECT_EQ(t.bankroll(seatcode::you), 1200 - 2 + 22);
     EXPECT_EQ(t.cashLabel(seatcode::you), "1220");
-    EXPECT_EQ(t.view.text(LabelId::betsize), "22");
+    EXPECT_EQ(t.view.text(LabelId::pot), "22");
     // No street advance, no turn, no showdown.
     EXPECT_EQ(t.state.street, 2);
     EXPECT_EQ(t.state.random.state, stateAfterDraws(before, 4));
     EXPECT_EQ(boardCardsPainted(t.view.drawings, 0), 0);
-    EXPECT_TRUE(t.enabled(ButtonId::btnnew));
-    EXPECT_FALSE(t.enabled(ButtonId::btnbet));
-    EXPECT_FALSE(t.enabled(ButtonId::btnstay));
+    EXPECT_EQ(buttonsOn(t.view), onlyDeal);
 }
 
 TEST(CheckCall, TheFirstCallBeforeTheFlopPaysTheSmallBetAndShowsTheFlop) {
     StartedTable t;
     // After start-up Pinhead's big blind is pending; it answers the human's call last.
-    ASSERT_TRUE(seedFor(t, playerstays, [](PlayedTable& played) {
+    ASSERT_TRUE(seedFor(t, checkOrCall, [](PlayedTable& played) {
         return contains(shownStatus(played.view), "pinhead Calls");
     }));
     const RandomSource before = t.state.random;
 
-    playerstays(t.table);
+    checkOrCall(t.table);
 
     EXPECT_EQ(answering(shownStatus(t.view)),
               (std::vector<std::string>{"freak", "geek", "master", "champ", "pinhead"}));
@@ -238,8 +237,8 @@ TEST(CheckCall, TheFirstCallBeforeTheFlopPaysTheSmallBetAndShowsTheFlop) {
     EXPECT_EQ(t.state.tocall, 0);
     EXPECT_EQ(t.state.raiseamount, 0);
     EXPECT_FALSE(t.state.seat(seatcode::pinhead).raised);
-    EXPECT_TRUE(t.enabled(ButtonId::btnbet));
-    EXPECT_EQ(t.view.button(ButtonId::btnstay).caption, "Check");
+    EXPECT_TRUE(t.enabled(ButtonId::raise));
+    EXPECT_EQ(t.view.button(ButtonId::checkCall).caption, "Check");
 }
 
 TEST(CheckCall, BeforeTheFlopAPendingRaiseCostsTheSmallBetWhateverWasRaised) {
@@ -247,11 +246,11 @@ TEST(CheckCall, BeforeTheFlopAPendingRaiseCostsTheSmallBetWhateverWasRaised) {
     t.state.seat(seatcode::pinhead).raised = false;
     t.state.seat(seatcode::geek).raised = true;
     t.state.tocall = 8;
-    t.view.setEnabled(ButtonId::btnbet, false);
+    t.view.setEnabled(ButtonId::raise, false);
 
-    playerstays(t.table);
+    checkOrCall(t.table);
 
-    EXPECT_EQ(shownBeforeAnswers(t.view, LabelId::cash), "1198");
+    EXPECT_EQ(shownBeforeAnswers(t.view, LabelId::yourCash), "1198");
     // Freak and then Geek, the raiser, answer; the turns go on with Master.
     const std::vector<std::string> answered = answering(shownStatus(t.view));
     ASSERT_GE(answered.size(), 2u);
@@ -264,13 +263,13 @@ TEST(CheckCall, WithNoRaisePendingTheHumanChecksAndEmptiesEveryOpponentStatus) {
     StartedTable t;
     onStreet(t, 2, seatcode::pinhead);
     fold(t, seatcode::geek);
-    t.view.setColour(LabelId::freakstatus, Colour::yellow);
-    t.state.handcount = 1;
+    t.view.setColour(LabelId::freakStatus, Colour::yellow);
+    t.state.handsDealt = 1;
     t.state.betsum = 8;
     t.state.aggressive = false;
     t.view.clearRecords();
 
-    playerstays(t.table);
+    checkOrCall(t.table);
 
     std::vector<std::string> firstTexts = t.view.statusTexts();
     firstTexts.resize(6);
@@ -280,35 +279,36 @@ TEST(CheckCall, WithNoRaisePendingTheHumanChecksAndEmptiesEveryOpponentStatus) {
     EXPECT_EQ(t.state.betsum, 8);
     EXPECT_TRUE(t.state.aggressive); // 8 / 2 is 4: worked out again
     EXPECT_EQ(t.bankroll(seatcode::you), 1200);
-    EXPECT_EQ(t.view.button(ButtonId::btnstay).caption == "Check", !anyRaise(shownStatus(t.view)));
+    EXPECT_EQ(t.view.button(ButtonId::checkCall).caption == "Check",
+              !anyRaise(shownStatus(t.view)));
 }
 
 TEST(CheckCall, WithTheHumanLeadingEveryCallAdvancesTheStreet) {
     StartedTable t;
     onStreet(t, 2, seatcode::you);
     for (const std::int32_t street : {3, 4, 5}) {
-        ASSERT_TRUE(seedFor(t, playerstays, [](PlayedTable& played) {
+        ASSERT_TRUE(seedFor(t, checkOrCall, [](PlayedTable& played) {
             return !anyRaise(shownStatus(played.view));
         }));
         t.view.clearRecords();
-        playerstays(t.table);
+        checkOrCall(t.table);
         EXPECT_EQ(t.state.street, street);
     }
-    EXPECT_NE(t.view.text(LabelId::theresult), "");
-    EXPECT_TRUE(t.enabled(ButtonId::btnnew));
+    EXPECT_NE(t.view.text(LabelId::result), "");
+    EXPECT_TRUE(t.enabled(ButtonId::deal));
 }
 
 TEST(CheckCall, WhenTheHumanPostedTheBigBlindAndNobodyRaisedTheCallCostsNothing) {
     StartedTable t;
-    t.state.buttonseat = 1;
-    ASSERT_TRUE(seedFor(t, newgame,
+    t.state.bigBlindSeat = 1;
+    ASSERT_TRUE(seedFor(t, dealNextHand,
                         [](PlayedTable& played) { return !anyRaise(shownStatus(played.view)); }));
-    newgame(t.table);
+    dealNextHand(t.table);
     const std::int32_t money = t.bankroll(seatcode::you);
-    ASSERT_TRUE(seedFor(t, playerstays,
+    ASSERT_TRUE(seedFor(t, checkOrCall,
                         [](PlayedTable& played) { return !anyRaise(shownStatus(played.view)); }));
 
-    playerstays(t.table);
+    checkOrCall(t.table);
 
     EXPECT_EQ(t.bankroll(seatcode::you), money);
     EXPECT_EQ(t.state.street, 2);
@@ -319,27 +319,24 @@ TEST(Fold, EndsTheHandAtOnceAndTheShowdownDecidesAmongTheOpponents) {
     const std::int32_t pot = t.state.pot;
     const std::int32_t money = totalMoney(t.state);
 
-    playerpasses(t.table);
+    foldHand(t.table);
 
     EXPECT_EQ(t.view.drawings.front().kind, Drawing::Kind::clear);
     EXPECT_EQ(t.view.drawings.front().value, static_cast<std::int32_t>(AreaId::you));
-    EXPECT_EQ(t.view.text(LabelId::playerstatus), "you fold");
+    EXPECT_EQ(t.view.text(LabelId::yourStatus), "you fold");
     EXPECT_TRUE(t.state.seat(seatcode::you).folded);
     EXPECT_EQ(t.state.street, 5);
-    EXPECT_TRUE(t.enabled(ButtonId::btnnew));
-    EXPECT_FALSE(t.enabled(ButtonId::btnbet));
-    EXPECT_FALSE(t.enabled(ButtonId::btnstay));
-    EXPECT_FALSE(t.enabled(ButtonId::btnpass));
-    EXPECT_EQ(t.view.button(ButtonId::btnstay).caption, "Check");
+    EXPECT_EQ(buttonsOn(t.view), onlyDeal);
+    EXPECT_EQ(t.view.button(ButtonId::checkCall).caption, "Check");
     // The opponents' cards are turned, their hands named, and the pot shared by the best.
     for (const std::int32_t code : opponents) {
         EXPECT_NE(t.status(code), "") << seatInfo(code).name;
     }
-    EXPECT_NE(t.view.text(LabelId::theresult), "");
+    EXPECT_NE(t.view.text(LabelId::result), "");
     const std::int32_t winners = yellowSeats(t.view);
     ASSERT_GE(winners, 1);
     EXPECT_EQ(totalMoney(t.state), money + pot - pot % winners);
-    EXPECT_EQ(t.view.colour(LabelId::playerstatus), Colour::white);
+    EXPECT_EQ(t.view.colour(LabelId::yourStatus), Colour::white);
 }
 
 TEST(Fold, WithOneOpponentLeftItWinsWithoutShowingItsHand) {
@@ -352,13 +349,13 @@ TEST(Fold, WithOneOpponentLeftItWinsWithoutShowingItsHand) {
     t.state.pot = 30;
     t.view.clearRecords();
 
-    playerpasses(t.table);
+    foldHand(t.table);
 
     EXPECT_TRUE(t.state.quietwin);
     for (const std::int32_t code : allSeats) {
         EXPECT_EQ(t.status(code), "") << seatInfo(code).name;
     }
-    EXPECT_EQ(t.view.text(LabelId::theresult), "master wins  ");
+    EXPECT_EQ(t.view.text(LabelId::result), "master wins  ");
     EXPECT_EQ(t.bankroll(seatcode::master), 1230);
     // Master's cards stay face down and no board card is drawn.
     for (const Drawing& drawing : t.view.drawings) {
@@ -372,25 +369,25 @@ TEST(Fold, TheShowdownAfterAFoldStillEndsTheMatchAtTheTarget) {
     StartedTable t;
     t.state.seat(seatcode::you).bankroll = 1800; // the initial 1200 plus the target of 600
 
-    playerpasses(t.table);
+    foldHand(t.table);
 
     EXPECT_EQ(t.view.messages, (std::vector<RecordingView::Message>{{"You win!", "Game over"}}));
-    EXPECT_FALSE(t.enabled(ButtonId::btnnew));
-    EXPECT_FALSE(t.enabled(ButtonId::btnstay));
+    EXPECT_FALSE(t.enabled(ButtonId::deal));
+    EXPECT_FALSE(t.enabled(ButtonId::checkCall));
 }
 
 TEST(Money, WrapsAroundAtThe32BitLimitsInsteadOfOverflowing) {
     StartedTable t;
-    t.view.setFieldText(FieldId::money, "2147483647");
-    NewGame1Click(t.table);
+    t.view.setFieldText(FieldId::initialCash, "2147483647");
+    askForNewMatch(t.table);
     EXPECT_EQ(t.bankroll(seatcode::pinhead), 2147483645);
 
     // The pot goes past the top and wraps; the human's bet is taken all the same.
     t.state.pot = std::numeric_limits<std::int32_t>::max();
-    playerbets(t.table);
+    raiseBet(t.table);
     EXPECT_EQ(t.bankroll(seatcode::you), 2147483647 - 4);
     EXPECT_LT(t.state.pot, 0);
-    EXPECT_EQ(t.view.text(LabelId::betsize), std::to_string(t.state.pot));
+    EXPECT_EQ(t.view.text(LabelId::pot), std::to_string(t.state.pot));
 
     // A call far below zero wraps around to the top.
     StartedTable low;
@@ -398,14 +395,14 @@ TEST(Money, WrapsAroundAtThe32BitLimitsInsteadOfOverflowing) {
     onStreet(low, 2, seatcode::pinhead);
     low.state.seat(seatcode::geek).raised = true;
     low.state.tocall = 4;
-    playerstays(low.table);
-    EXPECT_EQ(shownBeforeAnswers(low.view, LabelId::cash),
+    checkOrCall(low.table);
+    EXPECT_EQ(shownBeforeAnswers(low.view, LabelId::yourCash),
               std::to_string(wrapSub(std::numeric_limits<std::int32_t>::min() + 1, 4)));
 }
 
 TEST(UpdateAggression, SumsTheCallsAndComparesTheAverageOverTheDeals) {
     struct Case {
-        std::int32_t betsum, tocall, handcount;
+        std::int32_t betsum, tocall, handsDealt;
         std::int32_t sum;
         bool aggressive;
     };
@@ -421,7 +418,7 @@ TEST(UpdateAggression, SumsTheCallsAndComparesTheAverageOverTheDeals) {
         TableState state;
         state.betsum = c.betsum;
         state.tocall = c.tocall;
-        state.handcount = c.handcount;
+        state.handsDealt = c.handsDealt;
         state.aggressive = !c.aggressive;
         updateaggression(state);
         EXPECT_EQ(state.betsum, c.sum) << c.betsum << " + " << c.tocall;

@@ -1,3 +1,4 @@
+#include "buttons_on.h"
 #include "flow/deal.h"
 #include "flow/hand_setup.h"
 #include "flow/player_actions.h"
@@ -15,7 +16,7 @@ constexpr int shuffleDraws = 40002;
 
 // Sets the table up so that the next Deal puts the big blind on `leadseat`.
 void dealNextTo(PlayedTable& t, std::int32_t leadseat) {
-    t.state.buttonseat = previousInPlay(leadseat);
+    t.state.bigBlindSeat = previousInPlay(leadseat);
 }
 
 struct LeadSeatCase {
@@ -41,16 +42,16 @@ TEST(Deal, TheBigBlindMovesOneSeatOnAlongThePlayOrderEveryDeal) {
     const std::int32_t bigBlinds[] = {6, 5, 4, 3, 2, 1, 6, 5, 4, 3};
     std::int32_t deals = 0;
     for (const std::int32_t bigBlind : bigBlinds) {
-        playerpasses(t.table);
+        foldHand(t.table);
         t.view.clearRecords();
         const std::int32_t yourMoney = t.bankroll(seatcode::you);
 
-        newgame(t.table);
+        dealNextHand(t.table);
 
         ++deals;
         SCOPED_TRACE("deal " + std::to_string(deals));
-        EXPECT_EQ(t.state.handcount, deals);
-        EXPECT_EQ(t.state.buttonseat, bigBlind);
+        EXPECT_EQ(t.state.handsDealt, deals);
+        EXPECT_EQ(t.state.bigBlindSeat, bigBlind);
         EXPECT_EQ(t.state.leadseat, bigBlind);
         const std::int32_t smallBlind = smallBlindSeat(bigBlind);
         const std::vector<std::string> shown = shownStatus(t.view);
@@ -64,10 +65,8 @@ TEST(Deal, TheBigBlindMovesOneSeatOnAlongThePlayOrderEveryDeal) {
         EXPECT_EQ(t.bankroll(seatcode::you), yourMoney - yourBlind);
         EXPECT_EQ(t.cashLabel(seatcode::you), std::to_string(yourMoney - yourBlind));
         EXPECT_EQ(t.state.street, 1);
-        EXPECT_FALSE(t.enabled(ButtonId::btnnew));
-        EXPECT_TRUE(t.enabled(ButtonId::btnstay));
-        EXPECT_TRUE(t.enabled(ButtonId::btnpass));
-        EXPECT_EQ(t.view.button(ButtonId::btnstay).caption, "Call");
+        EXPECT_EQ(buttonsOn(t.view), bettingButtons);
+        EXPECT_EQ(t.view.button(ButtonId::checkCall).caption, "Call");
     }
 }
 
@@ -77,7 +76,7 @@ TEST(Deal, TheOpponentsAfterTheBigBlindAnswerItAndTakeTheirTurns) {
         StartedTable t;
         dealNextTo(t, c.leadseat);
         // A deal in which every answer calls and no turn raises.
-        ASSERT_TRUE(seedFor(t, newgame, [&](PlayedTable& played) {
+        ASSERT_TRUE(seedFor(t, dealNextHand, [&](PlayedTable& played) {
             const std::vector<std::string> shown = shownStatus(played.view);
             return !contains(shown, "freak Raises") && !contains(shown, "geek Raises") &&
                    !contains(shown, "master Raises") && !contains(shown, "champ Raises") &&
@@ -92,7 +91,7 @@ TEST(Deal, TheOpponentsAfterTheBigBlindAnswerItAndTakeTheirTurns) {
             money[static_cast<std::size_t>(code)] = t.bankroll(code);
         }
 
-        newgame(t.table);
+        dealNextHand(t.table);
 
         std::vector<std::string> expected = {named(c.smallBlind, "small blind"),
                                              named(c.leadseat, "big blind")};
@@ -119,9 +118,9 @@ TEST(Deal, TheOpponentsAfterTheBigBlindAnswerItAndTakeTheirTurns) {
                 << seatInfo(code).name;
         }
         EXPECT_EQ(t.state.pot, 3 + 2 * answers);
-        EXPECT_EQ(t.view.text(LabelId::betsize), std::to_string(3 + 2 * answers));
-        EXPECT_TRUE(t.enabled(ButtonId::btnbet));
-        EXPECT_EQ(t.view.button(ButtonId::btnstay).caption, "Call");
+        EXPECT_EQ(t.view.text(LabelId::pot), std::to_string(3 + 2 * answers));
+        EXPECT_TRUE(t.enabled(ButtonId::raise));
+        EXPECT_EQ(t.view.button(ButtonId::checkCall).caption, "Call");
         EXPECT_EQ(t.state.street, 1);
         EXPECT_EQ(t.state.leadseat, c.leadseat);
     }
@@ -131,7 +130,7 @@ TEST(Deal, ARaiseInTheFirstTurnsStopsTheChainAndWaitsForTheHuman) {
     StartedTable t;
     dealNextTo(t, seatcode::you);
     // Every opponent calls the big blind, Freak does not raise, Geek does.
-    ASSERT_TRUE(seedFor(t, newgame, [](PlayedTable& played) {
+    ASSERT_TRUE(seedFor(t, dealNextHand, [](PlayedTable& played) {
         const std::vector<std::string> shown = shownStatus(played.view);
         return shown.size() >= 9 && shown[7] == "geek Raises" &&
                std::count_if(shown.begin() + 2, shown.begin() + 7, [](const std::string& text) {
@@ -140,7 +139,7 @@ TEST(Deal, ARaiseInTheFirstTurnsStopsTheChainAndWaitsForTheHuman) {
     }));
     const RandomSource before = t.state.random;
 
-    newgame(t.table);
+    dealNextHand(t.table);
 
     const std::vector<std::string> shown = shownStatus(t.view);
     ASSERT_GE(shown.size(), 8u);
@@ -155,17 +154,15 @@ TEST(Deal, ARaiseInTheFirstTurnsStopsTheChainAndWaitsForTheHuman) {
     EXPECT_EQ(raiseAnswers, (std::vector<std::string>{"master", "champ", "pinhead"}));
     // Two turns ran, Freak's and Geek's; Master's, Champ's and Pinhead's wait for the human.
     EXPECT_EQ(t.state.random.state, stateAfterDraws(before, shuffleDraws + 10 + 2 + 6));
-    EXPECT_EQ(t.view.colour(LabelId::geekstatus), Colour::yellow);
+    EXPECT_EQ(t.view.colour(LabelId::geekStatus), Colour::yellow);
     EXPECT_EQ(t.status(seatcode::freak), "");
     for (const std::int32_t code : opponents) {
         EXPECT_EQ(t.state.seat(code).raised, code == seatcode::geek) << seatInfo(code).name;
     }
     EXPECT_EQ(t.state.tocall, 2);
     EXPECT_EQ(t.bankroll(seatcode::geek), 1200 - 2 - 2);
-    EXPECT_FALSE(t.enabled(ButtonId::btnbet));
-    EXPECT_TRUE(t.enabled(ButtonId::btnstay));
-    EXPECT_TRUE(t.enabled(ButtonId::btnpass));
-    EXPECT_EQ(t.view.button(ButtonId::btnstay).caption, "Call");
+    EXPECT_EQ(buttonsOn(t.view), callOrFold);
+    EXPECT_EQ(t.view.button(ButtonId::checkCall).caption, "Call");
     EXPECT_EQ(t.state.street, 1);
 }
 
@@ -178,23 +175,20 @@ TEST(Deal, TheFifthOpponentFoldingInTheFirstAnswersGivesTheHumanThePot) {
     }
     const RandomSource before = t.state.random;
 
-    newgame(t.table);
+    dealNextHand(t.table);
 
     EXPECT_EQ(
         shownStatus(t.view),
         (std::vector<std::string>{"pinhead small blind", "you big blind", "freak Folds",
                                   "geek Folds", "master Folds", "champ Folds", "pinhead Folds"}));
-    EXPECT_EQ(t.state.outcount, 5);
-    EXPECT_EQ(t.view.text(LabelId::theresult), "you win    ");
+    EXPECT_EQ(t.state.opponentsOut, 5);
+    EXPECT_EQ(t.view.text(LabelId::result), "you win    ");
     EXPECT_EQ(t.bankroll(seatcode::you), 1200 - 2 + 3);
     EXPECT_EQ(t.cashLabel(seatcode::you), "1201");
     EXPECT_EQ(t.state.pot, 3);
     // No turn runs after the pot is taken.
     EXPECT_EQ(t.state.random.state, stateAfterDraws(before, shuffleDraws + 10));
-    EXPECT_TRUE(t.enabled(ButtonId::btnnew));
-    EXPECT_FALSE(t.enabled(ButtonId::btnbet));
-    EXPECT_FALSE(t.enabled(ButtonId::btnstay));
-    EXPECT_FALSE(t.enabled(ButtonId::btnpass));
+    EXPECT_EQ(buttonsOn(t.view), onlyDeal);
 }
 
 TEST(Deal, BlindSeatsWithoutMoneyPayNothingButThePotCountsBoth) {
@@ -207,11 +201,11 @@ TEST(Deal, BlindSeatsWithoutMoneyPayNothingButThePotCountsBoth) {
         t.state.seat(code).bankroll = 1; // cannot call: every answer folds
     }
 
-    newgame(t.table);
+    dealNextHand(t.table);
 
     // The human's small blind shows before the answers.
     EXPECT_NE(std::find(t.view.written.begin(), t.view.written.end(),
-                        std::make_pair(LabelId::cash, std::string("4"))),
+                        std::make_pair(LabelId::yourCash, std::string("4"))),
               t.view.written.end());
     EXPECT_EQ(t.bankroll(seatcode::freak), 0);
     EXPECT_EQ(t.status(seatcode::freak), "big blind");
@@ -219,9 +213,9 @@ TEST(Deal, BlindSeatsWithoutMoneyPayNothingButThePotCountsBoth) {
     EXPECT_EQ(t.state.pot, 3);
     // Freak was out from the start; the four folds make five, and the human, who paid the small
     // blind, takes the pot of both blinds.
-    EXPECT_EQ(t.state.outcount, 5);
+    EXPECT_EQ(t.state.opponentsOut, 5);
     EXPECT_EQ(t.bankroll(seatcode::you), 5 - 1 + 3);
-    EXPECT_EQ(t.view.text(LabelId::theresult), "you win    ");
+    EXPECT_EQ(t.view.text(LabelId::result), "you win    ");
 }
 
 TEST(Deal, TheBlindsFollowTheSmallBetAtTheDeal) {
@@ -229,7 +223,7 @@ TEST(Deal, TheBlindsFollowTheSmallBetAtTheDeal) {
     t.state.smallbet = 10;
     t.state.bigbet = 20;
     dealNextTo(t, seatcode::pinhead);
-    newgame(t.table);
+    dealNextHand(t.table);
     EXPECT_EQ(t.state.smallblind, 5);
     EXPECT_EQ(t.state.bigblind, 10);
     EXPECT_EQ(t.state.tocall, 10);
@@ -241,13 +235,13 @@ TEST(Deal, TheBlindsFollowTheSmallBetAtTheDeal) {
 
 TEST(Deal, StartsEveryHandFromWhiteLabelsAndClearedOpponentAreas) {
     StartedTable t;
-    playerpasses(t.table);
+    foldHand(t.table);
     for (const std::int32_t code : allSeats) {
         t.view.setColour(seatInfo(code).statuslabel, Colour::yellow);
     }
     t.view.clearRecords();
 
-    newgame(t.table);
+    dealNextHand(t.table);
 
     for (const std::int32_t code : allSeats) {
         if (code != seatcode::you) {
@@ -256,7 +250,7 @@ TEST(Deal, StartsEveryHandFromWhiteLabelsAndClearedOpponentAreas) {
                         t.status(code) == "Raises");
         }
     }
-    EXPECT_EQ(t.view.colour(LabelId::playerstatus), Colour::white);
+    EXPECT_EQ(t.view.colour(LabelId::yourStatus), Colour::white);
     const AreaId cleared[] = {AreaId::board,  AreaId::freak, AreaId::geek,
                               AreaId::master, AreaId::champ, AreaId::pinhead};
     ASSERT_GE(t.view.drawings.size(), 6u);
@@ -269,17 +263,17 @@ TEST(Deal, StartsEveryHandFromWhiteLabelsAndClearedOpponentAreas) {
         EXPECT_FALSE(drawing.kind == Drawing::Kind::clear &&
                      drawing.value == static_cast<std::int32_t>(AreaId::you));
     }
-    EXPECT_EQ(t.view.text(LabelId::theresult), "");
-    EXPECT_EQ(t.view.text(LabelId::playerstatus), "big blind");
+    EXPECT_EQ(t.view.text(LabelId::result), "");
+    EXPECT_EQ(t.view.text(LabelId::yourStatus), "big blind");
 }
 
 TEST(Deal, TheAiLevelCountsFromTheDeal) {
     const std::int32_t factors[] = {100, 70, 50, 20};
     for (std::int32_t item = 0; item < 4; ++item) {
         StartedTable t;
-        t.view.selectItem(ChoiceId::Levels, item);
+        t.view.selectItem(ChoiceId::aiLevel, item);
         EXPECT_EQ(t.state.levelfactor, 100);
-        newgame(t.table);
+        dealNextHand(t.table);
         EXPECT_EQ(t.state.levelfactor, factors[item]) << "item " << item;
     }
 }
@@ -297,22 +291,22 @@ TEST(Deal, EndsTheMatchWhenTheHumanOrEveryOpponentIsBroke) {
     for (const Case& c : cases) {
         SCOPED_TRACE("you " + std::to_string(c.you) + ", opponents " + std::to_string(c.opponents));
         StartedTable t;
-        playerpasses(t.table);
+        foldHand(t.table);
         t.state.backgroundindex = 2;
         t.state.seat(seatcode::you).bankroll = c.you;
         for (const std::int32_t code : opponents) {
             t.state.seat(code).bankroll = c.opponents;
         }
-        t.view.setText(LabelId::playerstatus, "you fold");
+        t.view.setText(LabelId::yourStatus, "you fold");
         t.view.clearRecords();
         const auto deck = t.state.deck;
-        const std::string result = t.view.text(LabelId::theresult);
+        const std::string result = t.view.text(LabelId::result);
 
-        newgame(t.table);
+        dealNextHand(t.table);
 
-        EXPECT_EQ(t.state.handcount, 1);
+        EXPECT_EQ(t.state.handsDealt, 1);
         EXPECT_EQ(t.stored("Background", "Color"), 2);
-        EXPECT_EQ(t.view.text(LabelId::playerstatus), c.message ? "" : "big blind");
+        EXPECT_EQ(t.view.text(LabelId::yourStatus), c.message ? "" : "big blind");
         if (c.message == nullptr) {
             EXPECT_TRUE(t.view.messages.empty());
             EXPECT_EQ(t.state.leadseat, seatcode::you);
@@ -320,31 +314,31 @@ TEST(Deal, EndsTheMatchWhenTheHumanOrEveryOpponentIsBroke) {
         }
         EXPECT_EQ(t.view.messages, (std::vector<Message>{{c.message, "Game over"}}));
         for (const ButtonId button :
-             {ButtonId::btnnew, ButtonId::btnbet, ButtonId::btnstay, ButtonId::btnpass}) {
+             {ButtonId::deal, ButtonId::raise, ButtonId::checkCall, ButtonId::fold}) {
             EXPECT_FALSE(t.enabled(button)) << nameOf(button);
         }
         // No hand is dealt: the last hand's state stays.
         EXPECT_EQ(t.state.deck, deck);
-        EXPECT_EQ(t.state.buttonseat, 1);
+        EXPECT_EQ(t.state.bigBlindSeat, 1);
         EXPECT_EQ(t.state.street, 5);
-        EXPECT_EQ(t.view.text(LabelId::theresult), result);
+        EXPECT_EQ(t.view.text(LabelId::result), result);
     }
 }
 
 TEST(Deal, ARefusedSettingsWriteEndsTheDeal) {
     StartedTable t;
-    playerpasses(t.table);
+    foldHand(t.table);
     std::filesystem::remove_all(t.folder);
     std::ofstream(t.folder) << "x";
     t.view.clearRecords();
     const auto deck = t.state.deck;
 
-    newgame(t.table);
+    dealNextHand(t.table);
 
-    EXPECT_EQ(t.state.handcount, 1);
+    EXPECT_EQ(t.state.handsDealt, 1);
     ASSERT_EQ(t.view.messages.size(), 1u);
     EXPECT_NE(t.view.messages[0].text.find(t.settings.path().string()), std::string::npos);
     EXPECT_EQ(t.state.deck, deck);
     EXPECT_EQ(t.state.street, 5);
-    EXPECT_EQ(t.view.text(LabelId::playerstatus), "you fold");
+    EXPECT_EQ(t.view.text(LabelId::yourStatus), "you fold");
 }

@@ -1,3 +1,4 @@
+#include "buttons_on.h"
 #include "core/deck.h"
 #include "flow/deal.h"
 #include "flow/new_match.h"
@@ -22,16 +23,16 @@ void playSomeOfAHand(StartedTable& t) {
     t.state.seat(seatcode::geek).folded = true;
     t.state.seat(seatcode::master).raised = true;
     t.state.pot = 66;
-    t.state.street = 3;
+    t.state.street = streetcode::turn;
     t.state.leadseat = 4;
-    t.state.buttonseat = 4;
-    t.state.outcount = 2;
-    t.state.handcount = 7;
+    t.state.bigBlindSeat = 4;
+    t.state.opponentsOut = 2;
+    t.state.handsDealt = 7;
     t.state.betsum = 40;
-    t.view.setColour(LabelId::pinheadstatus, Colour::yellow);
-    t.view.setText(LabelId::theresult, "geek wins    ");
-    t.view.setText(LabelId::playerstatus, "you fold");
-    t.view.setEnabled(ButtonId::btnbet, false);
+    t.view.setColour(LabelId::pinheadStatus, Colour::yellow);
+    t.view.setText(LabelId::result, "geek wins    ");
+    t.view.setText(LabelId::yourStatus, "you fold");
+    t.view.setEnabled(ButtonId::raise, false);
 }
 
 RandomSource seededWith(std::uint32_t seconds) {
@@ -46,19 +47,19 @@ TEST(NewMatch, StartsAFreshMatchFromTheMiddleOfAHand) {
     playSomeOfAHand(t);
     t.now = 86400;
 
-    NewGame1Click(t.table);
+    askForNewMatch(t.table);
 
     EXPECT_EQ(t.view.messages, std::vector<Message>{areYouSure});
     expectFirstHandOfMatchAt1200(t);
     const TableState& s = t.state;
     // Deals are counted by Deal alone.
-    EXPECT_EQ(s.handcount, 7);
+    EXPECT_EQ(s.handsDealt, 7);
     EXPECT_EQ(s.betsum, 40);
 
-    EXPECT_EQ(t.view.text(LabelId::playerstatus), "");
+    EXPECT_EQ(t.view.text(LabelId::yourStatus), "");
     EXPECT_EQ(t.status(seatcode::master), "");
     // The colours stay: Pinhead's raise of the dropped hand still shows in yellow.
-    EXPECT_EQ(t.view.colour(LabelId::pinheadstatus), Colour::yellow);
+    EXPECT_EQ(t.view.colour(LabelId::pinheadStatus), Colour::yellow);
 
     // The board and the five opponents' areas are cleared before the new cards are drawn.
     ASSERT_GE(t.view.drawings.size(), 6u);
@@ -78,7 +79,7 @@ TEST(NewMatch, DealsFromTheReseededSource) {
     expected.random = seededWith(777);
     shuffledeal(expected);
 
-    NewGame1Click(t.table);
+    askForNewMatch(t.table);
 
     EXPECT_EQ(t.state.deck, expected.deck);
     EXPECT_EQ(t.state.random.state, expected.random.state);
@@ -93,7 +94,7 @@ TEST(NewMatch, AnsweredNoOnlyReseeds) {
     TableState expected = t.state;
     expected.random = seededWith(4242);
 
-    NewGame1Click(t.table);
+    askForNewMatch(t.table);
 
     EXPECT_EQ(t.view.messages, std::vector<Message>{areYouSure});
     EXPECT_EQ(describe(t.state), describe(expected));
@@ -109,11 +110,11 @@ TEST(NewMatch, MoneyThatIsNotAWholeNumberLeavesTheMatchAsItWas) {
         StartedTable t;
         playSomeOfAHand(t);
         t.now = 99;
-        t.view.setFieldText(FieldId::money, text);
+        t.view.setFieldText(FieldId::initialCash, text);
         TableState expected = t.state;
         expected.random = seededWith(99);
 
-        NewGame1Click(t.table);
+        askForNewMatch(t.table);
 
         const std::vector<Message> shown = {
             areYouSure, {"'" + std::string(text) + "' is not a valid whole number", "New game"}};
@@ -141,9 +142,9 @@ TEST(NewMatch, ALongMoneyTextIsQuotedToItsFirstFortyCharacters) {
     };
     for (const auto& c : cases) {
         StartedTable t;
-        t.view.setFieldText(FieldId::money, c.typed);
+        t.view.setFieldText(FieldId::initialCash, c.typed);
 
-        NewGame1Click(t.table);
+        askForNewMatch(t.table);
 
         ASSERT_EQ(t.view.messages.size(), 2u);
         EXPECT_EQ(t.view.messages[1].text, "'" + c.quoted + "' is not a valid whole number");
@@ -153,9 +154,9 @@ TEST(NewMatch, ALongMoneyTextIsQuotedToItsFirstFortyCharacters) {
 TEST(NewMatch, TakesTheFieldAsItStandsWithoutARangeTestOrTheFile) {
     StartedTable t;
     const std::string fileBefore = t.fileText();
-    t.view.setFieldText(FieldId::money, "50"); // Enter was never pressed, and 50 is below 100
+    t.view.setFieldText(FieldId::initialCash, "50"); // Enter was never pressed, and 50 is below 100
 
-    NewGame1Click(t.table);
+    askForNewMatch(t.table);
 
     EXPECT_EQ(t.state.initialcash, 50);
     EXPECT_EQ(t.bankroll(seatcode::you), 50);
@@ -166,15 +167,15 @@ TEST(NewMatch, TakesTheFieldAsItStandsWithoutARangeTestOrTheFile) {
 
 TEST(NewMatch, MoneyZeroLeavesEverySeatOutAndTakesNoBlind) {
     StartedTable t;
-    t.view.setFieldText(FieldId::money, "0");
+    t.view.setFieldText(FieldId::initialCash, "0");
 
-    NewGame1Click(t.table);
+    askForNewMatch(t.table);
 
     for (const std::int32_t code : allSeats) {
         EXPECT_EQ(t.bankroll(code), 0) << seatInfo(code).name;
         EXPECT_EQ(t.cashLabel(code), "0") << seatInfo(code).name;
     }
-    EXPECT_EQ(t.state.outcount, 6);
+    EXPECT_EQ(t.state.opponentsOut, 6);
     EXPECT_EQ(t.state.pot, 3);
     EXPECT_EQ(t.status(seatcode::pinhead), "big blind");
     EXPECT_TRUE(t.state.seat(seatcode::pinhead).raised);
@@ -187,21 +188,18 @@ TEST(NewMatch, MoneyZeroLeavesEverySeatOutAndTakesNoBlind) {
 TEST(NewMatch, BringsTheActionButtonsBackAfterTheMatchEnded) {
     StartedTable t;
     for (const ButtonId button :
-         {ButtonId::btnnew, ButtonId::btnbet, ButtonId::btnstay, ButtonId::btnpass}) {
+         {ButtonId::deal, ButtonId::raise, ButtonId::checkCall, ButtonId::fold}) {
         t.view.setEnabled(button, false);
     }
-    NewGame1Click(t.table);
-    EXPECT_FALSE(t.enabled(ButtonId::btnnew));
-    EXPECT_TRUE(t.enabled(ButtonId::btnbet));
-    EXPECT_TRUE(t.enabled(ButtonId::btnstay));
-    EXPECT_TRUE(t.enabled(ButtonId::btnpass));
+    askForNewMatch(t.table);
+    EXPECT_EQ(buttonsOn(t.view), bettingButtons);
 }
 
 TEST(NewMatch, BlindsFollowTheSmallBetOfTheMoment) {
     StartedTable t;
     t.state.smallbet = 10;
     t.state.bigbet = 20;
-    NewGame1Click(t.table);
+    askForNewMatch(t.table);
     EXPECT_EQ(t.state.smallblind, 5);
     EXPECT_EQ(t.state.bigblind, 10);
     EXPECT_EQ(t.state.pot, 15);
@@ -212,19 +210,19 @@ TEST(NewMatch, BlindsFollowTheSmallBetOfTheMoment) {
 
 TEST(NewMatch, AMatchWithoutMoneyCanBePlayedAndTheNextDealEndsIt) {
     StartedTable t;
-    t.view.setFieldText(FieldId::money, "0");
-    NewGame1Click(t.table);
+    t.view.setFieldText(FieldId::initialCash, "0");
+    askForNewMatch(t.table);
     t.view.clearRecords();
 
-    playerstays(t.table); // calls the broke big blind: the human goes below zero
+    checkOrCall(t.table); // calls the broke big blind: the human goes below zero
     EXPECT_EQ(t.bankroll(seatcode::you), -2);
     EXPECT_EQ(t.state.street, 2);
-    playerpasses(t.table);
-    newgame(t.table);
+    foldHand(t.table);
+    dealNextHand(t.table);
 
     EXPECT_EQ(t.view.messages.back(), (Message{"You lose!", "Game over"}));
     for (const ButtonId button :
-         {ButtonId::btnnew, ButtonId::btnbet, ButtonId::btnstay, ButtonId::btnpass}) {
+         {ButtonId::deal, ButtonId::raise, ButtonId::checkCall, ButtonId::fold}) {
         EXPECT_FALSE(t.enabled(button)) << nameOf(button);
     }
 }

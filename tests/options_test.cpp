@@ -22,9 +22,9 @@ struct EntryField {
 };
 
 const EntryField entryFields[] = {
-    {"initial cash", FieldId::money, enterClick, "initial", "New initial cash value confirmation",
-     &TableState::initialcash},
-    {"target", FieldId::until, unenterClick, "until", "New until value confirmation",
+    {"initial cash", FieldId::initialCash, enterInitialCash, "initial",
+     "New initial cash value confirmation", &TableState::initialcash},
+    {"target", FieldId::matchTarget, enterMatchTarget, "until", "New until value confirmation",
      &TableState::untilcash},
 };
 
@@ -51,14 +51,14 @@ const EntryCase entryCases[] = {
 
 TEST(Options, OptionsShowsAndHidesThePanelAndCloseHidesIt) {
     StartedTable t;
-    Options1Click(t.table);
+    toggleOptionsPanel(t.table);
     EXPECT_TRUE(t.view.panelShown());
-    Options1Click(t.table);
+    toggleOptionsPanel(t.table);
     EXPECT_FALSE(t.view.panelShown());
-    Options1Click(t.table);
-    CloseClick(t.table);
+    toggleOptionsPanel(t.table);
+    closeOptionsPanel(t.table);
     EXPECT_FALSE(t.view.panelShown());
-    CloseClick(t.table);
+    closeOptionsPanel(t.table);
     EXPECT_FALSE(t.view.panelShown());
 }
 
@@ -90,9 +90,9 @@ TEST(Options, NewInitialCashGoesToEverySeatAtOnceAndTheHandGoesOn) {
     StartedTable t;
     t.state.pot = 57;
     t.state.seat(seatcode::geek).folded = true;
-    t.view.setFieldText(FieldId::money, "500");
+    t.view.setFieldText(FieldId::initialCash, "500");
 
-    enterClick(t.table);
+    enterInitialCash(t.table);
 
     for (const std::int32_t code : allSeats) {
         EXPECT_EQ(t.bankroll(code), 500) << seatInfo(code).name;
@@ -109,9 +109,9 @@ TEST(Options, NewInitialCashGoesToEverySeatAtOnceAndTheHandGoesOn) {
 
 TEST(Options, TheNextDealTakesTheBlindsFromTheNewInitialCash) {
     StartedTable t;
-    t.view.setFieldText(FieldId::money, "500");
-    enterClick(t.table);
-    newgame(t.table); // the big blind moves on to the human
+    t.view.setFieldText(FieldId::initialCash, "500");
+    enterInitialCash(t.table);
+    dealNextHand(t.table); // the big blind moves on to the human
 
     EXPECT_EQ(t.bankroll(seatcode::you), 498);
     EXPECT_EQ(t.status(seatcode::you), "big blind");
@@ -119,8 +119,8 @@ TEST(Options, TheNextDealTakesTheBlindsFromTheNewInitialCash) {
 
 TEST(Options, TheTargetChangesNoBankroll) {
     StartedTable t;
-    t.view.setFieldText(FieldId::until, "300");
-    unenterClick(t.table);
+    t.view.setFieldText(FieldId::matchTarget, "300");
+    enterMatchTarget(t.table);
     EXPECT_EQ(t.state.untilcash, 300);
     EXPECT_EQ(t.bankroll(seatcode::you), 1200);
     EXPECT_EQ(t.state.initialcash, 1200);
@@ -139,12 +139,12 @@ TEST(Options, BetSizesTrailTheSpinnerByOneStep) {
                           {+1, 6, 12, 4}, {+1, 8, 16, 5}, {+1, 10, 20, 5}, {-1, 10, 20, 4},
                           {-1, 8, 16, 3}, {-1, 6, 12, 2}, {-1, 4, 8, 1},   {-1, 2, 4, 1}};
     for (const Step& step : steps) {
-        betchange(t.table);
+        changeBetLimits(t.table);
         t.view.stepSpinner(step.delta);
         EXPECT_EQ(t.state.smallbet, step.smallbet);
         EXPECT_EQ(t.state.bigbet, step.bigbet);
-        EXPECT_EQ(t.view.text(LabelId::Label3), std::to_string(step.smallbet));
-        EXPECT_EQ(t.view.text(LabelId::Label4), std::to_string(step.bigbet));
+        EXPECT_EQ(t.view.text(LabelId::smallBet), std::to_string(step.smallbet));
+        EXPECT_EQ(t.view.text(LabelId::bigBet), std::to_string(step.bigbet));
         EXPECT_EQ(t.view.spinnerPosition(), step.positionAfter);
     }
     // The blinds of the hand in progress stay; nothing is stored.
@@ -158,7 +158,7 @@ TEST(Options, ANewBackgroundIsStoredAndTheWholeTableRepainted) {
     for (const std::int32_t item : {2, 3, 1, 0}) {
         t.view.clearRecords();
         t.view.selectItem(ChoiceId::background, item);
-        Backchange(t.table);
+        changeBackground(t.table);
         EXPECT_EQ(t.state.backgroundindex, item);
         EXPECT_EQ(t.stored("Background", "Color"), item);
         ASSERT_EQ(t.view.drawings.size(), 13u); // the tile, then your two cards and ten backs
@@ -169,9 +169,9 @@ TEST(Options, ANewBackgroundIsStoredAndTheWholeTableRepainted) {
 
 TEST(Options, ANewCardBackTurnsEveryFaceDownCardAndIsStored) {
     StartedTable t;
-    t.view.selectItem(ChoiceId::cardbacks, 1);
-    Changeback(t.table);
-    EXPECT_EQ(t.state.backimage, 53);
+    t.view.selectItem(ChoiceId::cardBack, 1);
+    changeCardBack(t.table);
+    EXPECT_EQ(t.state.cardBack, 53);
     EXPECT_EQ(t.stored("Card", "back"), 53);
     std::int32_t backs = 0;
     for (const Drawing& drawing : t.view.drawings) {
@@ -186,9 +186,9 @@ TEST(Options, ANewCardBackTurnsEveryFaceDownCardAndIsStored) {
     EXPECT_EQ(backs, 10);
 
     t.view.clearRecords();
-    t.view.selectItem(ChoiceId::cardbacks, 0);
-    Changeback(t.table);
-    EXPECT_EQ(t.state.backimage, 52);
+    t.view.selectItem(ChoiceId::cardBack, 0);
+    changeCardBack(t.table);
+    EXPECT_EQ(t.state.cardBack, 52);
     EXPECT_EQ(t.stored("Card", "back"), 52);
 }
 
@@ -198,8 +198,8 @@ TEST(Options, ARefusedWriteEndsTheHandlerAfterTheValueChanged) {
     std::filesystem::remove_all(t.folder);
     std::ofstream(t.folder) << "x";
 
-    t.view.setFieldText(FieldId::money, "800");
-    enterClick(t.table);
+    t.view.setFieldText(FieldId::initialCash, "800");
+    enterInitialCash(t.table);
     EXPECT_EQ(t.state.initialcash, 800);
     EXPECT_EQ(t.bankroll(seatcode::you), 1200); // the seats are not reached
     ASSERT_EQ(t.view.messages.size(), 2u);
@@ -208,15 +208,15 @@ TEST(Options, ARefusedWriteEndsTheHandlerAfterTheValueChanged) {
 
     t.view.clearRecords();
     t.view.selectItem(ChoiceId::background, 3);
-    Backchange(t.table);
+    changeBackground(t.table);
     EXPECT_EQ(t.state.backgroundindex, 3);
     EXPECT_EQ(t.view.messages.size(), 1u);
     EXPECT_TRUE(t.view.drawings.empty()); // no repaint
 
     t.view.clearRecords();
-    t.view.selectItem(ChoiceId::cardbacks, 1);
-    Changeback(t.table);
-    EXPECT_EQ(t.state.backimage, 53);
+    t.view.selectItem(ChoiceId::cardBack, 1);
+    changeCardBack(t.table);
+    EXPECT_EQ(t.state.cardBack, 53);
     EXPECT_EQ(t.view.messages.size(), 1u);
     EXPECT_FALSE(t.view.drawings.empty()); // the cards were painted before the write
 }

@@ -70,7 +70,7 @@ TEST(Paintcards, FirstCardsOfEverySeatThenSecondCardsThenTheBoardOfTheStreet) {
         SCOPED_TRACE(c.street);
         PaintedHand hand;
         hand.state.street = c.street;
-        hand.state.backimage = backPalmTree;
+        hand.state.cardBack = backPalmTree;
         std::vector<std::string> expected;
         for (std::int32_t i = 0; i < 2; ++i) {
             expected.push_back(PaintedHand::holeCard(hand.state, seatcode::you, i));
@@ -89,7 +89,7 @@ TEST(Paintcards, FirstCardsOfEverySeatThenSecondCardsThenTheBoardOfTheStreet) {
 
 TEST(Paintcards, SeatsWithoutMoneyOrFoldedGetNoCardsNotEvenBacks) {
     PaintedHand hand;
-    hand.state.street = 5;
+    hand.state.street = streetcode::handOver;
     hand.state.seat(seatcode::geek).folded = true;
     hand.state.seat(seatcode::champ).bankroll = 0;
     hand.state.seat(seatcode::you).bankroll = -3;
@@ -120,7 +120,7 @@ TEST(Paintcards, AQuietWinKeepsTheLastOpponentsCardsDownAndHidesTheFullBoard) {
              {seatcode::freak, seatcode::geek, seatcode::champ, seatcode::pinhead}) {
             hand.state.seat(code).folded = true;
         }
-        hand.state.outcount = 4;
+        hand.state.opponentsOut = 4;
         std::vector<std::string> expected = {
             PaintedHand::holeCard(hand.state, seatcode::master, 0, backEgypt),
             PaintedHand::holeCard(hand.state, seatcode::master, 1, backEgypt)};
@@ -135,16 +135,16 @@ TEST(Paintcards, AQuietWinKeepsTheLastOpponentsCardsDownAndHidesTheFullBoard) {
 TEST(Paintcards, QuietWinNeedsTheHumansFoldAndAnOutcountOfExactly4) {
     struct Case {
         bool youFolded;
-        std::int32_t outcount;
+        std::int32_t opponentsOut;
         bool quietwin;
     };
     const Case cases[] = {{true, 4, true}, {false, 4, false}, {true, 3, false}, {true, 5, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.youFolded << " " << c.outcount);
+        SCOPED_TRACE(testing::Message() << c.youFolded << " " << c.opponentsOut);
         PaintedHand hand;
-        hand.state.street = 5;
+        hand.state.street = streetcode::handOver;
         hand.state.seat(seatcode::you).folded = c.youFolded;
-        hand.state.outcount = c.outcount;
+        hand.state.opponentsOut = c.opponentsOut;
         const std::vector<std::string> painted = hand.paint();
         EXPECT_EQ(hand.state.quietwin, c.quietwin);
         // Face up at the showdown unless the win is quiet; the board's five only then.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buttons_on.h"
 #include "core/recording_view.h"
 #include "core/seat_table.h"
 #include "core/table.h"
@@ -98,26 +99,23 @@ inline void expectFirstHandOfMatchAt1200(const PlayedTable& t) {
     EXPECT_EQ(t.cashLabel(seatcode::champ), "1199");
     EXPECT_EQ(t.cashLabel(seatcode::pinhead), "1198");
     EXPECT_EQ(s.pot, 3);
-    EXPECT_EQ(t.view.text(LabelId::betsize), "3");
+    EXPECT_EQ(t.view.text(LabelId::pot), "3");
     EXPECT_EQ(s.initialcash, 1200);
     EXPECT_EQ(s.street, 1);
     EXPECT_EQ(s.leadseat, 1);
-    EXPECT_EQ(s.buttonseat, 1);
+    EXPECT_EQ(s.bigBlindSeat, 1);
     EXPECT_EQ(s.tocall, 2);
     EXPECT_EQ(s.raiseamount, 2);
-    EXPECT_EQ(s.outcount, 0);
+    EXPECT_EQ(s.opponentsOut, 0);
     for (const std::int32_t code : allSeats) {
         EXPECT_FALSE(s.seat(code).folded) << seatInfo(code).name;
         EXPECT_EQ(s.seat(code).raised, code == seatcode::pinhead) << seatInfo(code).name;
     }
     EXPECT_EQ(t.status(seatcode::champ), "small blind");
     EXPECT_EQ(t.status(seatcode::pinhead), "big blind");
-    EXPECT_EQ(t.view.text(LabelId::theresult), "");
-    EXPECT_FALSE(t.enabled(ButtonId::btnnew));
-    EXPECT_TRUE(t.enabled(ButtonId::btnbet));
-    EXPECT_TRUE(t.enabled(ButtonId::btnstay));
-    EXPECT_TRUE(t.enabled(ButtonId::btnpass));
-    EXPECT_EQ(t.view.button(ButtonId::btnstay).caption, "Call");
+    EXPECT_EQ(t.view.text(LabelId::result), "");
+    EXPECT_EQ(buttonsOn(t.view), bettingButtons);
+    EXPECT_EQ(t.view.button(ButtonId::checkCall).caption, "Call");
 }
 
 // Every field of the table state that a handler can change, as one text, so that a test sees
@@ -138,11 +136,11 @@ inline std::string describe(const TableState& s) {
     }
     out << "\ninitial " << s.initialcash << " until " << s.untilcash << " bets " << s.smallbet
         << '/' << s.bigbet << " blinds " << s.smallblind << '/' << s.bigblind << "\nstreet "
-        << s.street << " pot " << s.pot << " button " << s.buttonseat << " lead " << s.leadseat
-        << " tocall " << s.tocall << " raise " << s.raiseamount << " out " << s.outcount
-        << " quiet " << s.quietwin << "\nlevel " << s.levelfactor << " hands " << s.handcount
+        << s.street << " pot " << s.pot << " button " << s.bigBlindSeat << " lead " << s.leadseat
+        << " tocall " << s.tocall << " raise " << s.raiseamount << " out " << s.opponentsOut
+        << " quiet " << s.quietwin << "\nlevel " << s.levelfactor << " hands " << s.handsDealt
         << " betsum " << s.betsum << " aggressive " << s.aggressive << "\nbackground "
-        << s.backgroundindex << " back " << s.backimage << '\n';
+        << s.backgroundindex << " back " << s.cardBack << '\n';
     return out.str();
 }
 
@@ -237,7 +235,7 @@ inline bool anyRaise(const std::vector<std::string>& texts) {
 inline void onStreet(PlayedTable& t, std::int32_t street, std::int32_t leadseat) {
     t.state.street = street;
     t.state.leadseat = leadseat;
-    t.state.buttonseat = leadseat;
+    t.state.bigBlindSeat = leadseat;
     t.state.tocall = 0;
     for (const std::int32_t code : opponents) {
         t.state.seat(code).raised = false;
@@ -247,6 +245,6 @@ inline void onStreet(PlayedTable& t, std::int32_t street, std::int32_t leadseat)
 // An opponent that has folded earlier in the hand.
 inline void fold(PlayedTable& t, std::int32_t code) {
     t.state.seat(code).folded = true;
-    t.state.outcount += 1;
+    t.state.opponentsOut += 1;
     t.view.setText(seatInfo(code).statuslabel, "Folds");
 }

@@ -22,11 +22,11 @@ public:
     // The next command for a table that the view shows.
     std::string nextCommand(const RecordingView& view) {
         const auto enabled = [&](ButtonId button) { return view.button(button).enabled; };
-        const bool handRunning = enabled(ButtonId::btnstay);
+        const bool handRunning = enabled(ButtonId::checkCall);
         if (below(8) == 0) {
             return optionCommand();
         }
-        if (enabled(ButtonId::btnnew)) {
+        if (enabled(ButtonId::deal)) {
             return "deal";
         }
         if (!handRunning) {
@@ -38,7 +38,7 @@ public:
             return "call";
         }
         if (pick < 18) {
-            return enabled(ButtonId::btnbet) ? "raise" : "call";
+            return enabled(ButtonId::raise) ? "raise" : "call";
         }
         return "fold";
     }

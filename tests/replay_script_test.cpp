@@ -21,6 +21,10 @@ const HeaderCase headerCases[] = {
     {"# clock -1",                    false, std::nullopt, {}},
     {"# clock 77 78",                 false, std::nullopt, {}},
     {"# setting Cash freak -20",      true,  std::nullopt, {{Setting::freakcash, -20}}},
+    // A value reads as the settings file reads it: a plus sign is allowed, 33 bits are not.
+    {"# setting Cash freak +20",      true,  std::nullopt, {{Setting::freakcash, 20}}},
+    {"# setting Cash freak 2147483648", false, std::nullopt, {}},
+    {"# clock +5",                    false, std::nullopt, {}},
     {"# setting Background Color 3",  true,  std::nullopt, {{Setting::background, 3}}},
     {"# setting Cash nobody 5",       false, std::nullopt, {}},
     {"# setting Cash freak",          false, std::nullopt, {}},

@@ -4,9 +4,19 @@
 #include <gtest/gtest.h>
 
 namespace {
+// The kind of command a line is, and the control it works.
+struct Works {
+    CommandKind kind;
+    std::optional<ControlId> control;
+};
+
+constexpr Works works(ControlId id) {
+    return {CommandKind::control, id};
+}
+
 struct GoodLine {
     const char* line;
-    CommandKind kind;
+    Works works;
     std::uint32_t number;
     bool yes;
     std::int32_t step;
@@ -14,33 +24,33 @@ struct GoodLine {
 };
 
 const GoodLine goodLines[] = {
-    {"deal", CommandKind::deal, 0, false, 0, ""},
-    {"call", CommandKind::call, 0, false, 0, ""},
-    {"raise", CommandKind::raise, 0, false, 0, ""},
-    {"fold", CommandKind::fold, 0, false, 0, ""},
-    {"  fold  ", CommandKind::fold, 0, false, 0, ""},
-    {"newgame yes", CommandKind::newgame, 0, true, 0, ""},
-    {"newgame no", CommandKind::newgame, 0, false, 0, ""},
-    {"options", CommandKind::options, 0, false, 0, ""},
-    {"close", CommandKind::close, 0, false, 0, ""},
-    {"enter", CommandKind::enter, 0, false, 0, ""},
-    {"unenter", CommandKind::unenter, 0, false, 0, ""},
-    {"state", CommandKind::state, 0, false, 0, ""},
+    {"deal", works(ControlId::dealButton), 0, false, 0, ""},
+    {"call", works(ControlId::checkCallButton), 0, false, 0, ""},
+    {"raise", works(ControlId::raiseButton), 0, false, 0, ""},
+    {"fold", works(ControlId::foldButton), 0, false, 0, ""},
+    {"  fold  ", works(ControlId::foldButton), 0, false, 0, ""},
+    {"newgame yes", works(ControlId::newGameItem), 0, true, 0, ""},
+    {"newgame no", works(ControlId::newGameItem), 0, false, 0, ""},
+    {"options", works(ControlId::optionsItem), 0, false, 0, ""},
+    {"close", works(ControlId::closeButton), 0, false, 0, ""},
+    {"enter", works(ControlId::initialCashEnter), 0, false, 0, ""},
+    {"unenter", works(ControlId::matchTargetEnter), 0, false, 0, ""},
+    {"state", Works{CommandKind::state, std::nullopt}, 0, false, 0, ""},
     // The typed text is the rest of the line after the first blank, kept as is.
-    {"money 500", CommandKind::money, 0, false, 0, "500"},
-    {"money", CommandKind::money, 0, false, 0, ""},
-    {"money ", CommandKind::money, 0, false, 0, ""},
-    {"money  12 x ", CommandKind::money, 0, false, 0, " 12 x "},
-    {"until 1e3", CommandKind::until, 0, false, 0, "1e3"},
-    {"until\t-5", CommandKind::until, 0, false, 0, "-5"},
-    {"spin up", CommandKind::spin, 0, false, 1, ""},
-    {"spin down", CommandKind::spin, 0, false, -1, ""},
-    {"level 0", CommandKind::level, 0, false, 0, ""},
-    {"level 3", CommandKind::level, 3, false, 0, ""},
-    {"background 2", CommandKind::background, 2, false, 0, ""},
-    {"cardback 1", CommandKind::cardback, 1, false, 0, ""},
-    {"clock 0", CommandKind::clock, 0, false, 0, ""},
-    {"clock 4294967295", CommandKind::clock, 4294967295u, false, 0, ""},
+    {"money 500", works(ControlId::initialCashField), 0, false, 0, "500"},
+    {"money", works(ControlId::initialCashField), 0, false, 0, ""},
+    {"money ", works(ControlId::initialCashField), 0, false, 0, ""},
+    {"money  12 x ", works(ControlId::initialCashField), 0, false, 0, " 12 x "},
+    {"until 1e3", works(ControlId::matchTargetField), 0, false, 0, "1e3"},
+    {"until\t-5", works(ControlId::matchTargetField), 0, false, 0, "-5"},
+    {"spin up", works(ControlId::betLimitSpinner), 0, false, 1, ""},
+    {"spin down", works(ControlId::betLimitSpinner), 0, false, -1, ""},
+    {"level 0", works(ControlId::aiLevelGroup), 0, false, 0, ""},
+    {"level 3", works(ControlId::aiLevelGroup), 3, false, 0, ""},
+    {"background 2", works(ControlId::backgroundGroup), 2, false, 0, ""},
+    {"cardback 1", works(ControlId::cardBackGroup), 1, false, 0, ""},
+    {"clock 0", Works{CommandKind::clock, std::nullopt}, 0, false, 0, ""},
+    {"clock 4294967295", Works{CommandKind::clock, std::nullopt}, 4294967295u, false, 0, ""},
 };
 
 class GoodScriptLine : public testing::TestWithParam<GoodLine> {};
@@ -49,7 +59,12 @@ TEST_P(GoodScriptLine, GivesItsCommand) {
     const GoodLine& expected = GetParam();
     const ParsedLine parsed = parseScriptLine(expected.line);
     ASSERT_EQ(parsed.kind, ParsedLine::Kind::command) << parsed.error;
-    EXPECT_EQ(parsed.command.kind, expected.kind);
+    EXPECT_EQ(parsed.command.kind, expected.works.kind);
+    if (expected.works.control) {
+        EXPECT_EQ(parsed.command.control, &control(*expected.works.control));
+    } else {
+        EXPECT_EQ(parsed.command.control, nullptr);
+    }
     EXPECT_EQ(parsed.command.number, expected.number);
     EXPECT_EQ(parsed.command.yes, expected.yes);
     EXPECT_EQ(parsed.command.step, expected.step);
@@ -78,11 +93,12 @@ TEST(Script, EveryControlThatChangesTheGameHasItsCommand) {
     for (const Control& row : controls) {
         const std::optional<ScriptCommand> command = commandWorking(row);
         if (row.handler != nullptr || row.kind == ControlKind::field) {
-            ASSERT_TRUE(command) << row.name << " has no command";
+            ASSERT_TRUE(command) << row.objectName << " has no command";
         }
         if (command) {
-            EXPECT_EQ(command->control, &row) << row.name;
-            EXPECT_EQ(parseScriptLine(scriptLine(*command)).command.control, &row) << row.name;
+            EXPECT_EQ(command->control, &row) << row.objectName;
+            EXPECT_EQ(parseScriptLine(scriptLine(*command)).command.control, &row)
+                << row.objectName;
         }
     }
 }

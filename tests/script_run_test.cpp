@@ -1,3 +1,4 @@
+#include "core/view_ids.h"
 #include "settings/settings_file.h"
 #include "tests/script_test_support.h"
 
@@ -34,8 +35,8 @@ TEST_F(ScriptRunTest, StartLineShowsTheFirstHandReadyForTheHuman) {
     EXPECT_EQ(start.at("untilcash"), 600);
     EXPECT_EQ(start.at("labels").at("lblccash"), "1199");
     EXPECT_EQ(start.at("labels").at("betsize"), "3");
-    EXPECT_EQ(start.at("labels").at("Label3"), "2");
-    EXPECT_EQ(start.at("labels").at("Label4"), "4");
+    EXPECT_EQ(start.at("labels").at(std::string(nameOf(LabelId::smallBet))), "2");
+    EXPECT_EQ(start.at("labels").at(std::string(nameOf(LabelId::bigBet))), "4");
     EXPECT_EQ(start.at("labels").at("champstatus"), "small blind");
     EXPECT_EQ(start.at("labels").at("pinheadstatus"), "big blind");
     EXPECT_EQ(start.at("fields").at("money"), "1200");
@@ -96,8 +97,10 @@ TEST_F(ScriptRunTest, SpinnerRunsTheHandlerWithThePositionBeforeTheStep) {
     ASSERT_EQ(result.json.size(), std::size(steps) + 1);
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         const Json& line = result.json[i + 1];
-        EXPECT_EQ(line.at("labels").at("Label3"), steps[i].smallbet) << "step " << i;
-        EXPECT_EQ(line.at("labels").at("Label4"), steps[i].bigbet) << "step " << i;
+        EXPECT_EQ(line.at("labels").at(std::string(nameOf(LabelId::smallBet))), steps[i].smallbet)
+            << "step " << i;
+        EXPECT_EQ(line.at("labels").at(std::string(nameOf(LabelId::bigBet))), steps[i].bigbet)
+            << "step " << i;
         EXPECT_EQ(line.at("smallbet"), std::stoi(steps[i].smallbet)) << "step " << i;
         EXPECT_EQ(line.at("spin"), steps[i].position) << "step " << i;
     }
@@ -124,11 +127,11 @@ TEST_F(ScriptRunTest, SelectingTheSelectedItemRunsNoHandler) {
     select("cardback 0");
     EXPECT_TRUE(view.drawings.empty());
     select("cardback 1");
-    EXPECT_EQ(session.state().backimage, 53);
+    EXPECT_EQ(session.state().cardBack, 53);
     EXPECT_EQ(settings.readint("Card", "back", -1), 53);
 
     select("level 2");
-    EXPECT_EQ(view.selectedItem(ChoiceId::Levels), 2);
+    EXPECT_EQ(view.selectedItem(ChoiceId::aiLevel), 2);
     EXPECT_EQ(session.state().levelfactor, 100) << "the level counts from the next deal";
 }
 

@@ -50,7 +50,7 @@ TEST(SettingsStartup, AFileTheGameWillNotReadStartsTheGameWithTheDefaults) {
 
         ASSERT_TRUE(startup(t.table));
         expectFirstHandOfMatchAt1200(t);
-        EXPECT_EQ(t.state.backimage, 52);
+        EXPECT_EQ(t.state.cardBack, 52);
         EXPECT_EQ(t.state.untilcash, 600);
         ASSERT_EQ(t.view.messages.size(), 1u);
         const std::string& notice = t.view.messages[0].text;
@@ -59,12 +59,12 @@ TEST(SettingsStartup, AFileTheGameWillNotReadStartsTheGameWithTheDefaults) {
 
         // Play goes on; neither Deal nor an option writes to the file or tells again.
         t.view.clearRecords();
-        t.view.setEnabled(ButtonId::btnnew, true);
-        newgame(t.table);
+        t.view.setEnabled(ButtonId::deal, true);
+        dealNextHand(t.table);
         t.view.selectItem(ChoiceId::background, 2);
-        Backchange(t.table);
-        t.view.selectItem(ChoiceId::cardbacks, 1);
-        Changeback(t.table);
+        changeBackground(t.table);
+        t.view.selectItem(ChoiceId::cardBack, 1);
+        changeCardBack(t.table);
         EXPECT_EQ(t.view.messages.size(), 0u);
         EXPECT_EQ(t.state.backgroundindex, 2);
         EXPECT_EQ(bytesOf(t.settings.path()), c.text) << "the file is left byte for byte";

@@ -1,3 +1,4 @@
+#include "buttons_on.h"
 #include "showdown/result_texts.h"
 #include "showdown/showdown.h"
 #include "table_under_test.h"
@@ -19,7 +20,7 @@ public:
     }
     void setEnabled(ButtonId button, bool enabled) override {
         RecordingView::setEnabled(button, enabled);
-        if (button == ButtonId::btnnew) {
+        if (button == ButtonId::deal) {
             events.push_back(enabled ? "Deal on" : "Deal off");
         }
     }
@@ -31,7 +32,7 @@ struct ShowdownTable : TableUnderTest {
     Table eventTable{state, events, settings, [] { return std::uint32_t{0}; }};
 
     ShowdownTable() {
-        state.street = 5;
+        state.street = streetcode::handOver;
         state.pot = 90;
         board("2c 7d 9h Js 4s");
         hole(seatcode::you, "5h 3d");
@@ -44,7 +45,7 @@ struct ShowdownTable : TableUnderTest {
     void fold(std::int32_t code) {
         state.seat(code).folded = true;
         if (isOpponent(code)) {
-            state.outcount += 1;
+            state.opponentsOut += 1;
         }
     }
     const std::string& status(std::int32_t code) const {
@@ -68,10 +69,10 @@ TEST(Showdown, NamesTheHandsOfTheSeatsTakingPartAndPaysTheBest) {
     t.hole(seatcode::champ, "Jh Jd");  // three jacks, but no money left
     t.hole(seatcode::pinhead, "8c 6d");
     t.fold(seatcode::master);
-    t.events.setText(LabelId::masterstatus, "Folds");
+    t.events.setText(LabelId::masterStatus, "Folds");
     t.state.seat(seatcode::champ).bankroll = 0;
-    t.events.setText(LabelId::champstatus, "Calls");
-    t.events.setColour(LabelId::freakstatus, Colour::yellow); // Freak raised last
+    t.events.setText(LabelId::champStatus, "Calls");
+    t.events.setColour(LabelId::freakStatus, Colour::yellow); // Freak raised last
 
     t.run();
 
@@ -85,19 +86,16 @@ TEST(Showdown, NamesTheHandsOfTheSeatsTakingPartAndPaysTheBest) {
         EXPECT_EQ(t.statusColour(code), code == seatcode::you ? Colour::yellow : Colour::white)
             << seatInfo(code).name;
     }
-    EXPECT_EQ(t.events.text(LabelId::theresult), "you win    ");
+    EXPECT_EQ(t.events.text(LabelId::result), "you win    ");
     EXPECT_EQ(t.bankroll(seatcode::you), 1090);
     EXPECT_EQ(t.bankroll(seatcode::master), 1000);
     EXPECT_EQ(t.state.pot, 90);
-    EXPECT_EQ(t.events.text(LabelId::betsize), "90");
+    EXPECT_EQ(t.events.text(LabelId::pot), "90");
     for (const std::int32_t code : allSeats) {
         EXPECT_EQ(t.events.text(seatInfo(code).cashlabel), std::to_string(t.bankroll(code)))
             << seatInfo(code).name;
     }
-    EXPECT_TRUE(t.events.button(ButtonId::btnnew).enabled);
-    EXPECT_FALSE(t.events.button(ButtonId::btnstay).enabled);
-    EXPECT_FALSE(t.events.button(ButtonId::btnbet).enabled);
-    EXPECT_FALSE(t.events.button(ButtonId::btnpass).enabled);
+    EXPECT_EQ(buttonsOn(t.events), onlyDeal);
     EXPECT_TRUE(t.events.messages.empty());
 }
 
@@ -123,7 +121,7 @@ TEST(Showdown, TheKickerDecidesBetweenEqualScores) {
 
     EXPECT_EQ(t.status(seatcode::you), "Ace");
     EXPECT_EQ(t.status(seatcode::freak), "Ace");
-    EXPECT_EQ(t.events.text(LabelId::theresult), "freak wins  ");
+    EXPECT_EQ(t.events.text(LabelId::result), "freak wins  ");
     EXPECT_EQ(t.statusColour(seatcode::you), Colour::white);
     EXPECT_EQ(t.statusColour(seatcode::freak), Colour::yellow);
 }
@@ -151,7 +149,7 @@ TEST(Showdown, EqualHandsSplitThePotAndTheRemainderIsLost) {
         }
         t.run();
 
-        EXPECT_EQ(t.events.text(LabelId::theresult), c.text);
+        EXPECT_EQ(t.events.text(LabelId::result), c.text);
         for (const std::int32_t code : allSeats) {
             const bool wins =
                 std::find(c.winners.begin(), c.winners.end(), code) != c.winners.end();
@@ -169,7 +167,7 @@ TEST(Showdown, AllSixEqualIsATie) {
 
     t.run();
 
-    EXPECT_EQ(t.events.text(LabelId::theresult), "it's a tie ");
+    EXPECT_EQ(t.events.text(LabelId::result), "it's a tie ");
     for (const std::int32_t code : allSeats) {
         EXPECT_EQ(t.bankroll(code), 1100) << seatInfo(code).name;
         EXPECT_EQ(t.status(code), "Straight flush") << seatInfo(code).name;
@@ -195,7 +193,7 @@ TEST(Showdown, EverySetOfWinnersGetsItsLineAndEqualShares) {
         t.run();
 
         const std::string line(resulttext(winners));
-        EXPECT_EQ(t.events.text(LabelId::theresult), line);
+        EXPECT_EQ(t.events.text(LabelId::result), line);
         for (const std::int32_t code : allSeats) {
             const bool wins = contains(winners, code);
             EXPECT_EQ(t.bankroll(code), wins ? 1000 + 120 / count : 1000) << line;
@@ -211,7 +209,7 @@ TEST(Showdown, QuietWinEmptiesEveryStatusButStillMarksTheWinner) {
         t.fold(code);
         t.events.setText(seatInfo(code).statuslabel, "Folds");
     }
-    t.events.setText(LabelId::playerstatus, "you fold");
+    t.events.setText(LabelId::yourStatus, "you fold");
 
     t.run();
 
@@ -220,12 +218,12 @@ TEST(Showdown, QuietWinEmptiesEveryStatusButStillMarksTheWinner) {
         EXPECT_EQ(t.status(code), "") << seatInfo(code).name;
     }
     EXPECT_EQ(t.statusColour(seatcode::geek), Colour::yellow);
-    EXPECT_EQ(t.events.text(LabelId::theresult), "geek wins    ");
+    EXPECT_EQ(t.events.text(LabelId::result), "geek wins    ");
     EXPECT_EQ(t.bankroll(seatcode::geek), 1090);
     // Geek's cards stay face down and no board is drawn.
     ASSERT_EQ(t.events.drawings.size(), 2u);
-    EXPECT_EQ(t.events.drawings[0].value, t.state.backimage);
-    EXPECT_EQ(t.events.drawings[1].value, t.state.backimage);
+    EXPECT_EQ(t.events.drawings[0].value, t.state.cardBack);
+    EXPECT_EQ(t.events.drawings[1].value, t.state.cardBack);
 }
 
 TEST(Showdown, AfterTheHumansFoldTheOpponentsStillInAreNamed) {
@@ -233,7 +231,7 @@ TEST(Showdown, AfterTheHumansFoldTheOpponentsStillInAreNamed) {
     t.fold(seatcode::you);
     t.fold(seatcode::freak);
     t.fold(seatcode::geek);
-    t.events.setText(LabelId::playerstatus, "you fold");
+    t.events.setText(LabelId::yourStatus, "you fold");
     t.hole(seatcode::champ, "Jh Jd");
 
     t.run();
@@ -242,7 +240,7 @@ TEST(Showdown, AfterTheHumansFoldTheOpponentsStillInAreNamed) {
     EXPECT_EQ(t.status(seatcode::you), "you fold");
     EXPECT_EQ(t.status(seatcode::champ), "Three Jacks");
     EXPECT_EQ(t.status(seatcode::master), "Jack");
-    EXPECT_EQ(t.events.text(LabelId::theresult), "champ wins  ");
+    EXPECT_EQ(t.events.text(LabelId::result), "champ wins  ");
 }
 
 TEST(Showdown, TheMatchEndsForEverySeatAtTheTargetInSeatOrder) {
@@ -263,7 +261,7 @@ TEST(Showdown, TheMatchEndsForEverySeatAtTheTargetInSeatOrder) {
         "Deal on",  "Game over: You win!",     "Deal off", "Game over: Freak wins",
         "Deal off", "Game over: Pinhead wins", "Deal off"};
     EXPECT_EQ(t.events.events, expected);
-    EXPECT_FALSE(t.events.button(ButtonId::btnnew).enabled);
+    EXPECT_FALSE(t.events.button(ButtonId::deal).enabled);
 }
 
 TEST(Showdown, ABankrollExactlyAtTheTargetEndsTheMatch) {
@@ -279,7 +277,7 @@ TEST(Showdown, ABankrollExactlyAtTheTargetEndsTheMatch) {
         t.run();
 
         EXPECT_EQ(t.events.messages.size(), c.ends ? 1u : 0u) << "before " << c.before;
-        EXPECT_EQ(t.events.button(ButtonId::btnnew).enabled, !c.ends) << "before " << c.before;
+        EXPECT_EQ(t.events.button(ButtonId::deal).enabled, !c.ends) << "before " << c.before;
     }
 }
 
@@ -307,14 +305,14 @@ TEST(Showdown, WithNobodyTakingPartTheSeatsNotFoldedShareAmongThemselves) {
     t.fold(seatcode::pinhead);
     t.state.seat(seatcode::freak).bankroll = 0;
     t.state.seat(seatcode::geek).bankroll = 0;
-    t.events.setText(LabelId::champstatus, "Folds");
+    t.events.setText(LabelId::champStatus, "Folds");
 
     t.run();
 
     EXPECT_EQ(t.status(seatcode::freak), "One pair Aces");
     EXPECT_EQ(t.status(seatcode::geek), "One pair Kings");
     EXPECT_EQ(t.status(seatcode::champ), "Folds");
-    EXPECT_EQ(t.events.text(LabelId::theresult), "freak wins  ");
+    EXPECT_EQ(t.events.text(LabelId::result), "freak wins  ");
     EXPECT_EQ(t.bankroll(seatcode::freak), 90);
     EXPECT_EQ(t.bankroll(seatcode::champ), 1000);
     EXPECT_EQ(t.statusColour(seatcode::freak), Colour::yellow);
@@ -330,12 +328,12 @@ TEST(Showdown, WhenEverySeatHasFoldedNobodyIsPaid) {
 
     t.run();
 
-    EXPECT_EQ(t.events.text(LabelId::theresult), "");
+    EXPECT_EQ(t.events.text(LabelId::result), "");
     for (const std::int32_t code : allSeats) {
         EXPECT_EQ(t.bankroll(code), 1000) << seatInfo(code).name;
         EXPECT_EQ(t.statusColour(code), Colour::white) << seatInfo(code).name;
     }
-    EXPECT_TRUE(t.events.button(ButtonId::btnnew).enabled);
+    EXPECT_TRUE(t.events.button(ButtonId::deal).enabled);
 }
 
 TEST(Showdown, AWinningBankrollWrapsAroundAtTheLimit) {
@@ -346,6 +344,6 @@ TEST(Showdown, AWinningBankrollWrapsAroundAtTheLimit) {
     t.run();
 
     EXPECT_EQ(t.bankroll(seatcode::you), std::numeric_limits<std::int32_t>::min() + 79);
-    EXPECT_EQ(t.events.text(LabelId::cash),
+    EXPECT_EQ(t.events.text(LabelId::yourCash),
               std::to_string(std::numeric_limits<std::int32_t>::min() + 79));
 }

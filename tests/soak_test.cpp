@@ -20,7 +20,7 @@ constexpr int handsPerSeed = 100;
 class CountingView : public RecordingView {
 public:
     void setText(LabelId label, std::string_view text) override {
-        if (label == LabelId::theresult && !text.empty()) {
+        if (label == LabelId::result && !text.empty()) {
             ++resultWrites;
             for (const std::int32_t code : allSeats) {
                 bankrollsAtResult[static_cast<std::size_t>(code)] = table->seat(code).bankroll;
@@ -96,14 +96,14 @@ struct Soak {
 
     const TableState& state() const { return session.state(); }
     bool enabled(ButtonId button) const { return view.button(button).enabled; }
-    bool handRunning() const { return enabled(ButtonId::btnstay); }
+    bool handRunning() const { return enabled(ButtonId::checkCall); }
 
     std::string nextCommand() { return player.nextCommand(view); }
 
     // After the result text of an ended hand: every seat it names has gained exactly its share
     // since then, and no other seat anything.
     void checkShares() const {
-        const std::string result = view.text(LabelId::theresult);
+        const std::string result = view.text(LabelId::result);
         const std::set<std::int32_t> winners = winnersNamed(result);
         ASSERT_FALSE(winners.empty()) << '"' << result << '"';
         const std::int32_t share = state().pot / static_cast<std::int32_t>(winners.size());
@@ -135,13 +135,13 @@ struct Soak {
         const std::int64_t moved = moneyOnTable(after) - moneyOnTable(before);
 
         bool dealt = false;
-        if (parsed.command.kind == CommandKind::deal && !ignored) {
-            EXPECT_EQ(after.handcount, before.handcount + 1);
+        if (worksControl(parsed.command, ControlId::dealButton) && !ignored) {
+            EXPECT_EQ(after.handsDealt, before.handsDealt + 1);
             dealt = canDeal;
             if (dealt) {
                 outAtStart = brokeSeats(before);
                 // The pot starts with both blinds; a blind seat without money pays nothing.
-                const std::int32_t bigBlindSeat = after.buttonseat;
+                const std::int32_t bigBlindSeat = after.bigBlindSeat;
                 const std::int64_t unpaid =
                     std::int64_t{before.hasMoney(smallBlindSeat(bigBlindSeat)) ? 0
                                                                                : after.smallblind} +
@@ -154,14 +154,14 @@ struct Soak {
                     checkShares();
                 }
                 if (handRunning()) {
-                    EXPECT_EQ(view.button(ButtonId::btnstay).caption, "Call")
+                    EXPECT_EQ(view.button(ButtonId::checkCall).caption, "Call")
                         << "a new hand starts with the big blind to call";
                 }
             } else {
                 EXPECT_EQ(view.resultWrites, 0);
-                EXPECT_FALSE(enabled(ButtonId::btnnew)) << "a finished match disables Deal";
+                EXPECT_FALSE(enabled(ButtonId::deal)) << "a finished match disables Deal";
             }
-        } else if (parsed.command.kind == CommandKind::newgame && parsed.command.yes &&
+        } else if (worksControl(parsed.command, ControlId::newGameItem) && parsed.command.yes &&
                    view.messages.size() == 1) {
             // A new match: every seat has the initial cash, less the blinds of Champ and Pinhead.
             outAtStart = after.initialcash > 0 ? 0 : 6;
@@ -170,23 +170,23 @@ struct Soak {
             EXPECT_EQ(moneyOnTable(after), 6 * std::int64_t{after.initialcash} - blinds +
                                                after.smallblind + after.bigblind);
             EXPECT_EQ(view.resultWrites, 0);
-            EXPECT_EQ(view.button(ButtonId::btnstay).caption, "Call");
+            EXPECT_EQ(view.button(ButtonId::checkCall).caption, "Call");
             EXPECT_TRUE(handRunning());
-            EXPECT_TRUE(enabled(ButtonId::btnbet));
-        } else if (parsed.command.kind == CommandKind::enter) {
+            EXPECT_TRUE(enabled(ButtonId::raise));
+        } else if (worksControl(parsed.command, ControlId::initialCashEnter)) {
             EXPECT_EQ(view.resultWrites, 0); // new bankrolls, but no hand ends
         } else {
             if (ended) {
                 // The hand ended in this click: one result text, each named winner paid once.
                 ASSERT_EQ(view.resultWrites, 1) << "the result must be written exactly once";
-                const std::string result = view.text(LabelId::theresult);
+                const std::string result = view.text(LabelId::result);
                 const std::set<std::int32_t> winners = winnersNamed(result);
                 ASSERT_FALSE(winners.empty()) << '"' << result << '"';
                 const auto count = static_cast<std::int32_t>(winners.size());
                 EXPECT_EQ(moved, std::int64_t{after.pot / count} * count)
                     << "the pot of " << after.pot << " paid to \"" << result << "\"";
                 checkShares();
-                if (after.street == 5) {
+                if (after.street == streetcode::handOver) {
                     for (const std::int32_t code : winners) {
                         EXPECT_EQ(view.colour(seatInfo(code).statuslabel), Colour::yellow)
                             << seatInfo(code).name << " won \"" << result << "\"";
@@ -200,7 +200,7 @@ struct Soak {
         if (ignored) {
             EXPECT_EQ(moved, 0);
             EXPECT_EQ(after.street, before.street);
-            EXPECT_EQ(after.handcount, before.handcount);
+            EXPECT_EQ(after.handsDealt, before.handsDealt);
         }
         hands += dealt ? 1 : 0;
         checkCoherent();
@@ -217,14 +217,14 @@ struct Soak {
         EXPECT_LE(s.street, 5);
         EXPECT_GE(s.leadseat, 1);
         EXPECT_LE(s.leadseat, 6);
-        EXPECT_GE(s.buttonseat, 1);
-        EXPECT_LE(s.buttonseat, 6);
+        EXPECT_GE(s.bigBlindSeat, 1);
+        EXPECT_LE(s.bigBlindSeat, 6);
 
         // The buttons are in one of the states the window knows.
-        const bool deal = enabled(ButtonId::btnnew);
-        const bool stay = enabled(ButtonId::btnstay);
-        const bool bet = enabled(ButtonId::btnbet);
-        const bool pass = enabled(ButtonId::btnpass);
+        const bool deal = enabled(ButtonId::deal);
+        const bool stay = enabled(ButtonId::checkCall);
+        const bool bet = enabled(ButtonId::raise);
+        const bool pass = enabled(ButtonId::fold);
         const bool inHand = !deal && stay && pass;
         const bool handOver = deal && !stay && !bet && !pass;
         const bool matchOver = !deal && !stay && !bet && !pass;
@@ -236,14 +236,14 @@ struct Soak {
         }
         if (inHand && !bet) {
             EXPECT_EQ(raised, 1) << "Raise is off only while an opponent's raise is pending";
-            EXPECT_EQ(view.button(ButtonId::btnstay).caption, "Call");
+            EXPECT_EQ(view.button(ButtonId::checkCall).caption, "Call");
         }
         for (const std::int32_t code : opponents) {
             // A raise made in an opponent's turn waits for the human's Call or Fold.
             if (inHand && s.seat(code).raised &&
                 view.text(seatInfo(code).statuslabel) == "Raises") {
                 EXPECT_FALSE(bet) << seatInfo(code).name << " raised in its turn, yet Raise is on";
-                EXPECT_EQ(view.button(ButtonId::btnstay).caption, "Call");
+                EXPECT_EQ(view.button(ButtonId::checkCall).caption, "Call");
             }
         }
         if (s.seat(seatcode::you).folded) {
@@ -263,7 +263,7 @@ struct Soak {
         }
         EXPECT_EQ(dealt.size(), 17u) << "a card was dealt twice";
 
-        EXPECT_EQ(s.outcount, outAtStart + foldedOpponents(s))
+        EXPECT_EQ(s.opponentsOut, outAtStart + foldedOpponents(s))
             << "outcount is the seats broke at the start plus the opponents' folds";
     }
 };

@@ -32,7 +32,7 @@ struct HeardTable {
     }
     const TableState& state() const { return played.state; }
     std::string news() { return spoken.takeNews(played.state); }
-    bool handOver() const { return played.view.button(ButtonId::btnnew).enabled; }
+    bool handOver() const { return played.view.button(ButtonId::deal).enabled; }
 };
 
 // How an opponent's action of the log is said: "Geek calls 2", "Master folds".
@@ -56,6 +56,8 @@ std::string spokenAction(const HandLog::Entry& entry) {
         return name + " raises" + amount;
     case SeatAction::folds:
         return name + " folds";
+    case SeatAction::count:
+        break;
     }
     return name;
 }
@@ -94,9 +96,9 @@ TEST(SpokenPlay, EveryHandIsHeardAsTheLogHasIt) {
         std::size_t ends = 0;
         for (int click = 0; click < 120; ++click) {
             if (heard.handOver()) {
-                newgame(heard.table);
+                dealNextHand(heard.table);
             } else {
-                playerstays(heard.table);
+                checkOrCall(heard.table);
             }
             const std::string news = heard.news();
             ASSERT_FALSE(news.empty()) << "click " << click;
@@ -106,7 +108,7 @@ TEST(SpokenPlay, EveryHandIsHeardAsTheLogHasIt) {
                     "Money: you " + std::to_string(heard.state().seat(seatcode::you).bankroll);
                 EXPECT_NE(news.find(money), std::string::npos) << news;
                 EXPECT_EQ(news.find("Your turn"), std::string::npos) << news;
-            } else if (!heard.played.view.button(ButtonId::btnstay).enabled) {
+            } else if (!heard.played.view.button(ButtonId::checkCall).enabled) {
                 break; // the match is over
             } else {
                 EXPECT_NE(news.find("Your turn: "), std::string::npos) << news;
@@ -136,7 +138,7 @@ TEST(SpokenPlay, TheBoardIsHeardAsItTurns) {
     ASSERT_TRUE(startup(heard.table));
     heard.news();
     // The first Check/Call always brings the flop.
-    playerstays(heard.table);
+    checkOrCall(heard.table);
     const std::string news = heard.news();
     const TableState& state = heard.state();
     const std::string flop = "Flop: " + words(state.board(0)) + ", " + words(state.board(1)) +
@@ -175,7 +177,7 @@ TEST_P(CostToCall, IsWhatTheHumansClickPays) {
     EXPECT_EQ(costToCall(table.state), test.cost);
     // What the click pays: the bankroll afterwards.
     const std::int32_t before = table.state.seat(seatcode::you).bankroll;
-    playerstays(table.table);
+    checkOrCall(table.table);
     EXPECT_EQ(before - table.state.seat(seatcode::you).bankroll, test.cost);
 }
 

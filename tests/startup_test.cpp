@@ -36,13 +36,13 @@ TEST(Startup, FirstRunDealsTheFirstHandWithTheDefaults) {
     const TableState& s = t.state;
 
     EXPECT_EQ(s.untilcash, 600);
-    EXPECT_EQ(s.backimage, 52);
+    EXPECT_EQ(s.cardBack, 52);
     EXPECT_EQ(s.backgroundindex, 0);
     EXPECT_EQ(s.smallbet, 2);
     EXPECT_EQ(s.bigbet, 4);
     EXPECT_EQ(s.smallblind, 1);
     EXPECT_EQ(s.bigblind, 2);
-    EXPECT_EQ(s.handcount, 0);
+    EXPECT_EQ(s.handsDealt, 0);
     EXPECT_EQ(s.betsum, 0);
     EXPECT_TRUE(s.aggressive);
     EXPECT_EQ(s.levelfactor, 100);
@@ -51,13 +51,13 @@ TEST(Startup, FirstRunDealsTheFirstHandWithTheDefaults) {
          {seatcode::you, seatcode::freak, seatcode::geek, seatcode::master}) {
         EXPECT_EQ(t.status(code), "") << seatInfo(code).name;
     }
-    EXPECT_EQ(t.view.text(LabelId::Label3), "2");
-    EXPECT_EQ(t.view.text(LabelId::Label4), "4");
-    EXPECT_EQ(t.view.fieldText(FieldId::money), "1200");
-    EXPECT_EQ(t.view.fieldText(FieldId::until), "600");
-    EXPECT_EQ(t.view.selectedItem(ChoiceId::Levels), 0);
+    EXPECT_EQ(t.view.text(LabelId::smallBet), "2");
+    EXPECT_EQ(t.view.text(LabelId::bigBet), "4");
+    EXPECT_EQ(t.view.fieldText(FieldId::initialCash), "1200");
+    EXPECT_EQ(t.view.fieldText(FieldId::matchTarget), "600");
+    EXPECT_EQ(t.view.selectedItem(ChoiceId::aiLevel), 0);
     EXPECT_EQ(t.view.selectedItem(ChoiceId::background), 0);
-    EXPECT_EQ(t.view.selectedItem(ChoiceId::cardbacks), 0);
+    EXPECT_EQ(t.view.selectedItem(ChoiceId::cardBack), 0);
     EXPECT_FALSE(t.view.panelShown());
     EXPECT_TRUE(t.view.messages.empty());
 
@@ -102,7 +102,7 @@ TEST(Startup, UsesStoredBankrollsAsTheyAreAndCountsBrokeSeatsOut) {
 
     EXPECT_EQ(t.bankroll(seatcode::you), 5000);
     EXPECT_EQ(t.bankroll(seatcode::master), 1200); // "abc" is unreadable: the default
-    EXPECT_EQ(t.state.outcount, 3);
+    EXPECT_EQ(t.state.opponentsOut, 3);
     // Broke blind seats pay nothing, but the pot holds both blinds and Pinhead still counts as
     // the raiser.
     EXPECT_EQ(t.bankroll(seatcode::champ), 0);
@@ -142,9 +142,9 @@ TEST(Startup, DisplayChoicesOutsideTheOptionsCountAsUnreadable) {
         t.writeFile(c.file);
         ASSERT_TRUE(startup(t.table)) << c.file;
         EXPECT_EQ(t.state.backgroundindex, c.background) << c.file;
-        EXPECT_EQ(t.state.backimage, c.back) << c.file;
+        EXPECT_EQ(t.state.cardBack, c.back) << c.file;
         EXPECT_EQ(t.view.selectedItem(ChoiceId::background), c.background) << c.file;
-        EXPECT_EQ(t.view.selectedItem(ChoiceId::cardbacks), c.back - 52) << c.file;
+        EXPECT_EQ(t.view.selectedItem(ChoiceId::cardBack), c.back - 52) << c.file;
         EXPECT_EQ(t.stored("Background", "Color"), c.background) << c.file;
         EXPECT_EQ(t.stored("Card", "back"), c.back) << c.file;
     }
@@ -156,8 +156,8 @@ TEST(Startup, StoredTargetAndInitialCashFillTheFields) {
     ASSERT_TRUE(startup(t.table));
     EXPECT_EQ(t.state.untilcash, 250);
     EXPECT_EQ(t.state.initialcash, 800);
-    EXPECT_EQ(t.view.fieldText(FieldId::money), "800");
-    EXPECT_EQ(t.view.fieldText(FieldId::until), "250");
+    EXPECT_EQ(t.view.fieldText(FieldId::initialCash), "800");
+    EXPECT_EQ(t.view.fieldText(FieldId::matchTarget), "250");
     // The bankrolls come from their own keys, not from the initial cash.
     EXPECT_EQ(t.bankroll(seatcode::you), 1200);
 }
@@ -175,9 +175,9 @@ TEST(Startup, ARefusedWriteIsReportedAndEndsStartup) {
               std::string::npos)
         << t.view.messages[0].text;
     // Nothing after the failed write ran: no fields filled, no deal, no blinds.
-    EXPECT_EQ(t.view.fieldText(FieldId::until), "1000");
+    EXPECT_EQ(t.view.fieldText(FieldId::matchTarget), "1000");
     EXPECT_EQ(t.state.smallbet, 0);
     EXPECT_EQ(t.state.pot, 0);
     EXPECT_TRUE(t.view.drawings.empty());
-    EXPECT_EQ(t.view.text(LabelId::betsize), "betsize");
+    EXPECT_EQ(t.view.text(LabelId::pot), "betsize");
 }

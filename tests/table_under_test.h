@@ -28,13 +28,13 @@ struct TableUnderTest {
         state.untilcash = 600;
         state.smallbet = 2;
         state.bigbet = 4;
-        state.street = 1;
+        state.street = streetcode::preflop;
         state.pot = 3;
-        state.buttonseat = 1;
+        state.bigBlindSeat = 1;
         state.leadseat = 1;
         state.tocall = 2;
         state.levelfactor = 100;
-        state.backimage = 52;
+        state.cardBack = 52;
     }
     TableUnderTest(const TableUnderTest&) = delete;
     TableUnderTest& operator=(const TableUnderTest&) = delete;

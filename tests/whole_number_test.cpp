@@ -50,3 +50,33 @@ TEST(WholeNumber, AZeroByteEndsNothing) {
         EXPECT_EQ(parseWholeNumber(text), std::nullopt) << text.size() << " bytes";
     }
 }
+
+namespace {
+struct UnsignedCase {
+    const char* text;
+    std::optional<std::uint32_t> value;
+};
+
+const UnsignedCase unsignedCases[] = {
+    {"0", 0u},
+    {"77", 77u},
+    {"0042", 42u},
+    {"4294967295", 4294967295u},
+    {"4294967296", std::nullopt},
+    {"99999999999999999999", std::nullopt},
+    {"", std::nullopt},
+    {"+5", std::nullopt},
+    {"-1", std::nullopt},
+    {"-0", std::nullopt},
+    {" 5", std::nullopt},
+    {"5 ", std::nullopt},
+    {"5x", std::nullopt},
+};
+} // namespace
+
+// The clock and the item numbers of a script and a replay take no sign.
+TEST(WholeNumber, AnUnsignedNumberIsDigitsOnlyWithin32Bits) {
+    for (const UnsignedCase& c : unsignedCases) {
+        EXPECT_EQ(parseUnsignedNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+}

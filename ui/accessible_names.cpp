@@ -2,6 +2,7 @@
 
 #include "core/seat_table.h"
 #include "ui/horizontal_spinner.h"
+#include "ui/named_child.h"
 #include "ui/options_panel_widget.h"
 #include "ui/table_widget.h"
 
@@ -23,8 +24,8 @@ struct Described {
 
 // clang-format off
 constexpr Described tableLabelRoles[] = {
-    {LabelId::betsize,      "Pot"},
-    {LabelId::theresult,    "Result of the hand"},
+    {LabelId::pot,      "Pot"},
+    {LabelId::result,    "Result of the hand"},
 };
 // clang-format on
 } // namespace
@@ -44,33 +45,22 @@ void nameControls(TableWidget& table, OptionsPanelWidget& panel) {
     }
 
     panel.setAccessibleName(QStringLiteral("Options"));
-    panel.field(FieldId::money)->setAccessibleName(QStringLiteral("Initial cash"));
-    panel.field(FieldId::until)->setAccessibleName(QStringLiteral("Play until someone wins"));
-    panel.enterButton()->setAccessibleName(QStringLiteral("Enter initial cash"));
-    panel.unenterButton()->setAccessibleName(QStringLiteral("Enter play until"));
+    for (const Control& control : controls) {
+        if (control.accessibleName.empty()) {
+            continue;
+        }
+        // A radio group's name goes to the framed box its radio buttons sit in.
+        QWidget* named = control.kind == ControlKind::radioGroup
+                             ? qobject_cast<QWidget*>(
+                                   namedChild<QButtonGroup>(panel, control.objectName)->parent())
+                             : namedChild<QWidget>(panel, control.objectName);
+        named->setAccessibleName(latin(control.accessibleName));
+    }
     panel.closeButton()->setAccessibleDescription(QStringLiteral("Close the options (Escape)"));
     panel.smallBetLabel()->setAccessibleDescription(QStringLiteral("Small bet"));
     panel.bigBetLabel()->setAccessibleDescription(QStringLiteral("Big bet"));
 
     HorizontalSpinner* spinner = panel.spinner();
-    spinner->setAccessibleName(QStringLiteral("Betting limits"));
     spinner->downButton()->setAccessibleName(QStringLiteral("Smaller bets"));
     spinner->upButton()->setAccessibleName(QStringLiteral("Larger bets"));
-
-    // clang-format off
-    const struct {
-        ChoiceId group;
-        const char* name;
-    } groups[] = {
-        {ChoiceId::cardbacks,  "Card back"},
-        {ChoiceId::Levels,     "AI level"},
-        {ChoiceId::background, "Background"},
-    };
-    // clang-format on
-    for (const auto& group : groups) {
-        // The framed box the group's radio buttons sit in.
-        if (auto* box = qobject_cast<QWidget*>(panel.group(group.group)->parent())) {
-            box->setAccessibleName(QString::fromLatin1(group.name));
-        }
-    }
 }

@@ -16,14 +16,14 @@ QAbstractButton* buttonOf(const QWidget& window, const Control& control,
     switch (control.kind) {
     case ControlKind::spinner: {
         const auto& spinner =
-            dynamic_cast<HorizontalSpinner&>(*namedChild<QWidget>(window, control.name));
+            dynamic_cast<HorizontalSpinner&>(*namedChild<QWidget>(window, control.objectName));
         return command.step > 0 ? spinner.upButton() : spinner.downButton();
     }
     case ControlKind::radioGroup:
-        return namedChild<QButtonGroup>(window, control.name)
+        return namedChild<QButtonGroup>(window, control.objectName)
             ->button(static_cast<int>(command.number));
     default:
-        return namedChild<QAbstractButton>(window, control.name);
+        return namedChild<QAbstractButton>(window, control.objectName);
     }
 }
 } // namespace
@@ -34,10 +34,10 @@ const QAbstractButton* pressControl(const QWidget& window, const ScriptCommand& 
     const Control& control = *command.control;
     switch (control.kind) {
     case ControlKind::menuItem:
-        hands.choose(*namedChild<QAction>(window, control.name));
+        hands.choose(*namedChild<QAction>(window, control.objectName));
         return nullptr;
     case ControlKind::field:
-        hands.type(*namedChild<QLineEdit>(window, control.name));
+        hands.type(*namedChild<QLineEdit>(window, control.objectName));
         return nullptr;
     case ControlKind::tableButton:
     case ControlKind::panelButton:

@@ -13,8 +13,8 @@
 #include <algorithm>
 
 namespace {
-constexpr ButtonId actionButtons[] = {ButtonId::btnnew, ButtonId::btnstay, ButtonId::btnbet,
-                                      ButtonId::btnpass};
+constexpr ButtonId actionButtons[] = {ButtonId::deal, ButtonId::checkCall, ButtonId::raise,
+                                      ButtonId::fold};
 } // namespace
 
 FocusFollower::FocusFollower(TableWidget& table, OptionsPanelWidget& panel, QMenuBar& menu)
@@ -54,7 +54,7 @@ bool FocusFollower::isActionButton(const QWidget* widget) const {
 }
 
 QPushButton* FocusFollower::likelyNext() const {
-    for (const ButtonId id : {ButtonId::btnstay, ButtonId::btnnew}) {
+    for (const ButtonId id : {ButtonId::checkCall, ButtonId::deal}) {
         if (table.button(id)->isEnabled()) {
             return table.button(id);
         }
@@ -76,7 +76,7 @@ void FocusFollower::settle() {
 }
 
 void FocusFollower::focusFirstInPanel() {
-    if (QLineEdit* first = panel.field(FieldId::money)) {
+    if (QLineEdit* first = panel.field(FieldId::initialCash)) {
         first->setFocus(Qt::OtherFocusReason);
         first->selectAll();
     }

@@ -35,7 +35,7 @@ void FocusMarkStyle::markButtons(TableWidget& table) {
     auto* style = new FocusMarkStyle();
     style->setParent(&table);
     for (const ButtonId id :
-         {ButtonId::btnnew, ButtonId::btnstay, ButtonId::btnbet, ButtonId::btnpass}) {
+         {ButtonId::deal, ButtonId::checkCall, ButtonId::raise, ButtonId::fold}) {
         table.button(id)->setStyle(style);
     }
 }

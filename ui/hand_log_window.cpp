@@ -1,18 +1,17 @@
 #include "ui/hand_log_window.h"
 
 #include "flow/hand_log.h"
+#include "settings/atomic_replace.h"
 
 #include <QAccessibleWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -53,8 +52,6 @@ HandLogWindow::HandLogWindow(const HandLog& log, std::function<std::string()> re
     save = new QPushButton(QStringLiteral("Save replay…"), this);
     save->setObjectName(QStringLiteral("savereplay"));
     connect(save, &QPushButton::clicked, this, [this] { saveReplayAs(); });
-    auto* saveKey = new QShortcut(QKeySequence::Save, this);
-    connect(saveKey, &QShortcut::activated, this, [this] { saveReplayAs(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -186,16 +183,15 @@ void HandLogWindow::refresh() {
 }
 
 bool HandLogWindow::saveReplay(const QString& path) {
-    QFile file(path);
-    const std::string replay = replayText();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(replay.data(), static_cast<qint64>(replay.size())) !=
-            static_cast<qint64>(replay.size()) ||
-        !file.flush()) {
-        QMessageBox box(
-            QMessageBox::Warning, QStringLiteral("Save replay"),
-            QStringLiteral("The replay cannot be written to %1: %2").arg(path, file.errorString()),
-            QMessageBox::Ok, this);
+    // Through a temporary file renamed over the old one: a failed save leaves an earlier replay
+    // of that name whole.
+    const Replacement saved =
+        replaceAtomically(QFile::encodeName(path).toStdString(), replayText());
+    if (saved.failure) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Save replay"),
+                        QStringLiteral("The replay cannot be written to %1: %2")
+                            .arg(path, QString::fromStdString(*saved.failure)),
+                        QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return false;

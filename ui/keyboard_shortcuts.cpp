@@ -2,10 +2,9 @@
 
 #include "ui/hand_log_window.h"
 #include "ui/main_window.h"
+#include "ui/named_child.h"
 #include "ui/options_panel_widget.h"
 #include "ui/reader_speech.h"
-#include "ui/table_keys.h"
-#include "ui/table_widget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,67 +13,78 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <cassert>
 
 namespace {
-QAction* menuItem(const MainWindow& window, const char* name) {
-    return window.menuBar()->findChild<QAction*>(QString::fromLatin1(name));
-}
-
 // A key typed into an edit field belongs to the field, whatever shortcut it also is.
 bool typingInField() {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
 }
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 } // namespace
 
-KeyboardShortcuts::KeyboardShortcuts(MainWindow& window, TableWidget& table,
-                                     OptionsPanelWidget& panel)
+KeyboardShortcuts::KeyboardShortcuts(MainWindow& window, OptionsPanelWidget& panel)
     : QObject(&window), window(window) {
-    HandLogWindow& log = window.handLogWindow();
-    for (const ActionKey& action : actionKeys) {
-        QPushButton* button = table.button(action.button);
-        // click() does nothing on a disabled button, just as the mouse does nothing there.
-        addGameKey(QKeySequence(action.key), [button] {
-            if (!typingInField()) {
-                button->click();
-            }
-        });
-        button->setToolTip(QString::fromLatin1(action.tooltip));
-    }
-    const auto trigger = [&window](const char* name) {
-        return [action = menuItem(window, name)] { action->trigger(); };
-    };
-    addGameKey(QKeySequence(Qt::CTRL | Qt::Key_N), trigger("Pokervariant1"));
-    addGameKey(QKeySequence(Qt::Key_O), [open = trigger("Options1")] {
-        if (!typingInField()) {
-            open();
-        }
-    });
-    addGameKey(QKeySequence(Qt::Key_F1), trigger("About"));
-    addGameKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [&window] { window.close(); });
-    addGameKey(QKeySequence(Qt::Key_W), [&window] {
-        if (!typingInField()) {
-            window.readerSpeech().sayWholeTable();
-        }
-    });
-    // The table has L as its menu item's own key; the log window raises itself with it.
-    addKey(QKeySequence(Qt::Key_L), trigger("HandLog1"), &log);
-    addKey(QKeySequence(Qt::Key_F10), [this] { enterMenuBar(); });
     menu = window.menuBar();
     menuObject = menu;
     menu->installEventFilter(this);
-    // Only while the panel is shown: a shortcut of a hidden widget does not fire.
-    addKey(
-        QKeySequence(Qt::Key_Escape), [close = panel.closeButton()] { close->click(); }, &panel);
-    for (const QKeySequence& key :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        addKey(
-            key, [&log] { log.close(); }, &log);
+    for (const GameKey& key : gameKeys) {
+        if (key.sequence.empty()) {
+            continue;
+        }
+        std::function<void()> press = key.control ? pressing(*key.control) : running(key.command);
+        if (key.letter) {
+            press = [press = std::move(press)] {
+                if (!typingInField()) {
+                    press();
+                }
+            };
+        }
+        // A panel's key works only while the panel is shown: a hidden widget's shortcut does
+        // not fire.
+        const bool onPanel = key.control && control(*key.control).kind == ControlKind::panelButton;
+        const QKeySequence sequence(latin1(key.sequence), QKeySequence::PortableText);
+        if (worksIn(key.place, KeyPlace::table)) {
+            addKey(sequence, press, onPanel ? &panel : nullptr);
+        }
+        if (worksIn(key.place, KeyPlace::handLog)) {
+            addKey(sequence, press, &window.handLogWindow());
+        }
+        if (key.control && !key.tooltip.empty()) {
+            controlObject<QWidget>(window, *key.control)->setToolTip(latin1(key.tooltip));
+        }
     }
 }
 
-void KeyboardShortcuts::addGameKey(const QKeySequence& key, const std::function<void()>& press) {
-    addKey(key, press);
-    addKey(key, press, &window.handLogWindow());
+std::function<void()> KeyboardShortcuts::pressing(ControlId id) const {
+    if (control(id).kind == ControlKind::menuItem) {
+        return [action = controlObject<QAction>(window, id)] { action->trigger(); };
+    }
+    // click() does nothing on a disabled button, just as the mouse does nothing there.
+    return [button = controlObject<QAbstractButton>(window, id)] { button->click(); };
+}
+
+std::function<void()> KeyboardShortcuts::running(WindowCommand command) {
+    switch (command) {
+    case WindowCommand::quit:
+        return [this] { window.close(); };
+    case WindowCommand::openMenuBar:
+        return [this] { enterMenuBar(); };
+    case WindowCommand::readTable:
+        return [this] { window.readerSpeech().sayWholeTable(); };
+    case WindowCommand::saveReplay:
+        return [this] { window.handLogWindow().saveReplayAs(); };
+    case WindowCommand::closeHandLog:
+        return [this] { window.handLogWindow().close(); };
+    case WindowCommand::none:
+    case WindowCommand::toolkit:
+        break;
+    }
+    assert(false && "a key that works no control runs a window command");
+    return [] {};
 }
 
 void KeyboardShortcuts::addKey(const QKeySequence& key, std::function<void()> press,

@@ -23,12 +23,17 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <ctime>
+
+namespace {
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+} // namespace
 
 std::uint32_t MainWindow::currentTime() {
     return static_cast<std::uint32_t>(std::time(nullptr));
@@ -70,7 +75,7 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
     speech = new ReaderSpeech(spoken, tableState, *tableArea);
     speech->speakIn(*logWindow);
     connectHandlers();
-    new KeyboardShortcuts(*this, *tableArea, *panel);
+    new KeyboardShortcuts(*this, *panel);
     FocusMarkStyle::markButtons(*tableArea);
     new HeldKeyGuard(this);
 
@@ -89,19 +94,12 @@ void MainWindow::buildMenu() {
     QMenuBar* game = menuBar();
     game->setObjectName(QStringLiteral("Game"));
     // The ampersand underlines the letter that opens the item with Alt; it is not shown.
-    struct Item {
-        const char* name;
-        const char* caption;
-    };
-    for (const Item& item : {Item{"Pokervariant1", "&New game"}, Item{"Options1", "&Options"},
-                             Item{"About", "&About"}, Item{"HandLog1", "&Hand log"}}) {
-        QAction* action = game->addAction(QString::fromLatin1(item.caption));
-        action->setObjectName(QString::fromLatin1(item.name));
+    for (const Control& item : controls) {
+        if (item.kind == ControlKind::menuItem) {
+            QAction* action = game->addAction(latin1(item.caption));
+            action->setObjectName(latin1(item.objectName));
+        }
     }
-    QAction* handLog = game->findChild<QAction*>(QStringLiteral("HandLog1"));
-    handLog->setShortcut(QKeySequence(Qt::Key_L));
-    // The key works wherever the window has the focus, also while the menu bar is hidden.
-    addAction(handLog);
 }
 
 void MainWindow::connectHandlers() {
@@ -111,9 +109,9 @@ void MainWindow::connectHandlers() {
         }
     }
     // The windows beside the table: their commands run no handler of the game.
-    connect(findChild<QAction*>(QStringLiteral("About")), &QAction::triggered, this,
+    connect(controlObject<QAction>(*this, ControlId::rulesItem), &QAction::triggered, this,
             [this] { rules->exec(); });
-    connect(findChild<QAction*>(QStringLiteral("HandLog1")), &QAction::triggered, this,
+    connect(controlObject<QAction>(*this, ControlId::handLogItem), &QAction::triggered, this,
             [this] { logWindow->open(); });
     recorder->connect(*this);
 }
@@ -124,17 +122,18 @@ void MainWindow::connectControl(const Control& control) {
     switch (control.kind) {
     case ControlKind::tableButton:
     case ControlKind::panelButton:
-        connect(namedChild<QAbstractButton>(*this, control.name), &QAbstractButton::clicked, this,
-                run);
+        connect(namedChild<QAbstractButton>(*this, control.objectName), &QAbstractButton::clicked,
+                this, run);
         break;
     case ControlKind::menuItem:
-        connect(namedChild<QAction>(*this, control.name), &QAction::triggered, this, run);
+        connect(namedChild<QAction>(*this, control.objectName), &QAction::triggered, this, run);
         break;
     case ControlKind::spinner:
-        dynamic_cast<HorizontalSpinner&>(*namedChild<QWidget>(*this, control.name)).changing = run;
+        dynamic_cast<HorizontalSpinner&>(*namedChild<QWidget>(*this, control.objectName)).changing =
+            run;
         break;
     case ControlKind::radioGroup:
-        connect(namedChild<QButtonGroup>(*this, control.name), &QButtonGroup::idToggled, this,
+        connect(namedChild<QButtonGroup>(*this, control.objectName), &QButtonGroup::idToggled, this,
                 [run](int, bool checked) {
                     if (checked) {
                         run();

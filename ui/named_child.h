@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flow/controls.h"
+
 #include <QObject>
 #include <QString>
 #include <cassert>
@@ -13,4 +15,10 @@ Widget* namedChild(const QObject& parent, std::string_view name) {
         parent.findChild<Widget*>(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
     assert(child != nullptr);
     return child;
+}
+
+// The widget or menu item of a control of the control table.
+template <typename Widget>
+Widget* controlObject(const QObject& window, ControlId id) {
+    return namedChild<Widget>(window, control(id).objectName);
 }

@@ -1,5 +1,7 @@
 #include "ui/options_panel_widget.h"
 
+#include "core/ai_levels.h"
+#include "flow/controls.h"
 #include "ui/horizontal_spinner.h"
 
 #include <QButtonGroup>
@@ -32,24 +34,29 @@ QFrame* groupPanel(const char* name, QRect geometry, QWidget* parent) {
     return panel;
 }
 
-QLabel* label(const char* name, const char* text, QPoint at, QWidget* parent) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* label(std::string_view name, std::string_view text, QPoint at, QWidget* parent) {
+    auto* label = new QLabel(latin1(text), parent);
+    label->setObjectName(latin1(name));
     label->move(at);
     label->adjustSize();
     return label;
 }
 
-QLineEdit* edit(const char* name, const char* text, QRect geometry, QWidget* parent) {
+QLineEdit* edit(FieldId id, const char* text, QRect geometry, QWidget* parent) {
     auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
-    edit->setObjectName(QString::fromLatin1(name));
+    edit->setObjectName(latin1(nameOf(id)));
     edit->setGeometry(geometry);
     return edit;
 }
 
-QPushButton* button(const char* name, const char* caption, QRect geometry, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
+QPushButton* button(ControlId id, QRect geometry, QWidget* parent) {
+    const Control& row = control(id);
+    auto* button = new QPushButton(latin1(row.caption), parent);
+    button->setObjectName(latin1(row.objectName));
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     return button;
@@ -57,10 +64,10 @@ QPushButton* button(const char* name, const char* caption, QRect geometry, QWidg
 
 // A radio group: a framed box of radio buttons, the first one selected. The buttons are named
 // after the group and their item: "cardbacks0", "cardbacks1".
-QButtonGroup* radioGroup(ChoiceId id, QRect geometry, std::initializer_list<const char*> items,
+QButtonGroup* radioGroup(ChoiceId id, QRect geometry, std::initializer_list<std::string_view> items,
                          QWidget* parent) {
     auto* box = new QGroupBox(parent);
-    const QString name = QString::fromLatin1(nameOf(id).data(), int(nameOf(id).size()));
+    const QString name = latin1(nameOf(id));
     box->setObjectName(name);
     box->setGeometry(geometry);
     auto* layout = new QVBoxLayout(box);
@@ -69,8 +76,8 @@ QButtonGroup* radioGroup(ChoiceId id, QRect geometry, std::initializer_list<cons
     auto* group = new QButtonGroup(box);
     group->setObjectName(name);
     int item = 0;
-    for (const char* text : items) {
-        auto* radio = new QRadioButton(QString::fromLatin1(text), box);
+    for (const std::string_view text : items) {
+        auto* radio = new QRadioButton(latin1(text), box);
         radio->setObjectName(name + QString::number(item));
         layout->addWidget(radio);
         group->addButton(radio, item);
@@ -89,22 +96,25 @@ OptionsPanelWidget::OptionsPanelWidget(QWidget* parent) : QFrame(parent) {
 
     QFrame* cash = groupPanel("Panel3", {16, 16, 273, 105}, this);
     label("Label14", "Initial cash", {24, 16}, cash);
-    fields[indexOf(FieldId::money)] = edit("money", "1200", {112, 16, 73, 21}, cash);
-    enter = button("enter", "Enter", {184, 16, 57, 17}, cash);
+    fields[indexOf(FieldId::initialCash)] =
+        edit(FieldId::initialCash, "1200", {112, 16, 73, 21}, cash);
+    enter = button(ControlId::initialCashEnter, {184, 16, 57, 17}, cash);
     label("Label16", "Play until ", {24, 56}, cash);
-    fields[indexOf(FieldId::until)] = edit("until", "1000", {112, 64, 73, 21}, cash);
-    unenter = button("unenter", "Enter", {184, 64, 57, 17}, cash);
+    fields[indexOf(FieldId::matchTarget)] =
+        edit(FieldId::matchTarget, "1000", {112, 64, 73, 21}, cash);
+    unenter = button(ControlId::matchTargetEnter, {184, 64, 57, 17}, cash);
     label("Label17", "someone wins", {24, 72}, cash);
 
     QFrame* backs = groupPanel("Panel5", {288, 16, 137, 105}, this);
     label("Label1", "Card back", {40, 8}, backs);
-    groups[indexOf(ChoiceId::cardbacks)] =
-        radioGroup(ChoiceId::cardbacks, {24, 32, 89, 57}, {"Egypt", "Palm tree"}, backs);
+    groups[indexOf(ChoiceId::cardBack)] =
+        radioGroup(ChoiceId::cardBack, {24, 32, 89, 57}, {"Egypt", "Palm tree"}, backs);
 
     QFrame* level = groupPanel("Panel2", {16, 120, 137, 177}, this);
     label("Label12", "AI level", {48, 16}, level);
-    groups[indexOf(ChoiceId::Levels)] = radioGroup(
-        ChoiceId::Levels, {24, 40, 89, 113}, {"Amateur", "Expert", "Master", "Genius"}, level);
+    groups[indexOf(ChoiceId::aiLevel)] =
+        radioGroup(ChoiceId::aiLevel, {24, 40, 89, 113},
+                   {aiLevels[0].name, aiLevels[1].name, aiLevels[2].name, aiLevels[3].name}, level);
 
     QFrame* limits = groupPanel("Panel4", {152, 120, 137, 177}, this);
     label("Label15", "Betting limits", {32, 16}, limits);
@@ -114,12 +124,13 @@ OptionsPanelWidget::OptionsPanelWidget(QWidget* parent) : QFrame(parent) {
     divider->setGeometry(0, 41, 137, 7);
     label("Label6", "Small bet:", {32, 72}, limits);
     label("Label9", "$", {89, 72}, limits);
-    smallBet = label("Label3", "Label3", {96, 72}, limits);
+    // The bet labels show their form names until start-up writes the bets.
+    smallBet = label(nameOf(LabelId::smallBet), nameOf(LabelId::smallBet), {96, 72}, limits);
     label("Label7", "Big bet:", {32, 104}, limits);
     label("Label10", "$", {80, 104}, limits);
-    bigBet = label("Label4", "Label4", {88, 104}, limits);
+    bigBet = label(nameOf(LabelId::bigBet), nameOf(LabelId::bigBet), {88, 104}, limits);
     upDown = new HorizontalSpinner(1, 5, limits);
-    upDown->setObjectName(QStringLiteral("UpDown1"));
+    upDown->setObjectName(latin1(control(ControlId::betLimitSpinner).objectName));
     upDown->setGeometry(32, 136, 73, 17);
 
     QFrame* background = groupPanel("Panel6", {288, 120, 137, 177}, this);
@@ -127,14 +138,14 @@ OptionsPanelWidget::OptionsPanelWidget(QWidget* parent) : QFrame(parent) {
     groups[indexOf(ChoiceId::background)] = radioGroup(
         ChoiceId::background, {24, 40, 89, 113}, {"Casino", "Bricks", "Navy", "Wood"}, background);
 
-    close = button("Close", "Close", {176, 312, 89, 33}, this);
+    close = button(ControlId::closeButton, {176, 312, 89, 33}, this);
 
     // Return in a field presses its Enter button.
-    connect(field(FieldId::money), &QLineEdit::returnPressed, enter, &QPushButton::click);
-    connect(field(FieldId::until), &QLineEdit::returnPressed, unenter, &QPushButton::click);
+    connect(field(FieldId::initialCash), &QLineEdit::returnPressed, enter, &QPushButton::click);
+    connect(field(FieldId::matchTarget), &QLineEdit::returnPressed, unenter, &QPushButton::click);
 
-    setTabOrder(field(FieldId::money), enter);
-    setTabOrder(enter, field(FieldId::until));
-    setTabOrder(field(FieldId::until), unenter);
+    setTabOrder(field(FieldId::initialCash), enter);
+    setTabOrder(enter, field(FieldId::matchTarget));
+    setTabOrder(field(FieldId::matchTarget), unenter);
     hide();
 }

@@ -45,8 +45,8 @@ QtView::QtView(TableWidget& table, OptionsPanelWidget& panel, TablePictures& pic
     for (std::size_t i = 0; i < labelCount; ++i) {
         labels[i] = table.label(static_cast<LabelId>(i));
     }
-    labels[indexOf(LabelId::Label3)] = panel.smallBetLabel();
-    labels[indexOf(LabelId::Label4)] = panel.bigBetLabel();
+    labels[indexOf(LabelId::smallBet)] = panel.smallBetLabel();
+    labels[indexOf(LabelId::bigBet)] = panel.bigBetLabel();
 }
 
 // The game writes most labels again with what they already show; a label left alone is not

@@ -30,11 +30,11 @@ void ReplayRecorder::recordOn(const Control& control, const ScriptCommand& comma
     switch (control.kind) {
     case ControlKind::tableButton:
     case ControlKind::panelButton:
-        QObject::connect(namedChild<QAbstractButton>(*window, control.name),
+        QObject::connect(namedChild<QAbstractButton>(*window, control.objectName),
                          &QAbstractButton::clicked, window, recordCommand);
         break;
     case ControlKind::menuItem:
-        if (argumentOf(command.kind) == CommandArgument::answer) {
+        if (control.argument == CommandArgument::answer) {
             // The item reads the clock, asks "Are you sure?", then reads its field: the input is
             // its answer, which comes last.
             view.answered = [this, command](bool yes) {
@@ -43,7 +43,7 @@ void ReplayRecorder::recordOn(const Control& control, const ScriptCommand& comma
                 record(answered);
             };
         } else {
-            QObject::connect(namedChild<QAction>(*window, control.name), &QAction::triggered,
+            QObject::connect(namedChild<QAction>(*window, control.objectName), &QAction::triggered,
                              window, recordCommand);
         }
         break;
@@ -52,7 +52,7 @@ void ReplayRecorder::recordOn(const Control& control, const ScriptCommand& comma
         break;
     case ControlKind::spinner: {
         const auto& spinner =
-            dynamic_cast<HorizontalSpinner&>(*namedChild<QWidget>(*window, control.name));
+            dynamic_cast<HorizontalSpinner&>(*namedChild<QWidget>(*window, control.objectName));
         for (const std::int32_t step : {1, -1}) {
             ScriptCommand arrow = command;
             arrow.step = step;
@@ -62,8 +62,8 @@ void ReplayRecorder::recordOn(const Control& control, const ScriptCommand& comma
         break;
     }
     case ControlKind::radioGroup:
-        QObject::connect(namedChild<QButtonGroup>(*window, control.name), &QButtonGroup::idToggled,
-                         window, [this, command](int id, bool checked) {
+        QObject::connect(namedChild<QButtonGroup>(*window, control.objectName),
+                         &QButtonGroup::idToggled, window, [this, command](int id, bool checked) {
                              if (checked) {
                                  ScriptCommand choice = command;
                                  choice.number = static_cast<std::uint32_t>(id);
@@ -91,7 +91,7 @@ std::uint32_t ReplayRecorder::clockRead(std::uint32_t clock) {
 }
 
 void ReplayRecorder::begin(const Table& game) {
-    std::array<std::int32_t, 10> values{};
+    SettingValues values{};
     for (std::size_t i = 0; i < allSettings.size(); ++i) {
         values[i] = readSetting(game, allSettings[i]);
     }
@@ -105,7 +105,7 @@ void ReplayRecorder::begin(const Table& game) {
 }
 
 std::string ReplayRecorder::fieldText(const Control& field) const {
-    return namedChild<QLineEdit>(*window, field.name)->text().toStdString();
+    return namedChild<QLineEdit>(*window, field.objectName)->text().toStdString();
 }
 
 void ReplayRecorder::syncField(const Control& field) {

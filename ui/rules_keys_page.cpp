@@ -1,6 +1,6 @@
 #include "ui/rules_keys_page.h"
 
-#include "ui/table_keys.h"
+#include "flow/game_keys.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -9,6 +9,10 @@
 #include <QPushButton>
 
 namespace {
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // Lines at the spacing of the rules text, the key in one column and what it does in another.
 constexpr int firstLine = 16;
 constexpr int lineStep = 16;
@@ -55,16 +59,18 @@ void addKeysPage(QDialog& rulesWindow, QFrame& rulesPanel) {
     heading->move(keyColumn, firstLine);
     heading->adjustSize();
     int y = firstLine + 2 * lineStep;
-    for (const KeyLine& line : keyLines) {
-        auto* key = new QLabel(QString::fromLatin1(line.key), keys);
+    for (const GameKey& line : gameKeys) {
+        if (line.does.empty()) {
+            continue;
+        }
+        auto* key = new QLabel(latin1(line.listed), keys);
         key->move(keyColumn, y);
         key->adjustSize();
-        auto* does = new QLabel(QString::fromLatin1(line.does), keys);
+        auto* does = new QLabel(latin1(line.does), keys);
         does->move(doesColumn, y);
         does->adjustSize();
         // Read out as one line: "D: Deal".
-        does->setAccessibleName(QString::fromLatin1(line.key) + QStringLiteral(": ") +
-                                QString::fromLatin1(line.does));
+        does->setAccessibleName(latin1(line.listed) + QStringLiteral(": ") + latin1(line.does));
         y += lineStep;
     }
 

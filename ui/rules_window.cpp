@@ -1,5 +1,6 @@
 #include "ui/rules_window.h"
 
+#include "core/game_version.h"
 #include "ui/game_fonts.h"
 #include "ui/rules_keys_page.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 struct RulesLine {
-    const char* name;
+    int label; // the form names the line's label Label<label>
     int x;
     int y;
     const char* text;
@@ -20,26 +21,30 @@ struct RulesLine {
 
 // Inside the sunken panel, top to bottom; the gaps after 176, 216 and 296 separate the groups.
 constexpr RulesLine rulesLines[] = {
-    {"Label2", 24, 16, "First, each player is dealt two cards face down,"},
-    {"Label3", 24, 32, "followed by the first round of betting."},
-    {"Label4", 24, 48, "Three community cards are then dealt face up,"},
-    {"Label5", 24, 64, "and the second round of betting occurs."},
-    {"Label6", 24, 80, "Then a fourth community card is dealt face up"},
-    {"Label7", 24, 96, "followed by another round of betting."},
-    {"Label8", 24, 112, "Finally, the fifth community card is dealt face up"},
-    {"Label9", 24, 128, "and the final round of betting ensues. "},
-    {"Label10", 24, 144, "All players still in the game reveal their cards."},
-    {"Label11", 24, 160, "The best hand formed from the two player's cards"},
-    {"Label12", 24, 176, "and the five community cards wins the pot "},
-    {"Label19", 24, 200, "In the first and second rounds all bets are small"},
-    {"Label20", 24, 216, "while in rounds three and four, they are big"},
-    {"Label13", 24, 248, "Check - a player stays in the game without betting"},
-    {"Label14", 24, 264, "Fold - withdraw from the current deal"},
-    {"Label15", 24, 280, "Call - match the bet made by another player."},
-    {"Label16", 24, 296, "Pot - The money at stake in a deal;"},
-    {"Label17", 96, 328, "Quillane 2.3"},
-    {"Label18", 24, 344, "Copyright (c) the Quillane developers"},
+    {2, 24, 16, "First, each player is dealt two cards face down,"},
+    {3, 24, 32, "followed by the first round of betting."},
+    {4, 24, 48, "Three community cards are then dealt face up,"},
+    {5, 24, 64, "and the second round of betting occurs."},
+    {6, 24, 80, "Then a fourth community card is dealt face up"},
+    {7, 24, 96, "followed by another round of betting."},
+    {8, 24, 112, "Finally, the fifth community card is dealt face up"},
+    {9, 24, 128, "and the final round of betting ensues. "},
+    {10, 24, 144, "All players still in the game reveal their cards."},
+    {11, 24, 160, "The best hand formed from the two player's cards"},
+    {12, 24, 176, "and the five community cards wins the pot "},
+    {19, 24, 200, "In the first and second rounds all bets are small"},
+    {20, 24, 216, "while in rounds three and four, they are big"},
+    {13, 24, 248, "Check - a player stays in the game without betting"},
+    {14, 24, 264, "Fold - withdraw from the current deal"},
+    {15, 24, 280, "Call - match the bet made by another player."},
+    {16, 24, 296, "Pot - The money at stake in a deal;"},
+    {17, 96, 328, nullptr}, // the name and version of the game
+    {18, 24, 344, "Copyright (c) the Quillane developers"},
 };
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 const QColor light3d(0xE3, 0xE3, 0xE3);
 const QColor navy(0x00, 0x00, 0x80);
@@ -71,12 +76,15 @@ RulesWindow::RulesWindow(QWidget* parent)
     panel->setGeometry(16, 8, 289, 385);
 
     for (const RulesLine& line : rulesLines) {
-        auto* label = new QLabel(QString::fromLatin1(line.text), panel);
-        label->setObjectName(QString::fromLatin1(line.name));
+        const QString text = line.text != nullptr
+                                 ? QString::fromLatin1(line.text)
+                                 : QStringLiteral("Quillane ") + latin1(gameVersion);
+        auto* label = new QLabel(text, panel);
+        label->setObjectName(QStringLiteral("Label") + QString::number(line.label));
         label->move(line.x, line.y);
         label->adjustSize();
     }
-    contact = new QLabel(QLatin1String(contactAddress), panel);
+    contact = new QLabel(latin1(contactAddress), panel);
     contact->setObjectName(QStringLiteral("Label1"));
     contact->move(88, 360);
     contact->adjustSize();
@@ -92,15 +100,15 @@ RulesWindow::RulesWindow(QWidget* parent)
     addKeysPage(*this, *panel);
 }
 
-void RulesWindow::gotome() {
+void RulesWindow::writeToAuthor() {
     // The address is the game's own constant; the result of the request is not examined.
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QLatin1String(contactAddress)));
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + latin1(contactAddress)));
 }
 
 bool RulesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == contact && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        gotome();
+        writeToAuthor();
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -10,10 +10,8 @@ class RulesWindow : public QDialog {
 public:
     explicit RulesWindow(QWidget* parent = nullptr);
 
-    static constexpr const char* contactAddress = "quillane@example.org";
-
     // The click on the contact address: asks the desktop to open a new mail to it.
-    static void gotome();
+    static void writeToAuthor();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

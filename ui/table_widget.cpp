@@ -27,18 +27,16 @@ constexpr OtherLabel otherLabels[] = {
 struct ButtonPlace {
     ButtonId id;
     int x;
-    const char* caption;
-    bool enabled;
 };
 
 constexpr int buttonY = 408;
 constexpr QSize buttonSize(57, 25);
 // In tab order: Deal, Raise, Check, Fold.
 constexpr ButtonPlace actionButtons[] = {
-    {ButtonId::btnnew, 24, "Deal", false},
-    {ButtonId::btnbet, 136, "Raise", true},
-    {ButtonId::btnstay, 80, "Check", true},
-    {ButtonId::btnpass, 192, "Fold", true},
+    {ButtonId::deal, 24},
+    {ButtonId::raise, 136},
+    {ButtonId::checkCall, 80},
+    {ButtonId::fold, 192},
 };
 
 void setTextColour(QLabel* label, const QColor& colour) {
@@ -99,17 +97,17 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
     for (std::size_t i = 0; i < labelCount; ++i) {
         labels[i] = findChild<QLabel*>(latin1(labelNames[i]), Qt::FindDirectChildrenOnly);
     }
-    QLabel* result = label(LabelId::theresult);
+    QLabel* result = label(LabelId::result);
     result->setFont(resultFont());
     setTextColour(result, Qt::yellow);
     result->adjustSize();
 
     QWidget* previous = nullptr;
     for (const ButtonPlace& place : actionButtons) {
-        auto* button = new QPushButton(QString::fromLatin1(place.caption), this);
-        button->setObjectName(QString::fromLatin1(nameOf(place.id).data()));
+        auto* button = new QPushButton(latin1(captionOf(place.id)), this);
+        button->setObjectName(latin1(nameOf(place.id)));
         button->setGeometry(QRect(QPoint(place.x, buttonY), buttonSize));
-        button->setEnabled(place.enabled);
+        button->setEnabled(buttonsEnabledAtFirst[indexOf(place.id)]);
         button->setAutoDefault(false);
         setBlackCaption(button);
         buttons[indexOf(place.id)] = button;

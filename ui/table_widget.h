@@ -21,7 +21,7 @@ public:
 
     TableSurface& surface() { return tableSurface; }
 
-    // The labels of the table that the game writes (Label3 and Label4 live in the options
+    // The labels of the table that the game writes (the bet sizes live in the options
     // panel and are not here: null).
     QLabel* label(LabelId id) const { return labels[indexOf(id)]; }
     QPushButton* button(ButtonId id) const { return buttons[indexOf(id)]; }

@@ -1,4 +1,6 @@
+#include "flow/controls.h"
 #include "ui/main_window.h"
+#include "ui/named_child.h"
 #include "ui/table_widget.h"
 
 #include <QAction>
@@ -102,9 +104,9 @@ void CallToRepaintedTable(benchmark::State& state) {
     window.tableWidget().installEventFilter(&watcher);
     window.show();
     waitForPaint(watcher);
-    QPushButton* call = window.findChild<QPushButton*>(QStringLiteral("btnstay"));
-    QPushButton* deal = window.findChild<QPushButton*>(QStringLiteral("btnnew"));
-    QAction* newGame = window.findChild<QAction*>(QStringLiteral("Pokervariant1"));
+    QPushButton* call = controlObject<QPushButton>(window, ControlId::checkCallButton);
+    QPushButton* deal = controlObject<QPushButton>(window, ControlId::dealButton);
+    QAction* newGame = controlObject<QAction>(window, ControlId::newGameItem);
     std::int64_t unpainted = 0;
     for (auto _ : state) {
         if (!call->isEnabled()) {

@@ -1,11 +1,15 @@
 // `quillane --replay FILE` as a player starts it: the program opens the window, plays the file
 // and, where the file no longer matches the game, says at which line on its standard error
 // before it shows the same words in a box.
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,5 +55,53 @@ TEST(ReplayProgramTest, AReplayThatNoLongerMatchesStopsAtTheRefusedLine) {
                 error.contains(QStringLiteral("Call is disabled")))
         << qPrintable(error);
 }
+
+// A replay the program cannot take is refused before the window opens, with the reason. A pipe
+// in the replay's place is refused at once instead of waiting for a writer that never comes.
+struct RefusedReplay {
+    const char* name;
+    const char* content;  // written to the file; null where the case makes its own place
+    const char* expected; // in the error text
+};
+
+const RefusedReplay refusedReplays[] = {
+    {"missing", nullptr, "cannot be read: No such file or directory."},
+    {"folder", nullptr, "cannot be read: Is a directory."},
+    {"pipe", nullptr, "cannot be read: it is not a regular file."},
+    {"bad_clock", "# clock soon\ncall\n",
+     "line 1 is a header line that cannot be read: # clock soon"},
+    {"unknown_setting", "# version 2.3\n# setting Cash nobody 5\ncall\n",
+     "line 2 is a header line that cannot be read: # setting Cash nobody 5"},
+    {"setting_out_of_range", "# setting Cash freak 99999999999\ncall\n",
+     "line 1 is a header line that cannot be read"},
+};
+
+class RefusedReplayTest : public testing::TestWithParam<RefusedReplay> {};
+
+TEST_P(RefusedReplayTest, SaysWhyOnStandardError) {
+    const RefusedReplay& refused = GetParam();
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString replay = folder.filePath(QStringLiteral("match.script"));
+    const std::string name = refused.name;
+    if (refused.content != nullptr) {
+        QFile file(replay);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(refused.content);
+    } else if (name == "folder") {
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("match.script")));
+    } else if (name == "pipe") {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(replay).constData(), 0600), 0);
+    }
+    const QString expected = QString::fromLatin1(refused.expected);
+    const QString error = replayError(replay, folder.path(), expected);
+    EXPECT_TRUE(error.contains(expected)) << qPrintable(error);
+    EXPECT_TRUE(error.contains(QStringLiteral("The replay"))) << qPrintable(error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, RefusedReplayTest, testing::ValuesIn(refusedReplays),
+                         [](const testing::TestParamInfo<RefusedReplay>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

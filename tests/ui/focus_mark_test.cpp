@@ -26,8 +26,8 @@ TEST(FocusMarkTest, TheFocusedTableButtonShowsAThickRing) {
     GameWindow game;
     game.window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window()));
-    QPushButton* check = game.button("btnstay");
-    QPushButton* raise = game.button("btnbet");
+    QPushButton* check = game.button(ButtonId::checkCall);
+    QPushButton* raise = game.button(ButtonId::raise);
     ASSERT_TRUE(check->hasFocus());
     const QSize size = check->size() * check->devicePixelRatioF();
     // Two rings of pixels round the button, less what the corners share.

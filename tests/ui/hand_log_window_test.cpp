@@ -6,12 +6,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <filesystem>
@@ -61,19 +64,19 @@ TEST(HandLogWindowTest, TheMenuCommandOpensItAndTheTableStaysAsItWas) {
     const std::string before =
         game.label("theresult")->text().toStdString() + game.label("cash")->text().toStdString();
     const TableState state = game.state();
-    game.trigger("HandLog1");
+    game.trigger(ControlId::handLogItem);
     EXPECT_TRUE(game.window().handLogWindow().isVisible());
     EXPECT_EQ(game.label("theresult")->text().toStdString() +
                   game.label("cash")->text().toStdString(),
               before);
     EXPECT_EQ(game.state().pot, state.pot);
     EXPECT_EQ(game.state().random.state, state.random.state);
-    EXPECT_TRUE(game.button("btnstay")->isEnabled());
+    EXPECT_TRUE(game.button(ButtonId::checkCall)->isEnabled());
 }
 
 TEST(HandLogWindowTest, TheCurrentHandStandsOutFromTheHandsBefore) {
     GameWindow game;
-    game.trigger("HandLog1");
+    game.trigger(ControlId::handLogItem);
     game.playHands(2);
     QApplication::processEvents();
     const QTextDocument* document = game.window().handLogWindow().textView()->document();
@@ -93,7 +96,7 @@ TEST(HandLogWindowTest, TheCurrentHandStandsOutFromTheHandsBefore) {
 
 TEST(HandLogWindowTest, ItsTextCanBeSelectedAndCopied) {
     GameWindow game;
-    game.trigger("HandLog1");
+    game.trigger(ControlId::handLogItem);
     QPlainTextEdit* text = game.window().handLogWindow().textView();
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
@@ -122,6 +125,57 @@ TEST(HandLogWindowTest, SaveReplayWritesTheMatchAsAScriptAndCtrlSSaves) {
         saveKey = saveKey || shortcut->key() == QKeySequence(QKeySequence::Save);
     }
     EXPECT_TRUE(saveKey) << "Ctrl+S does not save";
+}
+
+// A save that cannot be written says so in a box and leaves nothing behind in the folder.
+TEST(HandLogWindowTest, ASaveReplayThatFailsSaysWhyAndLeavesNoFile) {
+    GameWindow game;
+    game.playHands(1);
+    HandLogWindow& log = game.window().handLogWindow();
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        const char* name;
+        QString path;
+    } places[] = {
+        {"a folder in the replay's place", folder.path()},
+        {"a folder that is not there", folder.filePath(QStringLiteral("gone/replay.script"))},
+    };
+    for (const auto& place : places) {
+        const std::size_t boxes = game.answerer.boxes.size();
+        EXPECT_FALSE(log.saveReplay(place.path)) << place.name;
+        ASSERT_EQ(game.answerer.boxes.size(), boxes + 1) << place.name;
+        const ModalAnswerer::Box& box = game.answerer.boxes.back();
+        EXPECT_EQ(box.title, QStringLiteral("Save replay")) << place.name;
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("The replay cannot be written to ") +
+                                        place.path + QStringLiteral(": ")))
+            << place.name << ": " << box.text.toStdString();
+        EXPECT_GT(box.text.size(), (QStringLiteral("The replay cannot be written to ") +
+                                    place.path + QStringLiteral(": "))
+                                       .size())
+            << place.name << ": the reason is told";
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+// A save over an earlier replay replaces it whole.
+TEST(HandLogWindowTest, SaveReplayReplacesAnEarlierOne) {
+    GameWindow game;
+    game.playHands(1);
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("replay.script"));
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write(QByteArray(100000, 'x'));
+    }
+    ASSERT_TRUE(game.window().handLogWindow().saveReplay(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), game.window().replayText());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{QStringLiteral("replay.script")});
 }
 } // namespace
 

@@ -16,6 +16,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+QString itemName(ControlId id) {
+    return QString::fromLatin1(control(id).objectName.data());
+}
 
 // The game played from the keyboard alone, through the real window: every key goes to the
 // widget that has the focus, as a keyboard would send it, and every box is answered by a key.
@@ -45,7 +48,7 @@ protected:
         }
     }
 
-    bool handOver() const { return game.button("btnnew")->isEnabled(); }
+    bool handOver() const { return game.button(ButtonId::deal)->isEnabled(); }
     bool matchOver() const {
         for (const char* name : {"btnnew", "btnstay", "btnbet", "btnpass"}) {
             if (game.button(name)->isEnabled()) {
@@ -74,7 +77,7 @@ protected:
 };
 
 TEST_F(KeyboardPlayTest, TheFocusStartsOnCheckCallAndFollowsTheHand) {
-    EXPECT_EQ(focus(), game.button("btnstay"));
+    EXPECT_EQ(focus(), game.button(ButtonId::checkCall));
     // Space on the focused button all the way: the focus never rests on a switched-off button.
     for (int hand = 0; hand < 3; ++hand) {
         for (int key = 0; key < 20 && !handOver(); ++key) {
@@ -82,11 +85,35 @@ TEST_F(KeyboardPlayTest, TheFocusStartsOnCheckCallAndFollowsTheHand) {
             press(Qt::Key_Space);
         }
         ASSERT_TRUE(handOver());
-        EXPECT_EQ(focus(), game.button("btnnew")) << "the hand is over: Deal is next";
+        EXPECT_EQ(focus(), game.button(ButtonId::deal)) << "the hand is over: Deal is next";
         press(Qt::Key_Space);
         EXPECT_FALSE(handOver());
-        EXPECT_EQ(focus(), game.button("btnstay")) << "after the deal: Check/Call is next";
+        EXPECT_EQ(focus(), game.button(ButtonId::checkCall))
+            << "after the deal: Check/Call is next";
     }
+}
+
+// With the options panel open, the toolkit alone would hand the focus of a button that goes off
+// to the next widget of the tab order, the panel's first field; the game sends it to Deal.
+TEST_F(KeyboardPlayTest, WhenAHandEndsTheFocusGoesToDealThoughThePanelIsOpen) {
+    game.trigger(ControlId::optionsItem);
+    QWidget* panel = findNamed<QWidget>(game.window(), "Panel1");
+    ASSERT_TRUE(panel->isVisible());
+    for (int click = 0; click < 20 && !handOver(); ++click) {
+        clickButton(game.button(ButtonId::checkCall));
+        if (!handOver()) {
+            ASSERT_EQ(focus(), game.button(ButtonId::checkCall)) << "the click keeps its focus";
+        }
+    }
+    ASSERT_TRUE(handOver());
+    ASSERT_NE(focus(), nullptr);
+    EXPECT_EQ(focus(), game.button(ButtonId::deal))
+        << "the hand is over: Deal is next, not " << focus()->objectName().toStdString();
+    EXPECT_TRUE(panel->isVisible());
+
+    // And after the deal, Check/Call, not Raise, the toolkit's next after Deal.
+    clickButton(game.button(ButtonId::deal));
+    EXPECT_EQ(focus(), game.button(ButtonId::checkCall)) << "after the deal: Check/Call is next";
 }
 
 TEST_F(KeyboardPlayTest, LettersPlayWholeHandsAndDoNothingOnASwitchedOffButton) {
@@ -99,7 +126,7 @@ TEST_F(KeyboardPlayTest, LettersPlayWholeHandsAndDoNothingOnASwitchedOffButton) 
     press(Qt::Key_R);
     EXPECT_NE(game.state().pot, before.pot);
     for (int key = 0; key < 20 && !handOver(); ++key) {
-        if (!game.button("btnbet")->isEnabled()) {
+        if (!game.button(ButtonId::raise)->isEnabled()) {
             const std::int32_t pot = game.state().pot;
             press(Qt::Key_R);
             EXPECT_EQ(game.state().pot, pot) << "Raise is off after an opponent's raise";
@@ -115,7 +142,7 @@ TEST_F(KeyboardPlayTest, LettersPlayWholeHandsAndDoNothingOnASwitchedOffButton) 
     press(Qt::Key_F);
     EXPECT_TRUE(game.state().seat(seatcode::you).folded);
     EXPECT_TRUE(handOver());
-    EXPECT_EQ(focus(), game.button("btnnew"));
+    EXPECT_EQ(focus(), game.button(ButtonId::deal));
 }
 
 TEST_F(KeyboardPlayTest, TheOptionsPanelTakesItsValuesByKeysAndEscapeClosesIt) {
@@ -150,7 +177,7 @@ TEST_F(KeyboardPlayTest, TheOptionsPanelTakesItsValuesByKeysAndEscapeClosesIt) {
     EXPECT_EQ(game.state().untilcash, 100);
 
     // The spinner's arrows and the radio groups by Tab, Space and the arrow keys.
-    auto* spinner = findNamed<HorizontalSpinner>(game.window(), "UpDown1");
+    auto* spinner = findControl<HorizontalSpinner>(game.window(), ControlId::betLimitSpinner);
     ASSERT_TRUE(tabTo(spinner->upButton()));
     press(Qt::Key_Space);
     press(Qt::Key_Space);
@@ -159,14 +186,14 @@ TEST_F(KeyboardPlayTest, TheOptionsPanelTakesItsValuesByKeysAndEscapeClosesIt) {
     ASSERT_TRUE(tabTo(findNamed<QRadioButton>(game.window(), "cardbacks0")));
     press(Qt::Key_Down);
     EXPECT_TRUE(palmTree->isChecked());
-    EXPECT_EQ(game.state().backimage, 53);
+    EXPECT_EQ(game.state().cardBack, 53);
     // F with the focus on a radio button is the game's key again.
     press(Qt::Key_F);
     EXPECT_TRUE(game.state().seat(seatcode::you).folded);
 
     press(Qt::Key_Escape);
     EXPECT_FALSE(findNamed<QWidget>(game.window(), "Panel1")->isVisible());
-    EXPECT_EQ(focus(), game.button("btnnew")) << "back on the table, where the game goes on";
+    EXPECT_EQ(focus(), game.button(ButtonId::deal)) << "back on the table, where the game goes on";
     press(Qt::Key_O);
     press(Qt::Key_Tab);
     press(Qt::Key_O, Qt::NoModifier);
@@ -209,7 +236,8 @@ TEST_F(KeyboardPlayTest, AWholeMatchByKeysWithNewGameAndTheRules) {
             ++hands;
         } else {
             // Raise when it can, now and then, else call; the focus stays where the game is.
-            press(key % 7 == 0 && game.button("btnbet")->isEnabled() ? Qt::Key_R : Qt::Key_C);
+            press(key % 7 == 0 && game.button(ButtonId::raise)->isEnabled() ? Qt::Key_R
+                                                                            : Qt::Key_C);
         }
     }
     ASSERT_TRUE(matchOver()) << "after " << hands << " hands";
@@ -227,9 +255,9 @@ TEST_F(KeyboardPlayTest, TheMenuOpensWithAltLettersAndF10) {
     press(Qt::Key_F10);
     auto* menu = game.window().menuBar();
     ASSERT_NE(menu->activeAction(), nullptr) << "F10 opens the menu bar";
-    EXPECT_EQ(menu->activeAction()->objectName(), QStringLiteral("Pokervariant1"));
+    EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::newGameItem));
     press(Qt::Key_Right);
-    EXPECT_EQ(menu->activeAction()->objectName(), QStringLiteral("Options1"));
+    EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::optionsItem));
     press(Qt::Key_Return);
     EXPECT_TRUE(findNamed<QWidget>(game.window(), "Panel1")->isVisible());
     press(Qt::Key_Escape);
@@ -247,9 +275,10 @@ TEST_F(KeyboardPlayTest, TheMenuOpensWithAltLettersAndF10) {
     // About from the menu: the rules window opens, Return closes it, the table has the focus.
     press(Qt::Key_F10);
     press(Qt::Key_Left);
-    EXPECT_EQ(menu->activeAction()->objectName(), QStringLiteral("HandLog1")) << "the menu wraps";
+    EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::handLogItem))
+        << "the menu wraps";
     press(Qt::Key_Left);
-    ASSERT_EQ(menu->activeAction()->objectName(), QStringLiteral("About"));
+    ASSERT_EQ(menu->activeAction()->objectName(), itemName(ControlId::rulesItem));
     press(Qt::Key_Return);
     ASSERT_FALSE(game.answerer.boxes.empty());
     EXPECT_EQ(game.answerer.boxes.back().title, QStringLiteral("Quillane rules"));

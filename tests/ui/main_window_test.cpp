@@ -68,11 +68,11 @@ const Place panelControls[] = {
     {"Panel7", {0, 41, 137, 7}, nullptr},
     {"Label6", {32, 72, 0, 0}, "Small bet:"},
     {"Label9", {89, 72, 0, 0}, "$"},
-    {"Label3", {96, 72, 0, 0}, "2"},
+    {nameOf(LabelId::smallBet).data(), {96, 72, 0, 0}, "2"},
     {"Label7", {32, 104, 0, 0}, "Big bet:"},
     {"Label10", {80, 104, 0, 0}, "$"},
-    {"Label4", {88, 104, 0, 0}, "4"},
-    {"UpDown1", {32, 136, 73, 17}, nullptr},
+    {nameOf(LabelId::bigBet).data(), {88, 104, 0, 0}, "4"},
+    {control(ControlId::betLimitSpinner).objectName.data(), {32, 136, 73, 17}, nullptr},
     {"Panel6", {288, 120, 137, 177}, nullptr},
     {"Label11", {40, 16, 0, 0}, "Background"},
     {"background", {24, 40, 89, 113}, nullptr},
@@ -132,7 +132,12 @@ TEST(MainWindowTest, IsAFixedBlackWindowTitledQuillaneWithTheTableUnderTheMenu) 
                                               QKeySequence(Qt::ALT | Qt::Key_O),
                                               QKeySequence(Qt::ALT | Qt::Key_A),
                                               QKeySequence(Qt::ALT | Qt::Key_H)}));
-    EXPECT_EQ(names, (QStringList{"Pokervariant1", "Options1", "About", "HandLog1"}));
+    QStringList items;
+    for (const ControlId id : {ControlId::newGameItem, ControlId::optionsItem, ControlId::rulesItem,
+                               ControlId::handLogItem}) {
+        items << QString::fromLatin1(control(id).objectName.data());
+    }
+    EXPECT_EQ(names, items);
 }
 
 TEST(MainWindowTest, TableLabelsAreTransparentWhiteAtTheirPlaces) {
@@ -178,10 +183,10 @@ TEST(MainWindowTest, ActionButtonsInARowWithTheirCaptionsStatesAndTabOrder) {
             << "a disabled button looks disabled";
     }
     // Deal, Raise, Check, Fold, then the options panel.
-    EXPECT_EQ(game.button("btnnew")->nextInFocusChain(), game.button("btnbet"));
-    EXPECT_EQ(game.button("btnbet")->nextInFocusChain(), game.button("btnstay"));
-    EXPECT_EQ(game.button("btnstay")->nextInFocusChain(), game.button("btnpass"));
-    EXPECT_EQ(game.button("btnpass")->nextInFocusChain(),
+    EXPECT_EQ(game.button(ButtonId::deal)->nextInFocusChain(), game.button(ButtonId::raise));
+    EXPECT_EQ(game.button(ButtonId::raise)->nextInFocusChain(), game.button(ButtonId::checkCall));
+    EXPECT_EQ(game.button(ButtonId::checkCall)->nextInFocusChain(), game.button(ButtonId::fold));
+    EXPECT_EQ(game.button(ButtonId::fold)->nextInFocusChain(),
               findNamed<QWidget>(game.window(), "Panel1"));
 }
 
@@ -258,8 +263,8 @@ TEST(MainWindowTest, NoTwoTableLabelsOverlapWithTheWidestTexts) {
         view.setText(seatInfo(code).statuslabel, widest(table, statuses));
         view.setText(seatInfo(code).cashlabel, "-2147483648");
     }
-    view.setText(LabelId::betsize, "-2147483648");
-    view.setText(LabelId::theresult, widest(result, results));
+    view.setText(LabelId::pot, "-2147483648");
+    view.setText(LabelId::result, widest(result, results));
 
     for (const Place& first : tableLabels) {
         for (const Place& second : tableLabels) {
@@ -340,7 +345,7 @@ TEST_F(SurfaceTest, AfterStartUpYourTwoCardsAndTenBacksAndNoBoardCard) {
 }
 
 TEST_F(SurfaceTest, TheFlopShowsThreeBoardCards) {
-    clickButton(game.button("btnstay"));
+    clickButton(game.button(ButtonId::checkCall));
     ASSERT_EQ(game.state().street, 2);
     expectCardsShown();
     expectBoard(3);
@@ -348,9 +353,10 @@ TEST_F(SurfaceTest, TheFlopShowsThreeBoardCards) {
 
 TEST_F(SurfaceTest, EveryStreetShowsItsBoardCards) {
     const int shown[] = {0, 0, 3, 4, 5, 5};
-    while (game.button("btnstay")->isEnabled() && game.state().street < 5) {
-        clickButton(game.button("btnstay"));
-        if (game.state().street < 5 && !game.state().quietwin) {
+    while (game.button(ButtonId::checkCall)->isEnabled() &&
+           game.state().street < streetcode::handOver) {
+        clickButton(game.button(ButtonId::checkCall));
+        if (game.state().street < streetcode::handOver && !game.state().quietwin) {
             expectBoard(shown[game.state().street]);
         }
     }
@@ -359,7 +365,7 @@ TEST_F(SurfaceTest, EveryStreetShowsItsBoardCards) {
 
 TEST_F(SurfaceTest, AFoldClearsExactlyYourCardArea) {
     const QImage before = game.surface().copy();
-    clickButton(game.button("btnpass"));
+    clickButton(game.button(ButtonId::fold));
     ASSERT_TRUE(game.state().seat(seatcode::you).folded);
     const QImage after = game.surface();
     const Rect& yours = areaRect(AreaId::you);
@@ -401,8 +407,9 @@ TEST_F(SurfaceTest, AnOpponentsFoldClearsItsCardArea) {
         return false;
     };
     for (int click = 0; click < 100 && !someoneFolded(); ++click) {
-        QPushButton* next =
-            game.button("btnstay")->isEnabled() ? game.button("btnstay") : game.button("btnnew");
+        QPushButton* next = game.button(ButtonId::checkCall)->isEnabled()
+                                ? game.button(ButtonId::checkCall)
+                                : game.button(ButtonId::deal);
         ASSERT_TRUE(next->isEnabled());
         clickButton(next);
     }
@@ -411,7 +418,7 @@ TEST_F(SurfaceTest, AnOpponentsFoldClearsItsCardArea) {
 }
 
 TEST_F(SurfaceTest, EveryBackgroundRepaintsTheTableWithBlackCardCorners) {
-    game.trigger("Options1");
+    game.trigger(ControlId::optionsItem);
     for (const int background : {1, 2, 3, 0}) {
         const QString name = QStringLiteral("background%1").arg(background);
         clickButton(game.window().findChild<QRadioButton*>(name));
@@ -438,30 +445,30 @@ TEST_F(SurfaceTest, EveryBackgroundRepaintsTheTableWithBlackCardCorners) {
 }
 
 TEST_F(SurfaceTest, ChangingTheCardBackRedrawsTheFaceDownCardsAtOnce) {
-    game.trigger("Options1");
+    game.trigger(ControlId::optionsItem);
     clickButton(game.window().findChild<QRadioButton*>(QStringLiteral("cardbacks1")));
-    EXPECT_EQ(game.state().backimage, backPalmTree);
+    EXPECT_EQ(game.state().cardBack, backPalmTree);
     expectCardsShown();
     clickButton(game.window().findChild<QRadioButton*>(QStringLiteral("cardbacks0")));
-    EXPECT_EQ(game.state().backimage, backEgypt);
+    EXPECT_EQ(game.state().cardBack, backEgypt);
     expectCardsShown();
 }
 
 TEST_F(SurfaceTest, OptionsPanelOpensOverTheTableAndClosesWithTheTableUnchanged) {
     QWidget* panel = findNamed<QWidget>(game.window(), "Panel1");
-    game.trigger("Options1");
+    game.trigger(ControlId::optionsItem);
     ASSERT_TRUE(panel->isVisible());
     // The game goes on under the open panel, and nothing it paints covers the panel.
-    clickButton(game.button("btnstay"));
+    clickButton(game.button(ButtonId::checkCall));
     ASSERT_EQ(game.state().street, 2);
     const QImage shown = game.window().tableWidget().grab().toImage();
     const QImage own = panel->grab().toImage();
     const QRect onTable(panel->pos() * game.ratio(), own.size());
     EXPECT_TRUE(samePixels(shown.copy(onTable), own));
 
-    game.trigger("Options1");
+    game.trigger(ControlId::optionsItem);
     EXPECT_TRUE(panel->isHidden());
-    game.trigger("Options1");
+    game.trigger(ControlId::optionsItem);
     clickButton(findNamed<QPushButton>(game.window(), "Close"));
     EXPECT_TRUE(panel->isHidden());
     expectCardsShown();

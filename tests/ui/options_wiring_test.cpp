@@ -17,8 +17,8 @@ namespace {
 // Each press of the spinner runs the bet sizes' handler with the position before the step.
 TEST(OptionsWiringTest, SpinnerArrowsSetTheBetsOneStepBehind) {
     GameWindow game;
-    auto* spinner = findNamed<HorizontalSpinner>(game.window(), "UpDown1");
-    game.trigger("Options1");
+    auto* spinner = findControl<HorizontalSpinner>(game.window(), ControlId::betLimitSpinner);
+    game.trigger(ControlId::optionsItem);
     const struct {
         bool up;
         const char* small;
@@ -27,8 +27,8 @@ TEST(OptionsWiringTest, SpinnerArrowsSetTheBetsOneStepBehind) {
     } presses[] = {{true, "2", "4", 2}, {true, "4", "8", 3}, {false, "6", "12", 2}};
     for (const auto& press : presses) {
         clickButton(press.up ? spinner->upButton() : spinner->downButton());
-        EXPECT_EQ(game.label("Label3")->text(), QString::fromLatin1(press.small));
-        EXPECT_EQ(game.label("Label4")->text(), QString::fromLatin1(press.big));
+        EXPECT_EQ(game.label(LabelId::smallBet)->text(), QString::fromLatin1(press.small));
+        EXPECT_EQ(game.label(LabelId::bigBet)->text(), QString::fromLatin1(press.big));
         EXPECT_EQ(spinner->position(), press.position);
     }
     EXPECT_EQ(game.state().smallbet, 6);
@@ -37,7 +37,7 @@ TEST(OptionsWiringTest, SpinnerArrowsSetTheBetsOneStepBehind) {
 
 TEST(OptionsWiringTest, EnterButtonsAnswerInvalidTextWithAMessage) {
     GameWindow game;
-    game.trigger("Options1");
+    game.trigger(ControlId::optionsItem);
     findNamed<QLineEdit>(game.window(), "money")->setText(QStringLiteral("12x"));
     clickButton(findNamed<QPushButton>(game.window(), "enter"));
     findNamed<QLineEdit>(game.window(), "until")->setText(QString());
@@ -51,7 +51,7 @@ TEST(OptionsWiringTest, EnterButtonsAnswerInvalidTextWithAMessage) {
 TEST(OptionsWiringTest, NewGameAsksWithYesAndNo) {
     GameWindow game;
     game.answerer.boxes.clear();
-    game.trigger("Pokervariant1");
+    game.trigger(ControlId::newGameItem);
     ASSERT_EQ(game.answerer.boxes.size(), 1u);
     EXPECT_EQ(game.answerer.boxes[0].title, QStringLiteral("New game"));
     EXPECT_EQ(game.answerer.boxes[0].text, QStringLiteral("Are you sure?"));
@@ -63,7 +63,7 @@ TEST(OptionsWiringTest, NewGameShowsARefusedCashTextAsTyped) {
     GameWindow game;
     findNamed<QLineEdit>(game.window(), "money")->setText(QStringLiteral("<b>12</b>"));
     game.answerer.boxes.clear();
-    game.trigger("Pokervariant1");
+    game.trigger(ControlId::newGameItem);
     ASSERT_EQ(game.answerer.boxes.size(), 2u);
     EXPECT_EQ(game.answerer.boxes[1].shown,
               QStringLiteral("'<b>12</b>' is not a valid whole number"));
@@ -71,7 +71,7 @@ TEST(OptionsWiringTest, NewGameShowsARefusedCashTextAsTyped) {
 
 TEST(OptionsWiringTest, AChoiceOfBackgroundIsKeptInTheSettingsFile) {
     GameWindow game;
-    game.trigger("Options1");
+    game.trigger(ControlId::optionsItem);
     clickButton(game.window().findChild<QAbstractButton*>(QStringLiteral("background2")));
     const SettingsFile settings(SettingsFile::defaultPath());
     EXPECT_EQ(settings.readint("Background", "Color", -1), 2);
@@ -80,12 +80,12 @@ TEST(OptionsWiringTest, AChoiceOfBackgroundIsKeptInTheSettingsFile) {
 // The AI level has no handler of its own: the next deal reads the chosen item.
 TEST(OptionsWiringTest, TheAiLevelCountsFromTheNextDeal) {
     GameWindow game;
-    game.trigger("Options1");
+    game.trigger(ControlId::optionsItem);
     clickButton(game.window().findChild<QAbstractButton*>(QStringLiteral("Levels2")));
     EXPECT_EQ(game.state().levelfactor, 100);
-    clickButton(game.button("btnpass"));
-    ASSERT_TRUE(game.button("btnnew")->isEnabled());
-    clickButton(game.button("btnnew"));
+    clickButton(game.button(ButtonId::fold));
+    ASSERT_TRUE(game.button(ButtonId::deal)->isEnabled());
+    clickButton(game.button(ButtonId::deal));
     EXPECT_EQ(game.state().levelfactor, 50);
 }
 

@@ -339,8 +339,8 @@ TEST(PartialRepaintTest, APlayedMatchLooksAsIfEveryPaintDrewEverything) {
               "nowhere");
 
     // Small stakes, so that matches end and new ones start within the run.
-    view.setFieldText(FieldId::money, "40");
-    NewGame1Click(table);
+    view.setFieldText(FieldId::initialCash, "40");
+    askForNewMatch(table);
     ASSERT_EQ(describe(firstDifference(tableWidget->surface().image(), reference.image())),
               "nowhere");
     const auto enabled = [&](ButtonId id) { return tableWidget->button(id)->isEnabled(); };
@@ -350,36 +350,36 @@ TEST(PartialRepaintTest, APlayedMatchLooksAsIfEveryPaintDrewEverything) {
     int showdowns = 0;
     for (int step = 0; step < 400; ++step) {
         std::string action;
-        if (enabled(ButtonId::btnstay)) {
+        if (enabled(ButtonId::checkCall)) {
             if (step % 11 == 4) {
                 action = "Fold";
-                playerpasses(table);
+                foldHand(table);
                 ++folds;
-            } else if (step % 5 == 1 && enabled(ButtonId::btnbet)) {
+            } else if (step % 5 == 1 && enabled(ButtonId::raise)) {
                 action = "Raise";
-                playerbets(table);
+                raiseBet(table);
             } else {
                 action = "Call";
-                playerstays(table);
+                checkOrCall(table);
             }
-            showdowns += state.street == 5 ? 1 : 0;
-        } else if (enabled(ButtonId::btnnew)) {
+            showdowns += state.street == streetcode::handOver ? 1 : 0;
+        } else if (enabled(ButtonId::deal)) {
             ++deals;
             action = "Deal";
             if (deals % 5 == 0) {
                 action = "Background, then Deal";
                 view.selectItem(ChoiceId::background, (deals / 5) % 4);
-                Backchange(table);
+                changeBackground(table);
             } else if (deals % 7 == 0) {
                 action = "Card back, then Deal";
-                view.selectItem(ChoiceId::cardbacks, (deals / 7) % 2);
-                Changeback(table);
+                view.selectItem(ChoiceId::cardBack, (deals / 7) % 2);
+                changeCardBack(table);
             }
-            newgame(table);
+            dealNextHand(table);
         } else {
             action = "New game";
             ++seconds;
-            NewGame1Click(table);
+            askForNewMatch(table);
             ++matches;
         }
         ASSERT_EQ(describe(firstDifference(tableWidget->surface().image(), reference.image())),
@@ -413,7 +413,7 @@ TEST(PartialRepaintTest, ACallRepaintsOnScreenOnlyWhatChanged) {
     QApplication::processEvents();
     PaintRegions regions;
     game.window().tableWidget().installEventFilter(&regions);
-    clickButton(game.button("btnstay"));
+    clickButton(game.button(ButtonId::checkCall));
     QApplication::processEvents();
     ASSERT_EQ(game.state().street, 2);
 

@@ -113,31 +113,31 @@ TEST_F(QtViewTest, ClearingAnAreaRestoresExactlyTheTileThere) {
 }
 
 TEST_F(QtViewTest, LabelsTakeTextAndColourAndFitTheirText) {
-    QLabel* status = table->label(LabelId::geekstatus);
-    view.setText(LabelId::geekstatus, "Raises");
+    QLabel* status = table->label(LabelId::geekStatus);
+    view.setText(LabelId::geekStatus, "Raises");
     EXPECT_EQ(status->text(), QStringLiteral("Raises"));
     EXPECT_EQ(status->size(), status->sizeHint());
     const int shortWidth = status->width();
-    view.setText(LabelId::geekstatus, "One pair Aces and more");
+    view.setText(LabelId::geekStatus, "One pair Aces and more");
     EXPECT_GT(status->width(), shortWidth);
     EXPECT_EQ(status->pos(), QPoint(240, 40)) << "labels grow to the right";
 
-    view.setColour(LabelId::geekstatus, Colour::yellow);
+    view.setColour(LabelId::geekStatus, Colour::yellow);
     EXPECT_EQ(status->palette().color(QPalette::WindowText), QColor(Qt::yellow));
-    view.setColour(LabelId::geekstatus, Colour::white);
+    view.setColour(LabelId::geekStatus, Colour::white);
     EXPECT_EQ(status->palette().color(QPalette::WindowText), QColor(Qt::white));
 
-    view.setText(LabelId::Label3, "10");
+    view.setText(LabelId::smallBet, "10");
     EXPECT_EQ(panel->smallBetLabel()->text(), QStringLiteral("10"));
 }
 
 TEST_F(QtViewTest, ButtonsTakeCaptionAndEnabledState) {
-    view.setCaption(ButtonId::btnstay, "Call");
-    view.setEnabled(ButtonId::btnnew, true);
-    view.setEnabled(ButtonId::btnbet, false);
-    EXPECT_EQ(table->button(ButtonId::btnstay)->text(), QStringLiteral("Call"));
-    EXPECT_TRUE(table->button(ButtonId::btnnew)->isEnabled());
-    EXPECT_FALSE(table->button(ButtonId::btnbet)->isEnabled());
+    view.setCaption(ButtonId::checkCall, "Call");
+    view.setEnabled(ButtonId::deal, true);
+    view.setEnabled(ButtonId::raise, false);
+    EXPECT_EQ(table->button(ButtonId::checkCall)->text(), QStringLiteral("Call"));
+    EXPECT_TRUE(table->button(ButtonId::deal)->isEnabled());
+    EXPECT_FALSE(table->button(ButtonId::raise)->isEnabled());
 }
 
 TEST_F(QtViewTest, MessageBoxesAreModalWithTheGamesTextsAndCaptions) {
@@ -183,22 +183,22 @@ TEST(QtViewYesTest, YesAnswersTrue) {
 }
 
 TEST_F(QtViewTest, FieldsAndRadioGroupsReadAndWrite) {
-    view.setFieldText(FieldId::money, "500");
-    EXPECT_EQ(panel->field(FieldId::money)->text(), QStringLiteral("500"));
-    panel->field(FieldId::until)->setText(QStringLiteral("12x"));
-    EXPECT_EQ(view.fieldText(FieldId::until), "12x");
+    view.setFieldText(FieldId::initialCash, "500");
+    EXPECT_EQ(panel->field(FieldId::initialCash)->text(), QStringLiteral("500"));
+    panel->field(FieldId::matchTarget)->setText(QStringLiteral("12x"));
+    EXPECT_EQ(view.fieldText(FieldId::matchTarget), "12x");
 
-    for (const ChoiceId group : {ChoiceId::Levels, ChoiceId::background, ChoiceId::cardbacks}) {
+    for (const ChoiceId group : {ChoiceId::aiLevel, ChoiceId::background, ChoiceId::cardBack}) {
         EXPECT_EQ(view.selectedItem(group), 0) << "the first item is selected at the start";
     }
     view.selectItem(ChoiceId::background, 3);
     EXPECT_EQ(view.selectedItem(ChoiceId::background), 3);
     EXPECT_TRUE(findNamed<QRadioButton>(*panel, "background3")->isChecked());
     // An item the group does not have leaves nothing selected.
-    view.selectItem(ChoiceId::cardbacks, 5);
-    EXPECT_EQ(view.selectedItem(ChoiceId::cardbacks), -1);
-    view.selectItem(ChoiceId::cardbacks, 1);
-    EXPECT_EQ(view.selectedItem(ChoiceId::cardbacks), 1);
+    view.selectItem(ChoiceId::cardBack, 5);
+    EXPECT_EQ(view.selectedItem(ChoiceId::cardBack), -1);
+    view.selectItem(ChoiceId::cardBack, 1);
+    EXPECT_EQ(view.selectedItem(ChoiceId::cardBack), 1);
 }
 
 TEST_F(QtViewTest, OnlyTheUsersChoiceAnnouncesASelection) {

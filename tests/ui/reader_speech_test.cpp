@@ -62,7 +62,7 @@ TEST(ReaderSpeechTest, EveryActionIsFollowedByItsNewsAndWReadsTheTable) {
 
     // A W typed into a field is text.
     heard.game.trigger("Options1");
-    QLineEdit* money = heard.game.window().optionsPanel().field(FieldId::money);
+    QLineEdit* money = heard.game.window().optionsPanel().field(FieldId::initialCash);
     money->setFocus();
     money->clear();
     const QString before = heard.speech().lastSpoken();
@@ -146,7 +146,7 @@ TEST(ReaderSpeechTest, TheHandLogIsANamedWindowThatPlaysByTheGamesKeysAndClosesB
 TEST(ReaderSpeechTest, AFieldsTextIsOneRunOfAttributesSoItIsReadWhole) {
     HeardWindow heard;
     heard.game.trigger("Options1");
-    QLineEdit* money = heard.game.window().optionsPanel().field(FieldId::money);
+    QLineEdit* money = heard.game.window().optionsPanel().field(FieldId::initialCash);
     money->setFocus();
     money->selectAll();
     QAccessibleInterface* field = QAccessible::queryAccessibleInterface(money);

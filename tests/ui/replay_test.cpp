@@ -68,11 +68,11 @@ private:
             clickButton(pick(2) == 0 ? panel.spinner()->upButton() : panel.spinner()->downButton());
             return;
         case 1:
-            clickButton(panel.group(ChoiceId::Levels)->button(pick(4)));
+            clickButton(panel.group(ChoiceId::aiLevel)->button(pick(4)));
             return;
         case 2: {
             const char* const cash[] = {"500", "1200", "1200", "99", "abc"};
-            panel.field(FieldId::money)->setText(QString::fromLatin1(cash[pick(5)]));
+            panel.field(FieldId::initialCash)->setText(QString::fromLatin1(cash[pick(5)]));
             if (pick(2) == 0) {
                 clickButton(panel.enterButton());
             }
@@ -80,12 +80,12 @@ private:
         }
         case 3: {
             const char* const target[] = {"100", "300", "x"};
-            panel.field(FieldId::until)->setText(QString::fromLatin1(target[pick(3)]));
+            panel.field(FieldId::matchTarget)->setText(QString::fromLatin1(target[pick(3)]));
             clickButton(panel.unenterButton());
             return;
         }
         case 4:
-            clickButton(panel.group(pick(2) == 0 ? ChoiceId::background : ChoiceId::cardbacks)
+            clickButton(panel.group(pick(2) == 0 ? ChoiceId::background : ChoiceId::cardBack)
                             ->button(pick(2)));
             return;
         case 5:
@@ -95,14 +95,17 @@ private:
             break;
         }
         std::vector<QPushButton*> enabled;
-        for (const ButtonId id : {ButtonId::btnnew, ButtonId::btnstay, ButtonId::btnstay,
-                                  ButtonId::btnstay, ButtonId::btnbet, ButtonId::btnpass}) {
+        for (const ButtonId id : {ButtonId::deal, ButtonId::checkCall, ButtonId::checkCall,
+                                  ButtonId::checkCall, ButtonId::raise, ButtonId::fold}) {
             if (table.button(id)->isEnabled()) {
                 enabled.push_back(table.button(id));
             }
         }
         if (enabled.empty() || pick(80) == 0) {
-            window.menuBar()->findChild<QAction*>(QStringLiteral("Pokervariant1"))->trigger();
+            window.menuBar()
+                ->findChild<QAction*>(
+                    QString::fromLatin1(control(ControlId::newGameItem).objectName.data()))
+                ->trigger();
             QApplication::processEvents();
             return;
         }
@@ -184,7 +187,7 @@ TEST(ReplayTest, AReplayThatNoLongerMatchesStopsAtTheFirstRefusedPress) {
     {
         std::filesystem::remove(SettingsFile::defaultPath());
         GameWindow game;
-        clickButton(game.button("btnpass"));
+        clickButton(game.button(ButtonId::fold));
         ASSERT_TRUE(
             game.window().handLogWindow().saveReplay(QString::fromStdString(path.string())));
     }
@@ -209,7 +212,7 @@ TEST(ReplayTest, AReplayThatNoLongerMatchesStopsAtTheFirstRefusedPress) {
     EXPECT_NE(outcome.message().find("Check is disabled"), std::string::npos) << outcome.message();
     EXPECT_NE(outcome.message().find("saved by Quillane 1.0"), std::string::npos)
         << outcome.message();
-    EXPECT_TRUE(player->window().tableWidget().button(ButtonId::btnnew)->isEnabled());
+    EXPECT_TRUE(player->window().tableWidget().button(ButtonId::deal)->isEnabled());
 }
 
 TEST(ReplayTest, ALineThatIsNoCommandStopsTheReplayThere) {
@@ -239,10 +242,13 @@ TEST(ReplayTest, NewGameAnsweredNoKeepsItsClockAndPlaysBack) {
         now = 200;
         {
             const ModalAnswerer no(QMessageBox::No);
-            window.menuBar()->findChild<QAction*>(QStringLiteral("Pokervariant1"))->trigger();
+            window.menuBar()
+                ->findChild<QAction*>(
+                    QString::fromLatin1(control(ControlId::newGameItem).objectName.data()))
+                ->trigger();
         }
-        clickButton(window.tableWidget().button(ButtonId::btnpass));
-        clickButton(window.tableWidget().button(ButtonId::btnnew));
+        clickButton(window.tableWidget().button(ButtonId::fold));
+        clickButton(window.tableWidget().button(ButtonId::deal));
         ASSERT_TRUE(window.handLogWindow().saveReplay(QString::fromStdString(path.string())));
         playedLine = windowStateLine(window);
     }

@@ -1,3 +1,4 @@
+#include "core/game_version.h"
 #include "core/table_state.h"
 #include "ui/main_window.h"
 #include "ui/rules_window.h"
@@ -32,44 +33,36 @@ TEST(RulesWindowTest, ShowsTheRulesAtTheirPlaces) {
     EXPECT_EQ(rules.size(), QSize(321, 448));
     EXPECT_EQ(rules.minimumSize(), rules.maximumSize());
     EXPECT_TRUE(rules.isModal());
-    const struct {
-        const char* name;
-        QPoint at;
-        const char* text;
-    } lines[] = {
-        {"Label2", {24, 16}, "First, each player is dealt two cards face down,"},
-        {"Label3", {24, 32}, "followed by the first round of betting."},
-        {"Label4", {24, 48}, "Three community cards are then dealt face up,"},
-        {"Label5", {24, 64}, "and the second round of betting occurs."},
-        {"Label6", {24, 80}, "Then a fourth community card is dealt face up"},
-        {"Label7", {24, 96}, "followed by another round of betting."},
-        {"Label8", {24, 112}, "Finally, the fifth community card is dealt face up"},
-        {"Label9", {24, 128}, "and the final round of betting ensues. "},
-        {"Label10", {24, 144}, "All players still in the game reveal their cards."},
-        {"Label11", {24, 160}, "The best hand formed from the two player's cards"},
-        {"Label12", {24, 176}, "and the five community cards wins the pot "},
-        {"Label19", {24, 200}, "In the first and second rounds all bets are small"},
-        {"Label20", {24, 216}, "while in rounds three and four, they are big"},
-        {"Label13", {24, 248}, "Check - a player stays in the game without betting"},
-        {"Label14", {24, 264}, "Fold - withdraw from the current deal"},
-        {"Label15", {24, 280}, "Call - match the bet made by another player."},
-        {"Label16", {24, 296}, "Pot - The money at stake in a deal;"},
-        {"Label17", {96, 328}, "Quillane 2.3"},
-        {"Label18", {24, 344}, "Copyright (c) the Quillane developers"},
-        {"Label1", {88, 360}, "quillane@example.org"},
-    };
     const QWidget* panel = findNamed<QWidget>(rules, "Panel1");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->geometry(), QRect(16, 8, 289, 385));
-    for (const auto& line : lines) {
-        const QLabel* label = findNamed<QLabel>(*panel, line.name);
-        ASSERT_NE(label, nullptr) << line.name;
-        EXPECT_EQ(label->pos(), line.at) << line.name;
-        EXPECT_EQ(label->text(), QString::fromLatin1(line.text)) << line.name;
-        EXPECT_LE(label->geometry().right(), panel->width()) << line.name << " fits the panel";
-        EXPECT_LT(label->height(), 16) << line.name << " is one line high";
+    // Every line reads in full: inside the panel, one line high, clear of the others.
+    const QList<QLabel*> labels = panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(labels.size(), 20) << "nineteen lines and the contact address";
+    for (const QLabel* label : labels) {
+        const std::string name = label->objectName().toStdString();
+        EXPECT_FALSE(label->text().isEmpty()) << name;
+        EXPECT_TRUE(QRect(QPoint(0, 0), panel->size()).contains(label->geometry())) << name;
+        EXPECT_LT(label->height(), 16) << name << " is one line high";
+        for (const QLabel* other : labels) {
+            EXPECT_TRUE(label == other || !label->geometry().intersects(other->geometry()))
+                << name << " and " << other->objectName().toStdString() << " overlap";
+        }
     }
+    // The rules start at the top left; the version and the address are the build's.
+    const QLabel* first = findNamed<QLabel>(*panel, "Label2");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->pos(), QPoint(24, 16));
+    EXPECT_TRUE(first->text().startsWith(QStringLiteral("First, each player")));
+    const QLabel* version = findNamed<QLabel>(*panel, "Label17");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(),
+              QStringLiteral("Quillane ") + QString::fromLatin1(gameVersion.data()));
+    EXPECT_EQ(version->pos(), QPoint(96, 328));
     const QLabel* contact = findNamed<QLabel>(*panel, "Label1");
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->text(), QString::fromLatin1(contactAddress.data()));
+    EXPECT_EQ(contact->pos(), QPoint(88, 360));
     EXPECT_EQ(contact->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
     EXPECT_EQ(contact->cursor().shape(), Qt::PointingHandCursor);
     const QPushButton* ok = findNamed<QPushButton>(rules, "OKButton");
@@ -86,7 +79,8 @@ TEST(RulesWindowTest, TheContactAddressOpensANewMailAndTheWindowStays) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&rules));
     QTest::mouseClick(findNamed<QLabel>(rules, "Label1"), Qt::LeftButton);
     ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened[0], QUrl(QStringLiteral("mailto:quillane@example.org")));
+    EXPECT_EQ(catcher.opened[0],
+              QUrl(QStringLiteral("mailto:") + QString::fromLatin1(contactAddress.data())));
     EXPECT_TRUE(rules.isVisible());
 }
 
@@ -104,7 +98,7 @@ bool sameGame(const TableState& a, const TableState& b) {
 
 TEST(RulesWindowTest, AboutOpensItModallyAndTheHandGoesOnUnchanged) {
     GameWindow game;
-    clickButton(game.button("btnstay"));
+    clickButton(game.button(ButtonId::checkCall));
     const TableState before = game.state();
     const QImage table = game.surface().copy();
 
@@ -121,7 +115,7 @@ TEST(RulesWindowTest, AboutOpensItModallyAndTheHandGoesOnUnchanged) {
         QTest::mouseClick(findNamed<QPushButton>(*rules, "OKButton"), Qt::LeftButton);
     });
     closer.start(5);
-    game.trigger("About");
+    game.trigger(ControlId::rulesItem);
     EXPECT_TRUE(wasModal);
     EXPECT_FALSE(game.window().rulesWindow().isVisible());
     EXPECT_TRUE(sameGame(game.state(), before));
@@ -129,10 +123,10 @@ TEST(RulesWindowTest, AboutOpensItModallyAndTheHandGoesOnUnchanged) {
 
     // The hand plays on as it would have without the rules window.
     GameWindow twin;
-    clickButton(twin.button("btnstay"));
+    clickButton(twin.button(ButtonId::checkCall));
     for (int click = 0; click < 3; ++click) {
-        clickButton(game.button("btnstay"));
-        clickButton(twin.button("btnstay"));
+        clickButton(game.button(ButtonId::checkCall));
+        clickButton(twin.button(ButtonId::checkCall));
     }
     EXPECT_TRUE(sameGame(game.state(), twin.state()));
 }

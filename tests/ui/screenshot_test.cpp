@@ -16,8 +16,8 @@ TEST(ScreenshotTest, TheWindowShowsTheTableUnderItsLabelsAfterAFewHands) {
     GameWindow game(1766400000);
     // Two hands played out, and the third to its showdown.
     game.playHands(2);
-    for (int click = 0; click < 20 && game.button("btnstay")->isEnabled(); ++click) {
-        clickButton(game.button("btnstay"));
+    for (int click = 0; click < 20 && game.button(ButtonId::checkCall)->isEnabled(); ++click) {
+        clickButton(game.button(ButtonId::checkCall));
     }
     const QImage shot = game.window().grab().toImage();
     const qreal ratio = game.ratio();

@@ -116,11 +116,13 @@ TEST_F(TableAccessibilityTest, EveryAreaIsNamedWithItsCardsForTheFlatReview) {
 }
 
 TEST_F(TableAccessibilityTest, TheWordsFollowThePaintingThroughAHand) {
-    for (int click = 0; click < 20 && game.button("btnstay")->isEnabled(); ++click) {
-        clickButton(game.button("btnstay"));
+    for (int click = 0; click < 20 && game.button(ButtonId::checkCall)->isEnabled(); ++click) {
+        clickButton(game.button(ButtonId::checkCall));
         const TableState& state = game.state();
-        if (state.street >= 2 && state.street <= 4) {
-            const std::int32_t shown = state.street == 2 ? 3 : state.street == 3 ? 4 : 5;
+        if (state.street >= streetcode::flop && state.street <= streetcode::river) {
+            const std::int32_t shown = state.street == streetcode::flop   ? 3
+                                       : state.street == streetcode::turn ? 4
+                                                                          : 5;
             EXPECT_EQ(described("Board"), boardCards(shown)) << "street " << state.street;
         }
     }
@@ -139,8 +141,8 @@ TEST_F(TableAccessibilityTest, TheWordsFollowThePaintingThroughAHand) {
     EXPECT_EQ(name(game.label("theresult")), result);
 
     // A new back keeps face-down cards face down; a fold of yours takes your cards away.
-    clickButton(game.button("btnnew"));
-    game.trigger("Options1");
+    clickButton(game.button(ButtonId::deal));
+    game.trigger(ControlId::optionsItem);
     clickButton(findNamed<QAbstractButton>(game.window(), "cardbacks1"));
     for (const std::int32_t code : opponents) {
         const std::string title(seatInfo(code).title);
@@ -150,12 +152,12 @@ TEST_F(TableAccessibilityTest, TheWordsFollowThePaintingThroughAHand) {
             << title;
     }
     EXPECT_EQ(described("Board"), QStringLiteral("no cards")) << "the deal cleared the board";
-    clickButton(game.button("btnpass"));
+    clickButton(game.button(ButtonId::fold));
     EXPECT_EQ(described("You"), QStringLiteral("no cards"));
 }
 
 TEST_F(TableAccessibilityTest, EveryControlTheKeyboardReachesHasAName) {
-    game.trigger("Options1");
+    game.trigger(ControlId::optionsItem);
     int controls = 0;
     for (QWidget* widget : game.window().findChildren<QWidget*>()) {
         if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisible()) {
@@ -167,19 +169,19 @@ TEST_F(TableAccessibilityTest, EveryControlTheKeyboardReachesHasAName) {
     }
     EXPECT_GE(controls, 4 + 4 + 2 + 1 + 10) << "buttons, Enter and fields, Close, radios";
 
-    auto* spinner = findNamed<HorizontalSpinner>(game.window(), "UpDown1");
+    auto* spinner = findControl<HorizontalSpinner>(game.window(), ControlId::betLimitSpinner);
     EXPECT_EQ(name(spinner->downButton()), QStringLiteral("Smaller bets"));
     EXPECT_EQ(name(spinner->upButton()), QStringLiteral("Larger bets"));
     EXPECT_EQ(name(findNamed<QLineEdit>(game.window(), "money")), QStringLiteral("Initial cash"));
     EXPECT_EQ(name(findNamed<QLineEdit>(game.window(), "until")),
               QStringLiteral("Play until someone wins"));
     // The captions stay; the key is told beside them.
-    EXPECT_EQ(name(game.button("btnnew")), QStringLiteral("Deal"));
-    QAccessibleInterface* deal = QAccessible::queryAccessibleInterface(game.button("btnnew"));
+    EXPECT_EQ(name(game.button(ButtonId::deal)), QStringLiteral("Deal"));
+    QAccessibleInterface* deal = QAccessible::queryAccessibleInterface(game.button(ButtonId::deal));
     EXPECT_TRUE(deal->text(QAccessible::Description).contains(QStringLiteral("(D)")));
-    EXPECT_EQ(game.button("btnstay")->toolTip().right(3), QStringLiteral("(C)"));
-    EXPECT_EQ(game.button("btnbet")->toolTip().right(3), QStringLiteral("(R)"));
-    EXPECT_EQ(game.button("btnpass")->toolTip().right(3), QStringLiteral("(F)"));
+    EXPECT_EQ(game.button(ButtonId::checkCall)->toolTip().right(3), QStringLiteral("(C)"));
+    EXPECT_EQ(game.button(ButtonId::raise)->toolTip().right(3), QStringLiteral("(R)"));
+    EXPECT_EQ(game.button(ButtonId::fold)->toolTip().right(3), QStringLiteral("(F)"));
 }
 
 } // namespace

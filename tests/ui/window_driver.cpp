@@ -221,19 +221,19 @@ void GameWindow::trigger(const char* menuItem) const {
 
 void GameWindow::playHands(int hands) {
     for (int hand = 0; hand < hands; ++hand) {
-        for (int click = 0; click < 20 && button("btnstay")->isEnabled(); ++click) {
-            clickButton(button("btnstay"));
+        for (int click = 0; click < 20 && button(ButtonId::checkCall)->isEnabled(); ++click) {
+            clickButton(button(ButtonId::checkCall));
         }
-        if (!button("btnnew")->isEnabled()) {
+        if (!button(ButtonId::deal)->isEnabled()) {
             return;
         }
-        clickButton(button("btnnew"));
+        clickButton(button(ButtonId::deal));
     }
 }
 
 std::vector<GameWindow::ShownCard> GameWindow::opponentAndPlayerCards() const {
     const TableState& table = state();
-    const bool faceUp = table.street == 5 && !table.quietwin;
+    const bool faceUp = table.street == streetcode::handOver && !table.quietwin;
     std::vector<ShownCard> cards;
     for (const std::int32_t code : allSeats) {
         const SeatInfo& info = seatInfo(code);
@@ -243,7 +243,7 @@ std::vector<GameWindow::ShownCard> GameWindow::opponentAndPlayerCards() const {
         }
         for (std::size_t i = 0; i < 2; ++i) {
             const std::int32_t picture =
-                you || faceUp ? table.card(info.holeslots[i]).pictureIndex() : table.backimage;
+                you || faceUp ? table.card(info.holeslots[i]).pictureIndex() : table.cardBack;
             const QRect place(info.cardx + holeCardSpacing * static_cast<int>(i), info.cardy,
                               cardWidth, cardHeight);
             cards.push_back({picture, place});

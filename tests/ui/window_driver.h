@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/view_ids.h"
+#include "flow/controls.h"
+
 #include <QAbstractButton>
 #include <QImage>
 #include <QMessageBox>
@@ -51,6 +54,12 @@ T* findNamed(const QObject& root, const char* name) {
     return root.findChild<T*>(QString::fromLatin1(name));
 }
 
+// The widget of a control of the control table, null when the window has none.
+template <typename T>
+T* findControl(const QObject& root, ControlId id) {
+    return findNamed<T>(root, control(id).objectName.data());
+}
+
 // A rectangle of device-independent pixels out of an image that carries its own ratio.
 QImage logicalRegion(const QImage& image, const QRect& logical);
 
@@ -85,8 +94,11 @@ public:
     const QImage& surface() const;
     qreal ratio() const;
     QPushButton* button(const char* name) const;
+    QPushButton* button(ButtonId id) const { return button(nameOf(id).data()); }
     QLabel* label(const char* name) const;
+    QLabel* label(LabelId id) const { return label(nameOf(id).data()); }
     void trigger(const char* menuItem) const;
+    void trigger(ControlId menuItem) const { trigger(control(menuItem).objectName.data()); }
 
     // Plays on with Check/Call until the hand is over, then deals the next one.
     void playHands(int hands);

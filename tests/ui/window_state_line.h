@@ -21,8 +21,8 @@ inline std::string windowStateLine(const MainWindow& window) {
     const OptionsPanelWidget& panel = window.optionsPanel();
     for (std::size_t i = 0; i < labelCount; ++i) {
         const auto id = static_cast<LabelId>(i);
-        const QLabel* label = id == LabelId::Label3   ? panel.smallBetLabel()
-                              : id == LabelId::Label4 ? panel.bigBetLabel()
+        const QLabel* label = id == LabelId::smallBet ? panel.smallBetLabel()
+                              : id == LabelId::bigBet ? panel.bigBetLabel()
                                                       : table.label(id);
         shown.setText(id, label->text().toStdString());
         const bool yellow = label->palette().color(QPalette::WindowText) == QColor(Qt::yellow);

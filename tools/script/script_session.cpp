@@ -47,7 +47,7 @@ Screen ScriptSession::screen(bool withPainted) const {
 bool ScriptSession::press(const Control& control, const ScriptCommand& command) {
     switch (control.kind) {
     case ControlKind::tableButton: {
-        const auto button = static_cast<ButtonId>(indexNamed(buttonNames, control.name));
+        const auto button = static_cast<ButtonId>(indexNamed(buttonNames, control.objectName));
         if (!recordingView.button(button).enabled) {
             return true;
         }
@@ -62,7 +62,7 @@ bool ScriptSession::press(const Control& control, const ScriptCommand& command) 
     case ControlKind::panelButton:
         break;
     case ControlKind::field:
-        recordingView.setFieldText(static_cast<FieldId>(indexNamed(fieldNames, control.name)),
+        recordingView.setFieldText(static_cast<FieldId>(indexNamed(fieldNames, control.objectName)),
                                    command.text);
         break;
     case ControlKind::spinner:
@@ -71,7 +71,7 @@ bool ScriptSession::press(const Control& control, const ScriptCommand& command) 
         recordingView.stepSpinner(command.step);
         return false;
     case ControlKind::radioGroup: {
-        const auto group = static_cast<ChoiceId>(indexNamed(choiceNames, control.name));
+        const auto group = static_cast<ChoiceId>(indexNamed(choiceNames, control.objectName));
         const auto item = static_cast<std::int32_t>(command.number);
         // Choosing the item that is already chosen is no change, so no handler runs.
         if (recordingView.selectedItem(group) == item) {

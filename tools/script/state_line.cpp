@@ -6,9 +6,9 @@
 #include <array>
 
 namespace {
-constexpr std::array<LabelId, 6> statusLabels = {LabelId::playerstatus, LabelId::freakstatus,
-                                                 LabelId::geekstatus,   LabelId::masterstatus,
-                                                 LabelId::champstatus,  LabelId::pinheadstatus};
+constexpr std::array<LabelId, 6> statusLabels = {LabelId::yourStatus,  LabelId::freakStatus,
+                                                 LabelId::geekStatus,  LabelId::masterStatus,
+                                                 LabelId::champStatus, LabelId::pinheadStatus};
 
 template <typename Value>
 void seatObject(JsonLine& line, std::string_view name, Value valueOf) {
@@ -66,11 +66,11 @@ std::string stateLine(std::string_view cmd, bool ignored, const TableState& stat
 
     line.field("pot", state.pot)
         .field("street", state.street)
-        .field("buttonseat", state.buttonseat)
+        .field("buttonseat", state.bigBlindSeat)
         .field("leadseat", state.leadseat)
         .field("tocall", state.tocall)
         .field("raiseamount", state.raiseamount)
-        .field("outcount", state.outcount)
+        .field("outcount", state.opponentsOut)
         .field("smallbet", state.smallbet)
         .field("bigbet", state.bigbet)
         .field("smallblind", state.smallblind)
@@ -78,12 +78,12 @@ std::string stateLine(std::string_view cmd, bool ignored, const TableState& stat
         .field("initialcash", state.initialcash)
         .field("untilcash", state.untilcash)
         .field("levelfactor", state.levelfactor)
-        .field("handcount", state.handcount)
+        .field("handcount", state.handsDealt)
         .field("betsum", state.betsum)
         .field("aggressive", state.aggressive)
         .field("quietwin", state.quietwin)
         .field("backgroundindex", state.backgroundindex)
-        .field("backimage", state.backimage);
+        .field("backimage", state.cardBack);
 
     line.key("hole").beginObject();
     for (const std::int32_t code : allSeats) {
@@ -119,9 +119,9 @@ std::string stateLine(std::string_view cmd, bool ignored, const TableState& stat
     line.endObject();
     line.field("spin", screen.spin);
     line.key("selected").beginObject();
-    line.field("levels", screen.selected[indexOf(ChoiceId::Levels)])
+    line.field("levels", screen.selected[indexOf(ChoiceId::aiLevel)])
         .field("background", screen.selected[indexOf(ChoiceId::background)])
-        .field("cardbacks", screen.selected[indexOf(ChoiceId::cardbacks)]);
+        .field("cardbacks", screen.selected[indexOf(ChoiceId::cardBack)]);
     line.endObject();
     line.field("panel", screen.panel);
     line.key("messages").beginList();

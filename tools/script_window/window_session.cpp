@@ -136,7 +136,7 @@ Screen WindowSession::screen(bool withPainted) const {
         shown.fields[i] = namedChild<QLineEdit>(*window, fieldNames[i])->text().toStdString();
     }
     shown.spin = dynamic_cast<const HorizontalSpinner&>(
-                     *namedChild<QWidget>(*window, control(ControlId::UpDown1).name))
+                     *namedChild<QWidget>(*window, control(ControlId::betLimitSpinner).objectName))
                      .position();
     for (std::size_t i = 0; i < choiceCount; ++i) {
         shown.selected[i] = namedChild<QButtonGroup>(*window, choiceNames[i])->checkedId();

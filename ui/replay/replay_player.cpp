@@ -2,6 +2,7 @@
 
 #include "core/game_version.h"
 #include "flow/script_command.h"
+#include "settings/capped_read.h"
 #include "settings/settings_file.h"
 #include "ui/control_press.h"
 #include "ui/hand_log_window.h"
@@ -18,9 +19,12 @@
 #include <sstream>
 
 namespace {
-std::vector<std::string> splitLines(const QByteArray& content) {
+// A replay holds a line of a few bytes for each input of a match: far below this.
+constexpr std::size_t replaySizeLimit = std::size_t{16} << 20;
+
+std::vector<std::string> splitLines(const std::string& content) {
     std::vector<std::string> lines;
-    std::istringstream in(content.toStdString());
+    std::istringstream in(content);
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
@@ -47,13 +51,17 @@ std::string ReplayOutcome::message() const {
 }
 
 std::unique_ptr<ReplayPlayer> ReplayPlayer::open(const QString& path, std::string& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = "The replay " + path.toStdString() +
-                " cannot be read: " + file.errorString().toStdString() + ".";
+    // Read whole and bounded, and never from a pipe or a device, which could stall the game.
+    const CappedRead file = readCapped(QFile::encodeName(path).toStdString(), replaySizeLimit);
+    if (file.status != CappedRead::Status::read) {
+        const std::string why =
+            file.status == CappedRead::Status::tooBig
+                ? "it is larger than " + std::to_string(replaySizeLimit >> 20) + " MiB"
+                : file.why;
+        error = "The replay " + path.toStdString() + " cannot be read: " + why + ".";
         return nullptr;
     }
-    std::vector<std::string> lines = splitLines(file.readAll());
+    std::vector<std::string> lines = splitLines(file.text);
     ReplayHeader header;
     std::size_t first = 0;
     for (; first < lines.size() && !isCommand(lines[first]); ++first) {
@@ -76,9 +84,7 @@ ReplayPlayer::ReplayPlayer(std::vector<std::string> scriptLines, std::int32_t fi
         std::filesystem::path(settingsFolder.path().toStdString()) / "quillane.ini";
     const SettingsFile settings(settingsPath);
     // A file that cannot be written fails start-up, which writes every value again.
-    for (const auto& [setting, value] : header.settings) {
-        (void)settings.writeint(settingsKey(setting).section, settingsKey(setting).key, value);
-    }
+    storeHeaderSettings(header, settings);
     game = std::make_unique<MainWindow>([this] { return clock; }, settingsPath);
 }
 

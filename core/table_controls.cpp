@@ -1,4 +1,4 @@
-#include "flow/table_controls.h"
+#include "core/table_controls.h"
 
 #include "core/seat_table.h"
 
@@ -16,10 +16,10 @@ void whitenOpponentStatus(Table& table) {
 
 namespace {
 void setButtons(Table& table, bool deal, bool actions) {
-    table.view.setEnabled(ButtonId::btnnew, deal);
-    table.view.setEnabled(ButtonId::btnbet, actions);
-    table.view.setEnabled(ButtonId::btnpass, actions);
-    table.view.setEnabled(ButtonId::btnstay, actions);
+    table.view.setEnabled(ButtonId::deal, deal);
+    table.view.setEnabled(ButtonId::raise, actions);
+    table.view.setEnabled(ButtonId::fold, actions);
+    table.view.setEnabled(ButtonId::checkCall, actions);
 }
 } // namespace
 
