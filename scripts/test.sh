@@ -15,7 +15,7 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLANE_TESTS
   -DQUILLANE_SANITIZE=OFF -DQUILLANE_FUZZ=OFF
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure --no-tests=error -j "$jobs"
-scripts/check-package.sh build/release
+scripts/check-package.sh build/release build/package
 
 # The game on a real X display: keys sent with xdotool play it, and the table is read back over
 # the accessibility bus as a screen reader reads it.
