@@ -59,6 +59,7 @@ inline constexpr GameKey gameKeys[] = {
     {"Esc",    "",         "",                                  ControlId::closeButton,     WindowCommand::none,         "",                           false, KeyPlace::table},
     {"F1",     "F1",       "These rules",                       ControlId::rulesItem,       WindowCommand::none,         "",                           false, KeyPlace::both},
     {"L",      "L",        "The hand log",                      ControlId::handLogItem,     WindowCommand::none,         "",                           true,  KeyPlace::both},
+    {"S",      "S",        "Statistics",                        ControlId::statisticsItem,  WindowCommand::none,         "",                           true,  KeyPlace::both},
     {"Ctrl+S", "Ctrl+S",   "Save the replay (in the hand log)", std::nullopt,               WindowCommand::saveReplay,   "",                           false, KeyPlace::handLog},
     {"Esc",    "Escape",   "Close the hand log (or Ctrl+W)",    std::nullopt,               WindowCommand::closeHandLog, "",                           false, KeyPlace::handLog},
     {"Ctrl+W", "",         "",                                  std::nullopt,               WindowCommand::closeHandLog, "",                           false, KeyPlace::handLog},

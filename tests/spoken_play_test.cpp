@@ -1,7 +1,7 @@
 // What a player who hears the table is told: the news after each action, as the hand log saw
 // the same play, and the whole table on demand.
 #include "core/card_words.h"
-#include "core/table_listeners.h"
+#include "core/listener_list.h"
 #include "flow/deal.h"
 #include "flow/hand_log.h"
 #include "flow/player_actions.h"
@@ -22,7 +22,7 @@ struct HeardTable {
     PlayedTable played;
     HandLog log;
     SpokenPlay spoken;
-    TableListeners listeners;
+    ListenerList listeners;
     Table table;
 
     explicit HeardTable(std::uint32_t clock)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/listener_list.h"
 #include "core/table.h"
-#include "core/table_listeners.h"
 #include "core/table_state.h"
 #include "flow/hand_log.h"
 #include "flow/spoken_play.h"
+#include "history/hand_recorder.h"
+#include "history/history_writer.h"
 #include "settings/settings_file.h"
 #include "ui/table_pictures.h"
 
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class HandLogWindow;
@@ -22,12 +25,14 @@ class QtView;
 class ReaderSpeech;
 class ReplayRecorder;
 class RulesWindow;
+class StatisticsWindow;
 class TableWidget;
 
 // The game's one window, Form1: the table with its labels and buttons, the menu (New game,
-// Options, About, Hand log) and the options panel. It owns the one table state, the settings
-// file, the clock, the view the game reaches the screen through, the hand log, what the screen
-// reader hears and the replay of the match; its construction starts the game.
+// Options, About, Hand log, Statistics) and the options panel. It owns the one table state, the
+// settings file, the clock, the view the game reaches the screen through, the hand log, the
+// history of hands, what the screen reader hears and the replay of the match; its construction
+// starts the game.
 class MainWindow : public QMainWindow {
 public:
     using Clock = std::function<std::uint32_t()>;
@@ -35,9 +40,12 @@ public:
     // The current calendar time in whole seconds.
     static std::uint32_t currentTime();
 
-    // The settings file is the game's own unless another one is named.
+    // The settings file is the game's own unless another one is named. Hands are kept in the
+    // history file when one is named (the game names defaultHistoryPath()); without one the
+    // statistics cover this run only.
     explicit MainWindow(Clock clock = currentTime,
-                        std::filesystem::path settingsPath = SettingsFile::defaultPath());
+                        std::filesystem::path settingsPath = SettingsFile::defaultPath(),
+                        std::optional<std::filesystem::path> historyPath = std::nullopt);
     ~MainWindow() override;
 
     // False when start-up could not write the settings file (the error has been shown): the
@@ -53,6 +61,10 @@ public:
     const HandLog& handLog() const { return log; }
     HandLogWindow& handLogWindow() const { return *logWindow; }
     ReaderSpeech& readerSpeech() const { return *speech; }
+    StatisticsWindow& statisticsWindow() const { return *statistics; }
+    const HandRecorder& handRecorder() const { return *hands; }
+    // Null when the game keeps no history.
+    HistoryWriter* historyWriter() const { return history.get(); }
     // The match so far as a table script that plays it back.
     std::string replayText() const;
 
@@ -61,12 +73,16 @@ private:
     void connectHandlers();
     // Lets the control's widget run its handler of the game on the table.
     void connectControl(const Control& control);
+    // Tells the player what the history has to say, in a box that does not stop the game.
+    void showHistoryNotice(const std::string& text);
 
     TableState tableState;
     SettingsFile settings;
     HandLog log;
+    std::unique_ptr<HistoryWriter> history;
+    std::unique_ptr<HandRecorder> hands;
     SpokenPlay spoken;
-    TableListeners listeners;
+    ListenerList listeners;
     TablePictures pictures;
     TableWidget* tableArea = nullptr;
     OptionsPanelWidget* panel = nullptr;
@@ -75,6 +91,7 @@ private:
     std::unique_ptr<RulesWindow> rules;
     std::unique_ptr<ReplayRecorder> recorder;
     HandLogWindow* logWindow = nullptr;
+    StatisticsWindow* statistics = nullptr;
     ReaderSpeech* speech = nullptr;
     bool startedOk = false;
 };

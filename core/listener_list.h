@@ -4,10 +4,13 @@
 
 #include <vector>
 
-// Several listeners hearing one table, each told every event in the order they were added.
-class TableListeners : public TableListener {
+// Passes everything the table tells to each of several listeners, in the order they were added:
+// the hand log and the history hear the same game.
+class ListenerList final : public TableListener {
 public:
-    void add(TableListener& listener) { listeners.push_back(&listener); }
+    ListenerList() = default;
+    ListenerList(std::initializer_list<TableListener*> listeners) : members(listeners) {}
+    void add(TableListener& listener) { members.push_back(&listener); }
 
     void handDealt(std::int32_t smallblind, std::int32_t bigblind) override;
     void yourCardsDealt(Card first, Card second) override;
@@ -24,5 +27,5 @@ public:
     void optionChanged(GameOption option, std::int32_t value) override;
 
 private:
-    std::vector<TableListener*> listeners;
+    std::vector<TableListener*> members;
 };
