@@ -15,6 +15,9 @@ enum class WindowCommand {
     none, // the key works its control
     quit,
     openMenuBar,  // as Alt alone: the arrow keys walk the menu
+    largerTable,  // the next table size up; the largest stays
+    smallerTable, // the next table size down; 100 % stays
+    normalTable,  // the table at 100 %
     readTable,    // the screen reader reads out the whole table
     saveReplay,   // the hand log's "Save replay…"
     closeHandLog, // closes the hand log window
@@ -60,6 +63,12 @@ inline constexpr GameKey gameKeys[] = {
     {"F1",     "F1",       "These rules",                       ControlId::rulesItem,       WindowCommand::none,         "",                           false, KeyPlace::both},
     {"L",      "L",        "The hand log",                      ControlId::handLogItem,     WindowCommand::none,         "",                           true,  KeyPlace::both},
     {"S",      "S",        "Statistics",                        ControlId::statisticsItem,  WindowCommand::none,         "",                           true,  KeyPlace::both},
+    {"T",      "T",          "The table sizes",                   ControlId::tableSizeItem,   WindowCommand::none,         "",                           true,  KeyPlace::both},
+    {"Ctrl++", "Ctrl+Plus",  "A larger table (Ctrl+= too)",       std::nullopt,               WindowCommand::largerTable,  "",                           false, KeyPlace::both},
+    // Plus is a shifted key on most keyboards: Ctrl with the key under it works as well.
+    {"Ctrl+=", "",           "",                                  std::nullopt,               WindowCommand::largerTable,  "",                           false, KeyPlace::both},
+    {"Ctrl+-", "Ctrl+Minus", "A smaller table",                   std::nullopt,               WindowCommand::smallerTable, "",                           false, KeyPlace::both},
+    {"Ctrl+0", "Ctrl+0",     "The table at 100 %",                std::nullopt,               WindowCommand::normalTable,  "",                           false, KeyPlace::both},
     {"Ctrl+S", "Ctrl+S",   "Save the replay (in the hand log)", std::nullopt,               WindowCommand::saveReplay,   "",                           false, KeyPlace::handLog},
     {"Esc",    "Escape",   "Close the hand log (or Ctrl+W)",    std::nullopt,               WindowCommand::closeHandLog, "",                           false, KeyPlace::handLog},
     {"Ctrl+W", "",         "",                                  std::nullopt,               WindowCommand::closeHandLog, "",                           false, KeyPlace::handLog},

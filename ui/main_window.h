@@ -26,6 +26,7 @@ class ReaderSpeech;
 class ReplayRecorder;
 class RulesWindow;
 class StatisticsWindow;
+class TableSizeChoice;
 class TableWidget;
 
 // The game's one window, Form1: the table with its labels and buttons, the menu (New game,
@@ -59,12 +60,14 @@ public:
     RulesWindow& rulesWindow() const { return *rules; }
     QtView& qtView() const { return *view; }
     const HandLog& handLog() const { return log; }
+    const SettingsFile& settingsFile() const { return settings; }
     HandLogWindow& handLogWindow() const { return *logWindow; }
     ReaderSpeech& readerSpeech() const { return *speech; }
     StatisticsWindow& statisticsWindow() const { return *statistics; }
     const HandRecorder& handRecorder() const { return *hands; }
     // Null when the game keeps no history.
     HistoryWriter* historyWriter() const { return history.get(); }
+    TableSizeChoice& tableSize() const { return *sizeChoice; }
     // The match so far as a table script that plays it back.
     std::string replayText() const;
 
@@ -93,5 +96,6 @@ private:
     HandLogWindow* logWindow = nullptr;
     StatisticsWindow* statistics = nullptr;
     ReaderSpeech* speech = nullptr;
+    TableSizeChoice* sizeChoice = nullptr;
     bool startedOk = false;
 };
