@@ -20,6 +20,9 @@ scripts/check-package.sh build/release build/package
 # The game on a real X display: keys sent with xdotool play it, and the table is read back over
 # the accessibility bus as a screen reader reads it.
 tests/desktop/keys_and_reader.sh build/release/bin/quillane
+# The real screen reader, Orca with speech-dispatcher writing what it would say to a file, hears a
+# hand played by keys.
+tests/desktop/orca_hears_a_hand.sh build/release/bin/quillane
 
 # A short run of the fuzz targets from the committed seeds, when clang is there. New inputs go to
 # the build tree, never into the seed folder.

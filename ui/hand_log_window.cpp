@@ -4,22 +4,28 @@
 #include "settings/write_target.h"
 #include "ui/box_width.h"
 
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
+QAccessibleInterface* windowInterface(const QString& key, QObject* object) {
+    if (key == QLatin1String("HandLogWindow") && object != nullptr && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 QTextCharFormat lineFormat(bool header, bool current) {
     QTextCharFormat format;
     format.setFontWeight(header ? QFont::Bold : QFont::Normal);
@@ -32,6 +38,7 @@ QTextCharFormat lineFormat(bool header, bool current) {
 HandLogWindow::HandLogWindow(const HandLog& log, std::function<std::string()> replayText,
                              QWidget* table)
     : QWidget(table, Qt::Window), log(log), replayText(std::move(replayText)), table(table) {
+    installRole();
     setObjectName(QStringLiteral("HandLogWindow"));
     setWindowTitle(QStringLiteral("Hand log"));
     resize(360, 480);
@@ -46,6 +53,7 @@ HandLogWindow::HandLogWindow(const HandLog& log, std::function<std::string()> re
 
     text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("handlog"));
+    text->setAccessibleName(QStringLiteral("Hand log"));
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -54,8 +62,6 @@ HandLogWindow::HandLogWindow(const HandLog& log, std::function<std::string()> re
     save = new QPushButton(QStringLiteral("Save replay…"), this);
     save->setObjectName(QStringLiteral("savereplay"));
     connect(save, &QPushButton::clicked, this, [this] { saveReplayAs(); });
-    auto* saveKey = new QShortcut(QKeySequence::Save, this);
-    connect(saveKey, &QShortcut::activated, this, [this] { saveReplayAs(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -75,8 +81,17 @@ void HandLogWindow::setChanceText(const QString& line) {
         return;
     }
     chance->setText(line);
-    // Setting the name tells the accessibility clients at once, so a screen reader speaks it.
+    // What a screen reader reads on the header; the figure is also said through the speech of
+    // the game at each turn.
     chance->setAccessibleName(line);
+}
+
+void HandLogWindow::installRole() {
+    static const bool installed = [] {
+        QAccessible::installFactory(windowInterface);
+        return true;
+    }();
+    (void)installed;
 }
 
 void HandLogWindow::open() {

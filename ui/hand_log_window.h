@@ -17,6 +17,7 @@ class QPushButton;
 // "Save replay…" (Ctrl+S) writes the match so far as a table script. It opens beside the table,
 // never over it, and never changes it.
 class HandLogWindow : public QWidget {
+    Q_OBJECT
 public:
     // `replayText` gives the replay to save.
     HandLogWindow(const HandLog& log, std::function<std::string()> replayText,
@@ -47,6 +48,8 @@ public:
     QLabel* chanceHeader() const { return chance; }
 
     QPlainTextEdit* textView() const { return text; }
+    // The accessible role of the window: a window of its own, as the screen reader should say.
+    static void installRole();
     QPushButton* saveButton() const { return save; }
 
 protected:

@@ -5,6 +5,7 @@
 #include "flow/startup.h"
 #include "ui/accessible_names.h"
 #include "ui/chance_display.h"
+#include "ui/field_accessibility.h"
 #include "ui/focus_follower.h"
 #include "ui/focus_mark_style.h"
 #include "ui/game_fonts.h"
@@ -15,6 +16,7 @@
 #include "ui/named_child.h"
 #include "ui/options_panel_widget.h"
 #include "ui/qt_view.h"
+#include "ui/reader_speech.h"
 #include "ui/replay_recorder.h"
 #include "ui/rules_window.h"
 #include "ui/statistics_window.h"
@@ -56,12 +58,14 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
                                                                : discardedHands());
     listeners.add(log);
     listeners.add(*hands);
+    listeners.add(spoken);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillane"));
     setFont(tableFont());
 
     tableArea = new TableWidget(this);
     setCentralWidget(tableArea);
+    FieldAccessibility::installRole();
     panel = new OptionsPanelWidget(tableArea);
     buildMenu();
     // Fixed size: the client area under the menu bar is the table's 790 x 468 pixels, times
@@ -96,6 +100,8 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     };
     figures.startingMoney = [this] { return std::int64_t{tableState.initialcash}; };
     statistics = new StatisticsWindow(std::move(figures), this);
+    speech = new ReaderSpeech(spoken, tableState, *tableArea);
+    speech->speakIn(*logWindow);
     connectHandlers();
     new KeyboardShortcuts(*this, *panel);
     FocusMarkStyle::markButtons(*tableArea);
@@ -111,6 +117,7 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     chances = new ChanceDisplay(
         *table, log, *logWindow, *controlObject<QAction>(*this, ControlId::showChancesItem),
         [this] { return handRunning(); }, this);
+    chances->speak = [this](const std::string& line) { speech->say(line); };
     startedOk = startup(*table);
     chances->tableChanged();
     new FocusFollower(*tableArea, *panel, *menuBar(),

@@ -13,9 +13,10 @@ QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Lines at the spacing of the rules text, the key in one column and what it does in another.
+// The key in one column and what it does in another. The lines stand a pixel closer than those
+// of the rules text, so that every key fits on the page.
 constexpr int firstLine = 16;
-constexpr int lineStep = 16;
+constexpr int lineStep = 15;
 constexpr int keyColumn = 24;
 constexpr int doesColumn = 96;
 

@@ -8,6 +8,7 @@
 #include "ui/hand_log_window.h"
 #include "ui/main_window.h"
 #include "ui/named_child.h"
+#include "ui/reader_speech.h"
 #include "window_driver.h"
 
 #include <QAction>
@@ -78,6 +79,11 @@ TEST(ChanceDisplayTest, IsOffAtFirstAndTheKeyPTurnsItOnForTheNextRuns) {
         waitForFigure(game);
         EXPECT_EQ(header(game).text(), heading + expectedFigure(game));
         EXPECT_EQ(header(game).accessibleName(), header(game).text());
+        // And the screen reader says it.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return game.window().readerSpeech().lastSpoken().contains(header(game).text()); },
+            2000))
+            << game.window().readerSpeech().lastSpoken().toStdString();
         EXPECT_EQ(chanceLines(game),
                   std::vector<std::string>{(heading + expectedFigure(game)).toStdString()});
     }
