@@ -63,10 +63,11 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
     table =
         std::make_unique<Table>(Table{tableState, *view, settings, std::move(recordedClock), log});
     tableArea->fullRepaint = [this] { redraw(*table); };
-    rules = std::make_unique<RulesWindow>();
-    logWindow = new HandLogWindow(
-        log, [this] { return replayText(); }, this);
-    log.lineAdded = [this] { logWindow->logGrew(); };
+    log.lineAdded = [this] {
+        if (logWindow != nullptr) {
+            logWindow->logGrew();
+        }
+    };
     connectHandlers();
     new KeyboardShortcuts(*this, *panel);
     FocusMarkStyle::markButtons(*tableArea);
@@ -82,6 +83,22 @@ std::string MainWindow::replayText() const {
 }
 
 MainWindow::~MainWindow() = default;
+
+RulesWindow& MainWindow::rulesWindow() {
+    if (!rules) {
+        rules = std::make_unique<RulesWindow>();
+    }
+    return *rules;
+}
+
+HandLogWindow& MainWindow::handLogWindow() {
+    if (logWindow == nullptr) {
+        // A new window shows the whole log so far when it opens.
+        logWindow = new HandLogWindow(
+            log, [this] { return replayText(); }, this);
+    }
+    return *logWindow;
+}
 
 void MainWindow::buildMenu() {
     QMenuBar* game = menuBar();
@@ -103,9 +120,9 @@ void MainWindow::connectHandlers() {
     }
     // The windows beside the table: their commands run no handler of the game.
     connect(controlObject<QAction>(*this, ControlId::rulesItem), &QAction::triggered, this,
-            [this] { rules->exec(); });
+            [this] { rulesWindow().exec(); });
     connect(controlObject<QAction>(*this, ControlId::handLogItem), &QAction::triggered, this,
-            [this] { logWindow->open(); });
+            [this] { handLogWindow().open(); });
     recorder->connect(*this);
 }
 

@@ -45,10 +45,12 @@ public:
     View& gameView() const { return table->view; }
     TableWidget& tableWidget() const { return *tableArea; }
     OptionsPanelWidget& optionsPanel() const { return *panel; }
-    RulesWindow& rulesWindow() const { return *rules; }
+    // The rules window and the hand log window are built when first wanted: the first frame
+    // needs neither.
+    RulesWindow& rulesWindow();
     QtView& qtView() const { return *view; }
     const HandLog& handLog() const { return log; }
-    HandLogWindow& handLogWindow() const { return *logWindow; }
+    HandLogWindow& handLogWindow();
     // The match so far as a table script that plays it back.
     std::string replayText() const;
 
