@@ -1,5 +1,6 @@
 #include "core/seat_table.h"
-#include "opponents/scorer.h"
+#include "opponents/hand_rating.h"
+#include "opponents/street_view.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +9,7 @@
 
 namespace {
 
-using Seven = std::array<Card, 7>;
+using Seven = SevenCards;
 
 // A fixed set of seven different cards per hand, the same in every run.
 std::vector<Seven> fixedHands() {
@@ -30,19 +31,16 @@ std::vector<Seven> fixedHands() {
     return hands;
 }
 
-// Seven real cards in the view, as at the showdown.
+// Seven real cards, as at the showdown.
 void scoreSevenCards(benchmark::State& run) {
     const std::vector<Seven> hands = fixedHands();
-    TableState state;
-    state.street = 5;
     std::size_t next = 0;
     for (auto _ : run) {
         const Seven& seven = hands[next];
         next = next + 1 == hands.size() ? 0 : next + 1;
-        std::copy(seven.begin(), seven.end(), state.slots.begin() + slot::aiview);
-        scorehand(state);
-        benchmark::DoNotOptimize(state.score);
-        benchmark::DoNotOptimize(state.kicker);
+        const HandRating rating = rateSevenCards(seven);
+        benchmark::DoNotOptimize(rating.score);
+        benchmark::DoNotOptimize(rating.kicker);
     }
     run.SetItemsProcessed(run.iterations());
 }
@@ -61,8 +59,8 @@ void scoreOpponent(benchmark::State& run) {
         state.card(geek.holeslots[0]) = seven[0];
         state.card(geek.holeslots[1]) = seven[1];
         std::copy(seven.begin() + 2, seven.end(), state.slots.begin() + slot::board);
-        scoreopponent(state, seatcode::geek);
-        benchmark::DoNotOptimize(state.score);
+        const HandRating own = scoreopponent(state, seatcode::geek);
+        benchmark::DoNotOptimize(own.score);
     }
     run.SetItemsProcessed(run.iterations());
 }

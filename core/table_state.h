@@ -41,8 +41,6 @@ inline constexpr std::int32_t handOver = 5;
 
 // Card slot numbers used by the table.
 namespace slot {
-inline constexpr std::int32_t aiview = 36; // seven cards, 36..42
-inline constexpr std::int32_t aiviewCount = 7;
 inline constexpr std::int32_t board = 64; // five cards, 64..68
 inline constexpr std::int32_t boardCount = 5;
 inline constexpr std::int32_t count = 69;
@@ -74,19 +72,8 @@ struct TableState {
     std::int32_t opponentsOut = 0;
     bool quietwin = false;
 
-    // The opponents' working values.
+    // What the opponents go by: the AI level of this hand and the human's betting style.
     std::int32_t levelfactor = 0;
-    std::int32_t score = 0;
-    std::int32_t kicker = 0;
-    std::int32_t boardscore = 0;
-    std::int32_t savedscore = 0;
-    std::int32_t chance = 0;
-    bool peekcall = false;
-    bool tablecall = false;
-    bool straightdraw = false;
-    bool flushdraw = false;
-    bool closecards = false;
-    bool suitpair = false;
     std::int32_t handsDealt = 0;
     std::int32_t betsum = 0;
     bool aggressive = false;
@@ -110,10 +97,6 @@ struct TableState {
     const Card& card(std::int32_t slotNumber) const {
         assert(slotNumber >= 0 && slotNumber < slot::count);
         return slots[static_cast<std::size_t>(slotNumber)];
-    }
-    Card& aiview(std::int32_t position) {
-        assert(position >= 0 && position < slot::aiviewCount);
-        return card(slot::aiview + position);
     }
     const Card& board(std::int32_t index) const {
         assert(index >= 0 && index < slot::boardCount);

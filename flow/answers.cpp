@@ -4,7 +4,7 @@
 #include "core/painting.h"
 #include "core/seat_table.h"
 #include "opponents/decisions.h"
-#include "opponents/scorer.h"
+#include "opponents/street_view.h"
 #include "showdown/showdown.h"
 
 namespace {
@@ -49,12 +49,12 @@ void call(Table& table, std::int32_t code) {
 
 void answers(Table& table, std::int32_t code) {
     TableState& state = table.state;
-    scoreopponent(state, code);
-    callchance(state);
-    peektest(state);
+    const HandRating own = scoreopponent(state, code);
+    const bool tablecall = callchance(state, own);
+    const bool peekcall = peektest(state, own.score);
     // There is no partial call: an opponent that cannot pay the whole amount folds.
     const bool cannotPay = wrapSub(state.seat(code).bankroll, state.tocall) < 0;
-    if ((!state.tablecall && !state.peekcall) || cannotPay) {
+    if ((!tablecall && !peekcall) || cannotPay) {
         fold(table, code);
     } else {
         call(table, code);

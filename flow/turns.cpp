@@ -4,7 +4,7 @@
 #include "core/seat_table.h"
 #include "flow/betting.h"
 #include "opponents/decisions.h"
-#include "opponents/scorer.h"
+#include "opponents/street_view.h"
 #include "showdown/showdown.h"
 
 void turn(Table& table, std::int32_t code) {
@@ -24,8 +24,7 @@ void turn(Table& table, std::int32_t code) {
         return;
     }
     state.tocall = 0;
-    scoreopponent(state, code);
-    raisechance(state);
+    state.raiseamount = raisechance(state, scoreopponent(state, code));
 
     if (state.raiseamount == 0) {
         // Before the flop a seat that does not raise keeps its answer or blind on show.

@@ -1,12 +1,26 @@
 #include "opponents/decisions.h"
 
 #include "core/money.h"
-#include "core/seat_table.h"
-#include "opponents/scorer.h"
+#include "opponents/score_scale.h"
+#include "opponents/street_view.h"
 
 #include <cstdint>
 
 namespace {
+// The scores the tables compare with, named by the hand that scores them: a high card scores its
+// rank (deuce 0 .. ace 12), a pair 100 + its rank. No hand scores the base of two pairs (the
+// higher pair is at least threes) or of a straight (the lowest is six high), so a score above
+// either base is that category or better.
+constexpr std::int32_t nineHigh = handscore::highCard + 7;
+constexpr std::int32_t tenHigh = handscore::highCard + 8;
+constexpr std::int32_t jackHigh = handscore::highCard + 9;
+constexpr std::int32_t pairOfDeuces = handscore::onePair + 0;
+constexpr std::int32_t pairOfTens = handscore::onePair + 8;
+constexpr std::int32_t threeDeuces = handscore::threeOfAKind + 0;
+
+// The bet to call for which the call table's values stand unchanged.
+constexpr std::int32_t tableBet = 20;
+
 // One row of a decision table: when the condition holds, the row's chance replaces the one
 // worked out so far. The rows are tested in order, so the last row that holds wins.
 struct Row {
@@ -23,84 +37,102 @@ std::int32_t lastThatHolds(const Row (&rows)[N], std::int32_t chance) {
     }
     return chance;
 }
+} // namespace
 
-std::int32_t raiseTable(const TableState& state) {
-    const std::int32_t s = state.score;
-    const std::int32_t street = state.street;
-    const bool sd = state.straightdraw;
-    const bool fd = state.flushdraw;
+std::int32_t raisePercentage(const HandRating& hand, std::int32_t street) {
+    const std::int32_t s = hand.score;
+    const bool sd = hand.straightdraw;
+    const bool fd = hand.flushdraw;
     const Row rows[] = {
         {fd || sd, 15},
-        {street == 1 && state.suitpair && s > 9, 20},
-        {street == 1 && state.closecards && s > 9, 15},
-        {street == 1 && s > 100, 35},
-        {street == 1 && s > 108, 55},
-        {s > 100 && street == 4, 5},
-        {s > 100 && street == 3, 5},
-        {s > 100 && street == 2, 10},
-        {s > 108 && street == 4, 15},
-        {s > 108 && street == 3, 20},
-        {s > 108 && street == 2, 20},
-        {s > 200 && street == 4, 30},
-        {s > 200 && street == 3, 40},
-        {s > 200 && street == 2, 40},
-        {s > 300 && street == 4, 90},
-        {s > 300 && street == 3, 80},
-        {s > 300 && street == 2, 80},
-        {s > 400 && street == 4, 100},
-        {s > 400 && street == 3, 100},
-        {s > 400 && street == 2, 100},
+        {street == streetcode::preflop && hand.suitpair && s > jackHigh, 20},
+        {street == streetcode::preflop && hand.closecards && s > jackHigh, 15},
+        {street == streetcode::preflop && s > pairOfDeuces, 35},
+        {street == streetcode::preflop && s > pairOfTens, 55},
+        {s > pairOfDeuces && street == streetcode::river, 5},
+        {s > pairOfDeuces && street == streetcode::turn, 5},
+        {s > pairOfDeuces && street == streetcode::flop, 10},
+        {s > pairOfTens && street == streetcode::river, 15},
+        {s > pairOfTens && street == streetcode::turn, 20},
+        {s > pairOfTens && street == streetcode::flop, 20},
+        {s > handscore::twoPairs && street == streetcode::river, 30},
+        {s > handscore::twoPairs && street == streetcode::turn, 40},
+        {s > handscore::twoPairs && street == streetcode::flop, 40},
+        {s > threeDeuces && street == streetcode::river, 90},
+        {s > threeDeuces && street == streetcode::turn, 80},
+        {s > threeDeuces && street == streetcode::flop, 80},
+        {s > handscore::straight && street == streetcode::river, 100},
+        {s > handscore::straight && street == streetcode::turn, 100},
+        {s > handscore::straight && street == streetcode::flop, 100},
     };
     return lastThatHolds(rows, 0);
 }
 
+namespace {
 // The fold percentage before the size of the bet is counted in.
-std::int32_t callTable(const TableState& state) {
-    const std::int32_t s = state.score;
-    const bool ag = state.aggressive;
-    const bool sd = state.straightdraw;
-    const bool fd = state.flushdraw;
-    switch (state.street) {
-    case 1: {
+std::int32_t callTable(const HandRating& hand, std::int32_t street, bool ag) {
+    const std::int32_t s = hand.score;
+    const bool sd = hand.straightdraw;
+    const bool fd = hand.flushdraw;
+    switch (street) {
+    case streetcode::preflop: {
         const Row rows[] = {
-            {s < 100, 100},
-            {state.suitpair && s > 7, 10},
-            {state.closecards && s > 7, 10},
-            {s > 8, 50},
-            {s > 100, 0},
+            {s < handscore::onePair, 100},
+            {hand.suitpair && s > nineHigh, 10},
+            {hand.closecards && s > nineHigh, 10},
+            {s > tenHigh, 50},
+            {s > pairOfDeuces, 0},
         };
         return lastThatHolds(rows, 0);
     }
-    case 2: {
+    case streetcode::flop: {
         const Row rows[] = {
-            {s < 200 && !ag && !sd && !fd, 30}, {s < 108 && !ag && !sd && !fd, 60},
-            {s < 200 && ag && !sd && !fd, 10},  {s < 108 && ag && !sd && !fd, 50},
-            {s < 100 && !sd && !fd, 100},       {s < 200 && ag && sd, 0},
-            {s < 200 && ag && fd, 0},           {s < 108 && ag && sd, 10},
-            {s < 108 && ag && fd, 10},          {s < 200 && !ag && sd, 5},
-            {s < 200 && !ag && fd, 5},          {s < 108 && !ag && sd, 20},
-            {s < 108 && !ag && fd, 20},
+            {s < handscore::twoPairs && !ag && !sd && !fd, 30},
+            {s < pairOfTens && !ag && !sd && !fd, 60},
+            {s < handscore::twoPairs && ag && !sd && !fd, 10},
+            {s < pairOfTens && ag && !sd && !fd, 50},
+            {s < handscore::onePair && !sd && !fd, 100},
+            {s < handscore::twoPairs && ag && sd, 0},
+            {s < handscore::twoPairs && ag && fd, 0},
+            {s < pairOfTens && ag && sd, 10},
+            {s < pairOfTens && ag && fd, 10},
+            {s < handscore::twoPairs && !ag && sd, 5},
+            {s < handscore::twoPairs && !ag && fd, 5},
+            {s < pairOfTens && !ag && sd, 20},
+            {s < pairOfTens && !ag && fd, 20},
         };
         return lastThatHolds(rows, 0);
     }
-    case 3: {
+    case streetcode::turn: {
         const Row rows[] = {
-            {s < 300 && !ag && !sd && !fd, 0},  {s < 200 && !ag && !sd && !fd, 10},
-            {s < 108 && !ag && !sd && !fd, 50}, {s < 300 && ag && !sd && !fd, 0},
-            {s < 200 && ag && !sd && !fd, 10},  {s < 108 && ag && !sd && !fd, 20},
-            {s < 100 && ag && !sd && !fd, 60},  {s < 200 && ag && sd, 0},
-            {s < 200 && ag && fd, 0},           {s < 108 && ag && sd, 5},
-            {s < 108 && ag && fd, 5},           {s < 300 && !ag && sd, 5},
-            {s < 300 && !ag && fd, 5},          {s < 200 && !ag && sd, 10},
-            {s < 200 && !ag && fd, 10},         {s < 108 && !ag && sd, 30},
-            {s < 108 && !ag && fd, 30},
+            {s < handscore::threeOfAKind && !ag && !sd && !fd, 0},
+            {s < handscore::twoPairs && !ag && !sd && !fd, 10},
+            {s < pairOfTens && !ag && !sd && !fd, 50},
+            {s < handscore::threeOfAKind && ag && !sd && !fd, 0},
+            {s < handscore::twoPairs && ag && !sd && !fd, 10},
+            {s < pairOfTens && ag && !sd && !fd, 20},
+            {s < handscore::onePair && ag && !sd && !fd, 60},
+            {s < handscore::twoPairs && ag && sd, 0},
+            {s < handscore::twoPairs && ag && fd, 0},
+            {s < pairOfTens && ag && sd, 5},
+            {s < pairOfTens && ag && fd, 5},
+            {s < handscore::threeOfAKind && !ag && sd, 5},
+            {s < handscore::threeOfAKind && !ag && fd, 5},
+            {s < handscore::twoPairs && !ag && sd, 10},
+            {s < handscore::twoPairs && !ag && fd, 10},
+            {s < pairOfTens && !ag && sd, 30},
+            {s < pairOfTens && !ag && fd, 30},
         };
         return lastThatHolds(rows, 0);
     }
-    case 4: {
+    case streetcode::river: {
         const Row rows[] = {
-            {s < 300 && !ag, 0}, {s < 200 && !ag, 10}, {s < 300 && ag, 0},
-            {s < 200 && ag, 0},  {s < 108, 90},        {s < 100, 100},
+            {s < handscore::threeOfAKind && !ag, 0},
+            {s < handscore::twoPairs && !ag, 10},
+            {s < handscore::threeOfAKind && ag, 0},
+            {s < handscore::twoPairs && ag, 0},
+            {s < pairOfTens, 90},
+            {s < handscore::onePair, 100},
         };
         return lastThatHolds(rows, 0);
     }
@@ -110,34 +142,28 @@ std::int32_t callTable(const TableState& state) {
 }
 } // namespace
 
-void raisechance(TableState& state) {
-    state.raiseamount = 0;
-    state.chance = raiseTable(state);
-    if (state.random.percentage(state.chance)) {
-        state.raiseamount = state.street < 3 ? state.smallbet : state.bigbet;
+std::int32_t raisechance(TableState& state, const HandRating& hand) {
+    if (!state.random.percentage(raisePercentage(hand, state.street))) {
+        return 0;
     }
+    return state.street < streetcode::turn ? state.smallbet : state.bigbet;
 }
 
-void callchance(TableState& state) {
-    state.tablecall = true;
-    // A bet of 20 leaves the table's fold percentage as it is; each unit more or less moves it
-    // by one point.
-    state.chance = wrapAdd(wrapSub(callTable(state), 20), state.tocall);
-    if (state.random.percentage(state.chance)) {
-        state.tablecall = false;
-    }
+std::int32_t foldPercentage(const HandRating& hand, std::int32_t street, bool aggressive,
+                            std::int32_t tocall) {
+    // Each unit more or less than the table's bet moves the fold percentage by one point.
+    return wrapAdd(wrapSub(callTable(hand, street, aggressive), tableBet), tocall);
 }
 
-void peektest(TableState& state) {
-    state.savedscore = state.score;
-    prepareview(state);
-    const SeatInfo& you = seatInfo(seatcode::you);
-    state.aiview(0) = state.card(you.holeslots[0]);
-    state.aiview(1) = state.card(you.holeslots[1]);
-    scorehand(state);
+bool callchance(TableState& state, const HandRating& hand) {
+    return !state.random.percentage(
+        foldPercentage(hand, state.street, state.aggressive, state.tocall));
+}
+
+bool peektest(TableState& state, std::int32_t ownscore) {
     // What the human's hole cards add to the board.
-    state.score = wrapSub(state.score, state.boardscore);
+    const std::int32_t humanscore = rateSevenCards(seatView(state, seatcode::you)).score;
+    const std::int32_t gain = wrapSub(humanscore, boardscore(state));
     const std::int32_t draw = state.random.below(100);
-    state.peekcall = draw > state.levelfactor && state.savedscore > state.score;
-    state.score = state.savedscore;
+    return draw > state.levelfactor && ownscore > gain;
 }

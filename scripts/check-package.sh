@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Checks what a player installs, from a built tree: the Debian package holds every file that
-# `cmake --install` puts in place, its desktop entry and metadata validate and name the same
-# id as its icons, the icons are there at every size, the manual page renders, and the program
-# taken out of the package answers --version and starts offscreen.
-# Usage: scripts/check-package.sh BUILD_DIR
+# Builds the Debian package as Debian builds it (dpkg-buildpackage and debhelper, from a copy of
+# the source tree) and checks what a player installs: lintian finds no error and no warning; the
+# package holds what its own `cmake --install` puts in place, with the changelog and the manual
+# page compressed, and the release tree's `cmake --install` puts the same under another prefix,
+# the program in bin/; the desktop entry and metadata validate and name the same id as the icons,
+# the icons are there at every size, the manual page renders, the changelog names the program's
+# version and release date, and the program taken out of the package answers --version and starts
+# offscreen.
+# Usage: scripts/check-package.sh RELEASE_TREE [PACKAGE_DIR]
+#   RELEASE_TREE: a built tree (build/release); PACKAGE_DIR: where the package is built, emptied
+#   first (build/package). Nothing is written outside PACKAGE_DIR and a temporary folder.
 set -euo pipefail
-build=${1:?usage: $0 BUILD_DIR}
+source_tree=$(cd "$(dirname "$0")/.." && pwd)
+release=$(realpath "${1:?usage: $0 RELEASE_TREE [PACKAGE_DIR]}")
+packages=$(realpath -m "${2:-$source_tree/build/package}")
+cd "$source_tree"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -14,29 +23,73 @@ fail() { echo "check-package: $*" >&2; exit 1; }
 # Says what it did only when something fails.
 quietly() { "$@" > "$work/said" 2>&1 || { cat "$work/said" >&2; return 1; }; }
 
-quietly cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" || fail "cpack failed"
-packages=("$work"/package/quillane_*.deb)
-[[ ${#packages[@]} -eq 1 && -f ${packages[0]} ]] || fail "cpack made no single quillane_*.deb"
-package=${packages[0]}
+# dpkg-buildpackage writes its results beside the source tree, so it builds a copy: the files git
+# tracks or would track, as they stand in the working tree.
+[[ $source_tree/ != "$packages"/* ]] || fail "$packages holds the source tree"
+rm -rf "$packages"
+mkdir -p "$packages/src"
+if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+  git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do [[ -e $file || -L $file ]] && printf '%s\0' "$file"; done |
+    tar --null --no-recursion -T - -cf - | tar -xf - -C "$packages/src"
+else
+  tar --exclude='./build*' --exclude='./obj-*' -cf - . | tar -xf - -C "$packages/src"
+fi
+# As a distribution's builder does: none of a developer's build options (nostrip, noopt), and the
+# source package too, so that lintian reads debian/ as a reviewer does.
+(cd "$packages/src" &&
+  quietly env -u DEB_BUILD_OPTIONS -u DEB_BUILD_PROFILES dpkg-buildpackage -us -uc -J"$(nproc)") ||
+  fail "dpkg-buildpackage failed"
+changes=("$packages"/quillane_*.changes)
+debs=("$packages"/quillane_*.deb)
+[[ ${#changes[@]} -eq 1 && -f ${changes[0]} ]] || fail "dpkg-buildpackage made no single .changes"
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "dpkg-buildpackage made no single quillane_*.deb"
+package=${debs[0]}
 
-quietly cmake --install "$build" --prefix "$work/installed/usr" || fail "cmake --install failed"
-# Every installed file is in the package, and nothing else is.
-(cd "$work/installed" && find . ! -type d | sed 's|^\./||' | sort) > "$work/installed.list"
-dpkg-deb -c "$package" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | sort > "$work/package.list"
-diff -u "$work/installed.list" "$work/package.list" >&2 ||
-  fail "the package's contents differ from what cmake --install puts in place"
+# The source, the package, its debug symbols and the build's record. Pedantic and informational
+# tags are shown; an error or a warning fails. (lintian notes that it runs as root, as CI does.)
+lintian --pedantic --display-info --fail-on error,warning "${changes[0]}" > "$work/lintian" 2>&1 ||
+  { cat "$work/lintian" >&2; fail "lintian reports errors or warnings"; }
+grep -v '^running with root privileges' "$work/lintian" || true
+
+listing() { (cd "$1" && find . ! -type d | sed 's|^\./||' | sort); }
+# Every file the package's own build installs is in the package, manual pages compressed, and
+# besides them only the changelog.
+builddir=$packages/src/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)
+DESTDIR=$work/staged quietly cmake --install "$builddir" ||
+  fail "the package's cmake --install failed"
+listing "$work/staged" > "$work/staged.list"
+{ sed -E 's|^(usr/share/man/.*)$|\1.gz|' "$work/staged.list"
+  echo usr/share/doc/quillane/changelog.gz; } | sort > "$work/expected.list"
+dpkg-deb -c "$package" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | sort \
+  > "$work/package.list"
+diff -u "$work/expected.list" "$work/package.list" >&2 ||
+  fail "the package's contents differ from what its cmake --install puts in place"
+
+# For other systems the same install, the program in bin/, and the menu entry starts it there
+# under the prefix given at install time.
+other=$work/other
+quietly cmake --install "$release" --prefix "$other" || fail "cmake --install of $release failed"
+sed 's|^usr/||; s|^games/|bin/|' "$work/staged.list" | sort | diff -u - <(listing "$other") >&2 ||
+  fail "cmake --install of $release installs other files than the package's build"
+grep -qx "Exec=$other/bin/quillane" "$other"/share/applications/*.desktop ||
+  fail "cmake --install --prefix: the menu entry does not start $other/bin/quillane"
 
 root=$work/root
 dpkg-deb -x "$package" "$root"
 field() { dpkg-deb -f "$package" "$1"; }
 [[ $(field Section) == games ]] || fail "section is not games"
-[[ -n $(field Maintainer) ]] || fail "no maintainer"
 depends=$(field Depends)
-for needed in fonts-wine libqt6widgets6 libc6; do
+for needed in fonts-wine qt6-qpa-plugins libqt6widgets6 libc6; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
-[[ -s $root/usr/share/doc/quillane/copyright ]] || fail "no copyright file"
-[[ -x $root/usr/bin/quillane ]] || fail "no program in /usr/bin"
+program=/usr/games/quillane
+[[ -x $root$program ]] || fail "no program at $program"
+# The maintainer is the contact address that the rules window shows.
+address=$(field Maintainer | sed -E 's/.*<(.*)>.*/\1/')
+grep -aqF "$address" "$root$program" || fail "the program does not show the maintainer $address"
+grep -qx 'License: GPL-3.0+' "$root/usr/share/doc/quillane/copyright" ||
+  fail "the copyright file does not grant GPL-3.0+"
 
 # One id for the desktop entry, the metadata and the icon.
 desktops=("$root"/usr/share/applications/*.desktop)
@@ -45,7 +98,8 @@ id=$(basename "${desktops[0]}" .desktop)
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 [[ -f $metainfo ]] || fail "no metadata named $id"
 desktop-file-validate "${desktops[0]}" || fail "desktop entry does not validate"
-quietly appstreamcli validate --no-net "$metainfo" || fail "metadata does not validate"
+quietly appstreamcli validate --pedantic --no-net "$metainfo" || fail "metadata does not validate"
+grep -qx "Exec=$program" "${desktops[0]}" || fail "the desktop entry does not start $program"
 grep -qx "Icon=$id" "${desktops[0]}" || fail "the desktop entry's icon is not $id"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
@@ -56,19 +110,28 @@ for size in 16 24 32 48 64 128 256 512; do
   file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "$icon: $(file -b "$icon")"
 done
 
-page=$root/usr/share/man/man6/quillane.6
-[[ -f $page ]] || fail "no manual page in section 6"
+page=$root/usr/share/man/man6/quillane.6.gz
+[[ -f $page ]] || fail "no compressed manual page in section 6"
 warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 [[ -z $warnings ]] || fail "the manual page renders with warnings: $warnings"
-MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "^QUILLANE(6)" || fail "the manual page does not render"
+MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "^QUILLANE(6)" ||
+  fail "the manual page does not render"
 
+# The changelog's latest entry is this version, released on the day the metadata gives.
 version=$(field Version)
-answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$root/usr/bin/quillane" --version)
+changelog=$root/usr/share/doc/quillane/changelog.gz
+[[ $(dpkg-parsechangelog -l "$changelog" -SVersion) == "$version" ]] ||
+  fail "the installed changelog's latest entry is not $version"
+released=$(date -u -d "@$(dpkg-parsechangelog -l "$changelog" -STimestamp)" +%F)
+grep -q "<release version=\"$version\" date=\"$released\">" "$metainfo" ||
+  fail "the metadata has no release $version of $released, the changelog's date"
+
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$root$program" --version)
 [[ $answer == "Quillane $version" ]] || fail "--version answers '$answer', not 'Quillane $version'"
 # Started, it deals the first hand (writing its settings file) and waits for the player.
 status=0
 XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen \
-  timeout 5 "$root/usr/bin/quillane" || status=$?
+  timeout 5 "$root$program" || status=$?
 [[ $status -eq 124 ]] || fail "the packaged program ended by itself with status $status"
 [[ -f $work/config/quillane/quillane.ini ]] || fail "the packaged program did not start the game"
 

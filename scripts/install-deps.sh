@@ -2,12 +2,17 @@
 # Installs the Debian 12 packages the game and its tests need, only those that are missing.
 # Usage: scripts/install-deps.sh play|test
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-common=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins fonts-wine)
+# What the game's build needs is the Build-Depends of debian/control, so that the package builds
+# on a machine that has only those: apt-get build-dep installs them, with build-essential, and
+# dpkg-checkbuilddeps (of dpkg-dev, which build-essential brings) tells whether any is missing.
+# Besides them, what the game needs to run.
+common=(pkg-config qt6-qpa-plugins fonts-wine)
 # The settings reader is fuzzed against SimpleIni; clang-format holds the sources to .clang-format.
 testing=(clang-format libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev)
-# What checks the package and its files: dpkg-shlibdeps, the validators, the manual page reader.
-testing+=(dpkg-dev desktop-file-utils appstream man-db file)
+# What checks the Debian package and its files: lintian, the validators, the manual page reader.
+testing+=(dpkg-dev lintian desktop-file-utils appstream man-db file)
 # The desktop check: keys sent to the real window under a virtual X server, and the table read
 # back through the accessibility bus.
 desktop=(xvfb xdotool python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin)
@@ -23,11 +28,20 @@ for package in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+build_needs_met=false
+command -v dpkg-checkbuilddeps > /dev/null && dpkg-checkbuilddeps > /dev/null 2>&1 &&
+  build_needs_met=true
+[[ ${#missing[@]} -eq 0 ]] && $build_needs_met && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ! $build_needs_met; then
+  echo "Installing the Build-Depends of debian/control"
+  "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends ./
+fi
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -53,14 +53,12 @@ sanitized() {
     LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp "$@"
 }
 
-# The normal tree, then what is checked on it: its tests, the package, the game on a real X
-# display (keys sent with xdotool play it, and the table is read back over the accessibility bus
-# as a screen reader reads it).
-release() {
-  cmake --build build/release -j "$jobs"
+# What is checked on the normal tree once it is built: its tests; the package, built as Debian
+# builds it and compared with what the tree installs; the game on a real X display (keys sent
+# with xdotool play it, and the table is read back over the accessibility bus as a screen reader
+# reads it).
+release-tests() {
   ctest --test-dir build/release --output-on-failure --no-tests=error -j "$jobs"
-  scripts/check-package.sh build/release
-  tests/desktop/keys_and_reader.sh build/release/bin/quillane
 }
 
 # A short run of the fuzz targets from the committed seeds, when clang is there. New inputs go to
@@ -74,12 +72,22 @@ fuzz() {
 }
 
 start sanitize-build sanitized cmake --build build/sanitize -j "$jobs"
-start release release
 if command -v clang++ >/dev/null; then
   start fuzz fuzz
+fi
+start release-build cmake --build build/release -j "$jobs"
+finish release-build
+if [[ " ${failed[*]} " != *" release-build "* ]]; then
+  start release-tests release-tests
+  start package scripts/check-package.sh build/release build/package
+  start desktop tests/desktop/keys_and_reader.sh build/release/bin/quillane
+  finish release-tests
+  finish package
+  finish desktop
+fi
+if command -v clang++ >/dev/null; then
   finish fuzz
 fi
-finish release
 finish sanitize-build
 
 if ((${#failed[@]} != 0)); then

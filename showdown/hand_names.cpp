@@ -1,5 +1,7 @@
 #include "showdown/hand_names.h"
 
+#include "opponents/score_scale.h"
+
 #include <array>
 
 namespace {
@@ -55,10 +57,14 @@ constexpr std::array<std::string_view, 13> fours = {
 
 constexpr std::array<std::string_view, 1> straightFlush = {"Straight flush"};
 
+// Each run starts at the lowest score that seven real cards give in its category: four high,
+// two pairs with threes over deuces, and straights and flushes six high.
 constexpr std::array<NameRun, 9> nameRuns = {
-    run(2, highCards),    run(100, onePairs),  run(201, twoPairs),
-    run(300, threes),     run(404, straights), run(454, flushes),
-    run(500, fullHouses), run(800, fours),     run(1000, straightFlush),
+    run(handscore::highCard + 2, highCards),      run(handscore::onePair, onePairs),
+    run(handscore::twoPairs + 1, twoPairs),       run(handscore::threeOfAKind, threes),
+    run(handscore::straight + 4, straights),      run(handscore::flush + 4, flushes),
+    run(handscore::fullHouse, fullHouses),        run(handscore::fourOfAKind, fours),
+    run(handscore::straightFlush, straightFlush),
 };
 } // namespace
 

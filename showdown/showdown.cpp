@@ -4,24 +4,25 @@
 #include "core/painting.h"
 #include "core/seat_table.h"
 #include "core/table_controls.h"
-#include "opponents/scorer.h"
+#include "opponents/hand_rating.h"
 #include "showdown/hand_names.h"
 #include "showdown/result_texts.h"
 #include "showdown/winners.h"
 
 namespace {
 // Every seat's seven cards: its two hole cards with the whole board.
-ShowHands scoreAllSeats(TableState& state) {
+ShowHands scoreAllSeats(const TableState& state) {
+    SevenCards seven;
     for (std::int32_t j = 0; j < 5; ++j) {
-        state.aiview(2 + j) = state.board(j);
+        seven[static_cast<std::size_t>(2 + j)] = state.board(j);
     }
     ShowHands hands{};
     for (const std::int32_t code : allSeats) {
         const SeatInfo& info = seatInfo(code);
-        state.aiview(0) = state.card(info.holeslots[0]);
-        state.aiview(1) = state.card(info.holeslots[1]);
-        scorehand(state);
-        hands[static_cast<std::size_t>(code)] = {state.score, state.kicker};
+        seven[0] = state.card(info.holeslots[0]);
+        seven[1] = state.card(info.holeslots[1]);
+        const HandRating rating = rateSevenCards(seven);
+        hands[static_cast<std::size_t>(code)] = {rating.score, rating.kicker};
     }
     return hands;
 }

@@ -1,7 +1,9 @@
 #include "core/money.h"
 #include "opponents/decisions.h"
+#include "opponents/street_view.h"
 #include "table_under_test.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -16,14 +18,24 @@ struct Hand {
     bool aggressive = false;
 };
 
+HandRating rating(const Hand& hand) {
+    HandRating rating;
+    rating.score = hand.score;
+    rating.straightdraw = hand.straightdraw;
+    rating.flushdraw = hand.flushdraw;
+    rating.suitpair = hand.suitpair;
+    rating.closecards = hand.closecards;
+    return rating;
+}
+
+// The table as a decision about `hand` finds it.
 void setHand(TableState& state, const Hand& hand) {
     state.street = hand.street;
-    state.score = hand.score;
-    state.straightdraw = hand.straightdraw;
-    state.flushdraw = hand.flushdraw;
-    state.suitpair = hand.suitpair;
-    state.closecards = hand.closecards;
     state.aggressive = hand.aggressive;
+}
+
+std::int32_t foldPercentage(const Hand& hand, std::int32_t tocall) {
+    return foldPercentage(rating(hand), hand.street, hand.aggressive, tocall);
 }
 
 constexpr bool yes = true;
@@ -68,12 +80,7 @@ TEST(RaiseChance, TheLastRowThatHoldsGivesTheChance) {
         {{1, 404, no, no, no, no}, 55}, // the street-2..4 rows never hold before the flop
     };
     for (const auto& c : cases) {
-        TableState state;
-        state.smallbet = 2;
-        state.bigbet = 4;
-        setHand(state, c.hand);
-        raisechance(state);
-        EXPECT_EQ(state.chance, c.chance)
+        EXPECT_EQ(raisePercentage(rating(c.hand), c.hand.street), c.chance)
             << "street " << c.hand.street << " score " << c.hand.score;
     }
 }
@@ -112,10 +119,7 @@ TEST(RaiseChance, AgreesWithTheChanceByScoreRange) {
                 if (street != 2 && street != 3 && (hand.straightdraw || hand.flushdraw)) {
                     continue; // no draw before the flop, none left on the river
                 }
-                TableState state;
-                setHand(state, hand);
-                raisechance(state);
-                ASSERT_EQ(state.chance, byRange(hand))
+                ASSERT_EQ(raisePercentage(rating(hand), street), byRange(hand))
                     << "street " << street << " score " << score << " flags " << flags;
             }
         }
@@ -139,12 +143,10 @@ TEST(RaiseChance, RaisesByTheBetOfTheStreetWhenTheOneDrawIsAboveHundredLessChanc
         TableState state;
         state.smallbet = 2;
         state.bigbet = 4;
-        state.raiseamount = 77;
         setHand(state, {c.street, c.score});
         state.random = drawing({c.draw});
         const RandomSource afterOneDraw = after(state.random, 1);
-        raisechance(state);
-        EXPECT_EQ(state.raiseamount, c.raiseamount)
+        EXPECT_EQ(raisechance(state, rating({c.street, c.score})), c.raiseamount)
             << "street " << c.street << " score " << c.score << " draw " << c.draw;
         EXPECT_EQ(state.random.state, afterOneDraw.state);
     }
@@ -156,12 +158,10 @@ TEST(RaiseChance, ReadsTheBetSizesAsTheyAreNow) {
     state.bigbet = 20;
     setHand(state, {2, 1000});
     state.random = drawing({50});
-    raisechance(state);
-    EXPECT_EQ(state.raiseamount, 10);
+    EXPECT_EQ(raisechance(state, rating({2, 1000})), 10);
     setHand(state, {4, 1000});
     state.random = drawing({50});
-    raisechance(state);
-    EXPECT_EQ(state.raiseamount, 20);
+    EXPECT_EQ(raisechance(state, rating({4, 1000})), 20);
 }
 
 TEST(CallChance, TheLastRowOfTheStreetThatHoldsGivesTheFoldChance) {
@@ -203,11 +203,7 @@ TEST(CallChance, TheLastRowOfTheStreetThatHoldsGivesTheFoldChance) {
         {{4, 108, no, no, no, no, yes}, 0},   {{4, 412, no, no, no, no, yes}, 0},
     };
     for (const auto& c : cases) {
-        TableState state;
-        state.tocall = 20;
-        setHand(state, c.hand);
-        callchance(state);
-        EXPECT_EQ(state.chance, c.chance)
+        EXPECT_EQ(foldPercentage(c.hand, 20), c.chance)
             << "street " << c.hand.street << " score " << c.hand.score << " sd "
             << c.hand.straightdraw << " fd " << c.hand.flushdraw << " ag " << c.hand.aggressive;
     }
@@ -249,11 +245,7 @@ TEST(CallChance, AgreesWithTheChanceByScoreRange) {
                 if (street == 1 && (hand.straightdraw || hand.flushdraw)) {
                     continue; // no draw before the flop
                 }
-                TableState state;
-                state.tocall = 20;
-                setHand(state, hand);
-                callchance(state);
-                ASSERT_EQ(state.chance, byRange(hand))
+                ASSERT_EQ(foldPercentage(hand, 20), byRange(hand))
                     << "street " << street << " score " << score << " flags " << flags;
             }
         }
@@ -267,21 +259,20 @@ TEST(CallChance, TheBetToCallMovesTheChancePointForPoint) {
         std::int32_t chance;
     } cases[] = {{0, 10}, {2, 12}, {19, 29}, {20, 30}, {21, 31}, {40, 50}, {-10, 0}};
     for (const auto& c : cases) {
-        TableState state;
-        setHand(state, {2, 150});
-        state.tocall = c.tocall;
-        callchance(state);
-        EXPECT_EQ(state.chance, c.chance) << "tocall " << c.tocall;
+        EXPECT_EQ(foldPercentage({2, 150}, c.tocall), c.chance) << "tocall " << c.tocall;
     }
 }
 
 TEST(CallChance, AHugeBetToCallWrapsAroundInsteadOfOverflowing) {
-    TableState state;
-    setHand(state, {1, 5});
-    state.tocall = std::numeric_limits<std::int32_t>::max();
-    callchance(state);
-    EXPECT_EQ(state.chance, std::numeric_limits<std::int32_t>::min() + 79);
-    EXPECT_TRUE(state.tablecall); // no draw can beat a chance below 1
+    const std::int32_t tocall = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(foldPercentage({1, 5}, tocall), std::numeric_limits<std::int32_t>::min() + 79);
+    for (const std::int32_t draw : {0, 99}) {
+        TableState state;
+        setHand(state, {1, 5});
+        state.tocall = tocall;
+        state.random = drawing({draw});
+        EXPECT_TRUE(callchance(state, rating({1, 5}))); // no draw can beat a chance below 1
+    }
 }
 
 TEST(CallChance, FoldsWhenTheOneDrawIsAboveHundredLessChance) {
@@ -312,13 +303,11 @@ TEST(CallChance, FoldsWhenTheOneDrawIsAboveHundredLessChance) {
     };
     for (const auto& c : cases) {
         TableState state;
-        state.tablecall = false;
         setHand(state, c.hand);
         state.tocall = c.tocall;
         state.random = drawing({c.draw});
         const RandomSource afterOneDraw = after(state.random, 1);
-        callchance(state);
-        EXPECT_EQ(state.tablecall, c.tablecall)
+        EXPECT_EQ(callchance(state, rating(c.hand)), c.tablecall)
             << "street " << c.hand.street << " score " << c.hand.score << " tocall " << c.tocall
             << " draw " << c.draw;
         EXPECT_EQ(state.random.state, afterOneDraw.state);
@@ -353,16 +342,11 @@ TEST(PeekTest, CallsWhenTheDrawBeatsTheLevelAndTheOwnScoreBeatsTheHumansGain) {
         TableUnderTest t;
         preflopAgainstSevenHigh(t);
         t.state.levelfactor = c.levelfactor;
-        t.state.score = c.score;
-        t.state.peekcall = !c.peekcall;
         t.state.random = drawing({c.draw});
         const RandomSource afterOneDraw = after(t.state.random, 1);
 
-        peektest(t.state);
-
-        EXPECT_EQ(t.state.peekcall, c.peekcall)
+        EXPECT_EQ(peektest(t.state, c.score), c.peekcall)
             << "level " << c.levelfactor << " draw " << c.draw << " score " << c.score;
-        EXPECT_EQ(t.state.score, c.score);
         EXPECT_EQ(t.state.random.state, afterOneDraw.state);
     }
 }
@@ -379,13 +363,28 @@ TEST(PeekTest, MeasuresOnlyWhatTheHumansCardsAddToTheBoard) {
         t.hole(seatcode::you, "As Ac");
         t.board("Kh Kd 4c 9s 2h");
         t.state.levelfactor = 20;
-        t.state.score = c.score;
         t.state.random = drawing({99});
 
-        peektest(t.state);
-
-        EXPECT_EQ(t.state.boardscore, 111);
-        EXPECT_EQ(t.state.peekcall, c.peekcall) << "score " << c.score;
-        EXPECT_EQ(t.state.score, c.score);
+        EXPECT_EQ(boardscore(t.state), 111);
+        EXPECT_EQ(peektest(t.state, c.score), c.peekcall) << "score " << c.score;
     }
+}
+
+// The peek rates the human's cards without a place of its own in the table: it takes its one
+// draw and leaves every card where it was.
+TEST(PeekTest, ChangesNothingButTheRandomSource) {
+    TableUnderTest t;
+    t.state.street = 3;
+    t.hole(seatcode::you, "As Ac");
+    t.hole(seatcode::geek, "7d 7h");
+    t.board("Kh Kd 4c 9s 2h");
+    t.state.levelfactor = 50;
+    const TableState before = t.state;
+
+    static_cast<void>(peektest(t.state, 150));
+
+    EXPECT_TRUE(std::equal(t.state.slots.begin(), t.state.slots.end(), before.slots.begin()));
+    EXPECT_EQ(t.state.street, before.street);
+    EXPECT_EQ(t.state.levelfactor, before.levelfactor);
+    EXPECT_EQ(t.state.random.state, after(before.random, 1).state);
 }

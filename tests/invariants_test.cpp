@@ -10,7 +10,6 @@ TEST(InvariantsDeathTest, AnIndexOutsideItsRangeStopsACheckedBuild) {
     TableState state;
     EXPECT_DEBUG_DEATH(static_cast<void>(state.seat(0)), "isSeatCode");
     EXPECT_DEBUG_DEATH(static_cast<void>(seatInfo(0)), "isSeatCode");
-    EXPECT_DEBUG_DEATH(static_cast<void>(state.aiview(7)), "aiviewCount");
     EXPECT_DEBUG_DEATH(static_cast<void>(state.board(-1)), "boardCount");
 }
 

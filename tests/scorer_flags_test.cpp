@@ -4,7 +4,7 @@
 // successor.
 
 #include "core/random_source.h"
-#include "opponents/scorer.h"
+#include "opponents/street_view.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using SevenView = std::array<Card, 7>;
+using SevenView = SevenCards;
 
 struct Flags {
     bool straightdraw = false;
@@ -123,7 +123,6 @@ TEST(ScorerFlags, AgreeWithACardByCardReadingOnEveryStreet) {
     constexpr int viewCount = 100000;
     RandomSource random;
     random.seed(424242);
-    TableState state;
     for (int n = 0; n < viewCount; ++n) {
         const std::int32_t street = 1 + n % 5;
         std::array<bool, 52> used{};
@@ -147,16 +146,14 @@ TEST(ScorerFlags, AgreeWithACardByCardReadingOnEveryStreet) {
             view[0] = Card::placeholder(-45);
             view[1] = Card::placeholder(-55);
         }
-        state.street = street;
-        std::copy(view.begin(), view.end(), state.slots.begin() + slot::aiview);
-
-        scorehand(state);
+        const HandRating rating = rateOnStreet(view, street);
 
         const Flags expected = plainFlags(view, street);
-        ASSERT_EQ(state.straightdraw, expected.straightdraw)
+        ASSERT_EQ(rating.straightdraw, expected.straightdraw)
             << "street " << street << ": " << text(view);
-        ASSERT_EQ(state.flushdraw, expected.flushdraw) << "street " << street << ": " << text(view);
-        ASSERT_EQ(state.suitpair, expected.suitpair) << "street " << street << ": " << text(view);
+        ASSERT_EQ(rating.flushdraw, expected.flushdraw)
+            << "street " << street << ": " << text(view);
+        ASSERT_EQ(rating.suitpair, expected.suitpair) << "street " << street << ": " << text(view);
     }
 }
 

@@ -3,7 +3,8 @@
 
 #include "core/random_source.h"
 #include "core/seat_table.h"
-#include "opponents/scorer.h"
+#include "opponents/hand_rating.h"
+#include "opponents/street_view.h"
 
 #include <algorithm>
 #include <array>
@@ -178,8 +179,6 @@ std::string text(const std::vector<Card>& cards) {
 TEST(ScorerAgainstTextbook, SevenRealCardsRateAlikeExceptTheAceLowStraight) {
     constexpr int handCount = 200000;
     Hands hands(20240611);
-    TableState state;
-    state.street = 5;
     std::array<int, categoryCount> seen{};
     std::array<int, categoryCount> lowest{};
     std::array<int, categoryCount> highest{};
@@ -188,13 +187,12 @@ TEST(ScorerAgainstTextbook, SevenRealCardsRateAlikeExceptTheAceLowStraight) {
     int wheelsOnly = 0;
     for (int hand = 0; hand < handCount; ++hand) {
         const std::array<Card, 7> seven = hands.next();
-        std::copy(seven.begin(), seven.end(), state.slots.begin() + slot::aiview);
-        scorehand(state);
+        const HandRating rating = rateSevenCards(seven);
         const std::vector<Card> real(seven.begin(), seven.end());
         const Rating expected = textbookRating(real, Wheel::none);
-        ASSERT_EQ(categoryOf(state.score), expected.category) << text(real);
-        ASSERT_EQ(state.score, expected.score) << text(real);
-        ASSERT_EQ(state.kicker, expected.kicker) << text(real);
+        ASSERT_EQ(categoryOf(rating.score), expected.category) << text(real);
+        ASSERT_EQ(rating.score, expected.score) << text(real);
+        ASSERT_EQ(rating.kicker, expected.kicker) << text(real);
 
         const Rating withWheel = textbookRating(real, Wheel::counts);
         if (withWheel.category != expected.category) {
@@ -205,8 +203,8 @@ TEST(ScorerAgainstTextbook, SevenRealCardsRateAlikeExceptTheAceLowStraight) {
 
         const auto c = static_cast<std::size_t>(expected.category);
         seen[c] += 1;
-        lowest[c] = std::min(lowest[c], state.score);
-        highest[c] = std::max(highest[c], state.score);
+        lowest[c] = std::min(lowest[c], rating.score);
+        highest[c] = std::max(highest[c], rating.score);
     }
     EXPECT_GT(wheelsOnly, 0);
     for (int c = 0; c < categoryCount; ++c) {
@@ -234,27 +232,27 @@ TEST(ScorerAgainstTextbook, ViewsDuringPlayRateAsTheirRealCards) {
         std::copy(seven.begin() + 2, seven.end(), state.slots.begin() + slot::board);
         for (std::int32_t street = 1; street <= 4; ++street) {
             state.street = street;
-            scoreopponent(state, code);
-            const std::int32_t opponentscore = state.score;
+            const std::int32_t opponentscore = scoreopponent(state, code).score;
             const std::size_t dealt = dealtByStreet[static_cast<std::size_t>(street)];
             const std::vector<Card> board(seven.begin() + 2, seven.begin() + 2 + dealt);
             std::vector<Card> real(seven.begin(), seven.begin() + 2);
             real.insert(real.end(), board.begin(), board.end());
 
-            scorehand(state);
+            const HandRating rating = rateOnStreet(seatView(state, code), street);
             const Rating expected = textbookRating(real, Wheel::none);
-            ASSERT_EQ(state.score, expected.score) << "street " << street << ": " << text(real);
-            ASSERT_EQ(state.kicker, expected.kicker) << "street " << street << ": " << text(real);
+            ASSERT_EQ(rating.score, expected.score) << "street " << street << ": " << text(real);
+            ASSERT_EQ(rating.kicker, expected.kicker) << "street " << street << ": " << text(real);
             const std::int32_t expectedBoard =
                 board.empty() ? -12 : textbookRating(board, Wheel::none).score;
-            ASSERT_EQ(state.boardscore, expectedBoard) << "street " << street << ": " << text(real);
-            ASSERT_EQ(opponentscore, state.score == expectedBoard ? 0 : state.score);
+            ASSERT_EQ(boardscore(state), expectedBoard)
+                << "street " << street << ": " << text(real);
+            ASSERT_EQ(opponentscore, rating.score == expectedBoard ? 0 : rating.score);
             if (street == 1) {
-                ASSERT_EQ(state.closecards, std::abs(seven[0].rank - seven[1].rank) < 5)
+                ASSERT_EQ(rating.closecards, std::abs(seven[0].rank - seven[1].rank) < 5)
                     << text(real);
             }
             if (street == 4) {
-                ASSERT_FALSE(state.straightdraw || state.flushdraw) << text(real);
+                ASSERT_FALSE(rating.straightdraw || rating.flushdraw) << text(real);
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "core/seat_table.h"
-#include "opponents/scorer.h"
+#include "opponents/hand_rating.h"
+#include "opponents/street_view.h"
 #include "tests/table_under_test.h"
 
 #include <algorithm>
@@ -13,38 +14,40 @@ namespace {
 constexpr std::int32_t showdownStreet = 5;
 
 // The pattern flags that are set, in a fixed order: "straightdraw flushdraw closecards suitpair".
-std::string flagNames(const TableState& state) {
+std::string flagNames(const HandRating& rating) {
     std::string names;
     const auto add = [&names](bool set, const char* name) {
         if (set) {
             names += names.empty() ? name : std::string(" ") + name;
         }
     };
-    add(state.straightdraw, "straightdraw");
-    add(state.flushdraw, "flushdraw");
-    add(state.closecards, "closecards");
-    add(state.suitpair, "suitpair");
+    add(rating.straightdraw, "straightdraw");
+    add(rating.flushdraw, "flushdraw");
+    add(rating.closecards, "closecards");
+    add(rating.suitpair, "suitpair");
     return names;
 }
 
-void putView(TableState& state, const std::vector<Card>& seven) {
-    for (std::size_t position = 0; position < 7; ++position) {
-        state.aiview(static_cast<std::int32_t>(position)) = seven.at(position);
+SevenCards sevenOf(const std::vector<Card>& cards) {
+    SevenCards seven;
+    for (std::size_t position = 0; position < seven.size(); ++position) {
+        seven[position] = cards.at(position);
     }
+    return seven;
 }
 
-// One scoring example. On the showdown street the seven cards go straight into the view, as
-// the showdown puts them; on streets 1 to 4 the first two are an opponent's hole cards and the
+// One scoring example. On the showdown street the seven cards are rated as they stand, as the
+// showdown rates them; on streets 1 to 4 the first two are an opponent's hole cards and the
 // last five the whole board as dealt, of which the view shows only what the street has turned
 // up (the undealt cards are chosen so that reading them would change the result).
 struct ScoringCase {
     std::int32_t street;
     const char* cards;
-    std::int32_t handscore; // what scorehand gives for the view
+    std::int32_t handscore; // what the rating of the view gives
     std::int32_t kicker;
     const char* flags;              // as flagNames writes them
     std::int32_t boardscore = 0;    // streets 1 to 4 only
-    std::int32_t opponentscore = 0; // ... and what scoreopponent leaves in score
+    std::int32_t opponentscore = 0; // ... and the score scoreopponent gives
 };
 
 void PrintTo(const ScoringCase& example, std::ostream* out) {
@@ -107,12 +110,15 @@ class Scoring : public testing::TestWithParam<ScoringCase> {};
 TEST_P(Scoring, GivesTheScoreKickerAndFlags) {
     const ScoringCase& example = GetParam();
     const std::vector<Card> seven = cards(example.cards);
-    TableState state;
-    state.street = example.street;
+    HandRating rating;
     if (example.street == showdownStreet) {
-        putView(state, seven);
-        scorehand(state);
+        const HandRating showdown = rateSevenCards(sevenOf(seven));
+        EXPECT_EQ(showdown.score, example.handscore);
+        EXPECT_EQ(showdown.kicker, example.kicker);
+        rating = rateOnStreet(sevenOf(seven), example.street);
     } else {
+        TableState state;
+        state.street = example.street;
         // Geek, so that the seat's own slots are the ones read.
         const SeatInfo& geek = seatInfo(seatcode::geek);
         state.card(geek.holeslots[0]) = seven[0];
@@ -120,33 +126,32 @@ TEST_P(Scoring, GivesTheScoreKickerAndFlags) {
         for (std::int32_t j = 0; j < 5; ++j) {
             state.card(slot::board + j) = seven[static_cast<std::size_t>(2 + j)];
         }
-        scoreopponent(state, seatcode::geek);
-        EXPECT_EQ(state.boardscore, example.boardscore);
-        EXPECT_EQ(state.score, example.opponentscore);
-        EXPECT_EQ(state.aiview(0), seven[0]);
-        EXPECT_EQ(state.aiview(1), seven[1]);
-        // The view the opponent was scored on stays behind; scoring it again gives the score
-        // before the comparison with the board.
-        scorehand(state);
+        const HandRating own = scoreopponent(state, seatcode::geek);
+        EXPECT_EQ(boardscore(state), example.boardscore);
+        EXPECT_EQ(own.score, example.opponentscore);
+        const SevenCards view = seatView(state, seatcode::geek);
+        EXPECT_EQ(view[0], seven[0]);
+        EXPECT_EQ(view[1], seven[1]);
+        // The opponent's own view, rated alone, gives the score before the comparison with the
+        // board; the kicker and the flags are those of the opponent's rating.
+        rating = rateOnStreet(view, example.street);
+        EXPECT_EQ(own.kicker, rating.kicker);
+        EXPECT_EQ(flagNames(own), flagNames(rating));
     }
-    EXPECT_EQ(state.score, example.handscore);
-    EXPECT_EQ(state.kicker, example.kicker);
-    EXPECT_EQ(flagNames(state), example.flags);
+    EXPECT_EQ(rating.score, example.handscore);
+    EXPECT_EQ(rating.kicker, example.kicker);
+    EXPECT_EQ(flagNames(rating), example.flags);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Scoring, testing::ValuesIn(scoringCases));
 
-TEST(Scorehand, StraightFlushInEveryViewOrder) {
+TEST(RateSevenCards, StraightFlushInEveryViewOrder) {
     std::vector<Card> seven = cards("5c 5h 6h 7h 8h 9h Kd");
     std::sort(seven.begin(), seven.end(),
               [](const Card& a, const Card& b) { return a.pictureIndex() < b.pictureIndex(); });
-    TableState state;
-    state.street = showdownStreet;
     int orders = 0;
     do {
-        putView(state, seven);
-        scorehand(state);
-        ASSERT_EQ(state.score, 1000) << "order " << orders;
+        ASSERT_EQ(rateSevenCards(sevenOf(seven)).score, 1000) << "order " << orders;
         ++orders;
     } while (std::next_permutation(seven.begin(), seven.end(), [](const Card& a, const Card& b) {
         return a.pictureIndex() < b.pictureIndex();
@@ -154,31 +159,37 @@ TEST(Scorehand, StraightFlushInEveryViewOrder) {
     EXPECT_EQ(orders, 5040);
 }
 
-TEST(Scorehand, RewritesEveryResultOfTheScoringBefore) {
-    TableState state;
-    state.street = showdownStreet;
-    state.kicker = 999;
-    state.straightdraw = state.flushdraw = state.closecards = state.suitpair = true;
-    putView(state, cards("Ah Ad Ac As 7h 2d 9c"));
-    scorehand(state);
-    EXPECT_EQ(state.score, 812);
-    EXPECT_EQ(state.kicker, 0);
-    EXPECT_EQ(flagNames(state), "suitpair");
+TEST(RateSevenCards, KeepsNothingOfTheHandRatedBefore) {
+    const HandRating before = rateOnStreet(sevenOf(cards("5h 6h 7h 8c Kh 2d 3d")), 1);
+    ASSERT_EQ(flagNames(before), "straightdraw flushdraw closecards suitpair");
+    ASSERT_EQ(before.kicker, 35);
+    const HandRating rating = rateOnStreet(sevenOf(cards("Ah Ad Ac As 7h 2d 9c")), showdownStreet);
+    EXPECT_EQ(rating.score, 812);
+    EXPECT_EQ(rating.kicker, 0);
+    EXPECT_EQ(flagNames(rating), "suitpair");
 }
 
-TEST(Scorehand, ReadsOnlyTheViewAndChangesOnlyItsResults) {
-    TableState state;
-    state.street = 2;
-    putView(state, cards("Ah Kh 7h 2h 9c Qh 3s"));
-    state.boardscore = 41;
-    state.savedscore = 42;
-    const TableState before = state;
-    scorehand(state);
-    EXPECT_EQ(state.boardscore, 41);
-    EXPECT_EQ(state.savedscore, 42);
-    EXPECT_EQ(state.street, 2);
-    EXPECT_EQ(state.random.state, before.random.state);
-    EXPECT_TRUE(std::equal(state.slots.begin(), state.slots.end(), before.slots.begin()));
+// The flags as the cards show them, and as the opponents read them on each street: hole cards
+// close in rank only before the flop, draws not on the river.
+TEST(RateOnStreet, KeepsCloseCardsBeforeTheFlopAndDrawsBeforeTheRiver) {
+    const SevenCards seven = sevenOf(cards("5h 6h 7h 8c Kh 2d 3d"));
+    EXPECT_EQ(flagNames(rateSevenCards(seven)), "straightdraw flushdraw closecards suitpair");
+    const struct {
+        std::int32_t street;
+        const char* flags;
+    } cases[] = {
+        {1, "straightdraw flushdraw closecards suitpair"},
+        {2, "straightdraw flushdraw suitpair"},
+        {3, "straightdraw flushdraw suitpair"},
+        {4, "suitpair"},
+        {showdownStreet, "straightdraw flushdraw suitpair"},
+    };
+    for (const auto& c : cases) {
+        const HandRating rating = rateOnStreet(seven, c.street);
+        EXPECT_EQ(flagNames(rating), c.flags) << "street " << c.street;
+        EXPECT_EQ(rating.score, 11) << "street " << c.street;
+        EXPECT_EQ(rating.kicker, 35) << "street " << c.street;
+    }
 }
 
 struct BoardViewCase {
@@ -197,18 +208,20 @@ TEST_P(BoardView, HoldsTheDealtBoardAndPlaceholders) {
     TableUnderTest table;
     TableState& state = table.state;
     table.board("Ac Kc Qc Jc Tc");
+    table.hole(seatcode::master, "2d 3h");
     state.street = example.street;
-    state.score = 777;
-    prepareview(state);
-    EXPECT_EQ(state.aiview(0), Card::placeholder(-45));
-    EXPECT_EQ(state.aiview(1), Card::placeholder(-55));
-    for (std::int32_t j = 0; j < 5; ++j) {
-        const std::int32_t stand = example.expected[static_cast<std::size_t>(j)];
+    const SevenCards board = boardView(state);
+    const SevenCards master = seatView(state, seatcode::master);
+    EXPECT_EQ(board[0], Card::placeholder(-45));
+    EXPECT_EQ(board[1], Card::placeholder(-55));
+    EXPECT_EQ(master[0], card("2d"));
+    EXPECT_EQ(master[1], card("3h"));
+    for (std::size_t j = 0; j < 5; ++j) {
+        const std::int32_t stand = example.expected[j];
         const Card expected = stand > 0 ? state.board(stand - 1) : Card::placeholder(stand);
-        EXPECT_EQ(state.aiview(2 + j), expected) << "view position " << 2 + j;
+        EXPECT_EQ(board[2 + j], expected) << "view position " << 2 + j;
+        EXPECT_EQ(master[2 + j], expected) << "view position " << 2 + j;
     }
-    EXPECT_EQ(state.score, 777);
-    EXPECT_EQ(state.savedscore, 777);
 }
 
 INSTANTIATE_TEST_SUITE_P(Streets, BoardView,
@@ -221,29 +234,29 @@ INSTANTIATE_TEST_SUITE_P(Streets, BoardView,
                                          BoardViewCase{0, {-12, -33, -27, -23, -17}},
                                          BoardViewCase{5, {1, 2, 3, 4, 5}}));
 
-TEST(Prepareview, ScoresTheBoardAloneAndLeavesItsSideResults) {
+TEST(BoardScore, IsTheDealtBoardAlone) {
     TableUnderTest table;
     TableState& state = table.state;
     table.board("7h 2h 9c Qh 3s");
     state.street = 2;
-    state.score = 321;
-    prepareview(state);
-    EXPECT_EQ(state.boardscore, 7);
-    EXPECT_EQ(state.score, 321);
+    EXPECT_EQ(boardscore(state), 7);
+    const HandRating board = rateOnStreet(boardView(state), state.street);
+    EXPECT_EQ(board.score, 7);
     // Nine high, then the seven and the deuce.
-    EXPECT_EQ(state.kicker, 25);
-    EXPECT_EQ(flagNames(state), "suitpair");
+    EXPECT_EQ(board.kicker, 25);
+    EXPECT_EQ(flagNames(board), "suitpair");
 }
 
-TEST(Prepareview, EmptyBoardScoresItsHighestPlaceholder) {
+TEST(BoardScore, EmptyBoardScoresItsHighestPlaceholder) {
     TableUnderTest table;
     TableState& state = table.state;
     table.board("As Ah Ad Ac Ks");
     state.street = 1;
-    prepareview(state);
-    EXPECT_EQ(state.boardscore, -12);
-    EXPECT_EQ(state.kicker, 5 * -5 + -5);
-    EXPECT_EQ(flagNames(state), "");
+    EXPECT_EQ(boardscore(state), -12);
+    const HandRating board = rateOnStreet(boardView(state), state.street);
+    EXPECT_EQ(board.score, -12);
+    EXPECT_EQ(board.kicker, 5 * -5 + -5);
+    EXPECT_EQ(flagNames(board), "");
 }
 
 TEST(Scoreopponent, ReadsEachSeatsOwnHoleCards) {
@@ -256,8 +269,8 @@ TEST(Scoreopponent, ReadsEachSeatsOwnHoleCards) {
         table.hole(code, holes[code]);
     }
     for (const std::int32_t code : allSeats) {
-        scoreopponent(state, code);
-        EXPECT_EQ(state.score, 100 + cards(holes[code])[0].rank) << seatInfo(code).name;
+        EXPECT_EQ(scoreopponent(state, code).score, 100 + cards(holes[code])[0].rank)
+            << seatInfo(code).name;
     }
 }
 
