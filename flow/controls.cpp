@@ -23,8 +23,9 @@ constexpr std::string_view groupName(ChoiceId id) {
 }
 } // namespace
 
-// About and Hand log open windows that belong to the window alone, and the AI level is read by
-// the next Deal, so these run nothing of the game. The last column is the field a handler reads.
+// About, Hand log and Statistics open windows that belong to the window alone, and the AI level
+// is read by the next Deal, so these run nothing of the game. The last column is the field a
+// handler reads.
 // clang-format off
 constexpr std::array<Control, controlCount> controls = {{
     {Id::dealButton,       Kind::tableButton, buttonName(ButtonId::deal),      captionOf(ButtonId::deal),      "deal",       Argument::none,   "",                        dealNextHand,       std::nullopt},
@@ -35,6 +36,7 @@ constexpr std::array<Control, controlCount> controls = {{
     {Id::optionsItem,      Kind::menuItem,    "Options1",                      "&Options",                     "options",    Argument::none,   "",                        toggleOptionsPanel, std::nullopt},
     {Id::rulesItem,        Kind::menuItem,    "About",                         "&About",                       "",           Argument::none,   "",                        nullptr,            std::nullopt},
     {Id::handLogItem,      Kind::menuItem,    "HandLog1",                      "&Hand log",                    "",           Argument::none,   "",                        nullptr,            std::nullopt},
+    {Id::statisticsItem,   Kind::menuItem,    "Statistics1",                   "&Statistics",                  "",           Argument::none,   "",                        nullptr,            std::nullopt},
     {Id::closeButton,      Kind::panelButton, "Close",                         "Close",                        "close",      Argument::none,   "",                        closeOptionsPanel,  std::nullopt},
     {Id::initialCashField, Kind::field,       fieldName(FieldId::initialCash), "",                             "money",      Argument::text,   "Initial cash",            nullptr,            std::nullopt},
     {Id::initialCashEnter, Kind::panelButton, "enter",                         "Enter",                        "enter",      Argument::none,   "Enter initial cash",      enterInitialCash,   Id::initialCashField},

@@ -29,6 +29,7 @@ enum class ControlId {
     optionsItem,
     rulesItem,
     handLogItem,
+    statisticsItem,
     closeButton,
     initialCashField,
     initialCashEnter,

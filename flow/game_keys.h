@@ -45,6 +45,7 @@ inline constexpr GameKey gameKeys[] = {
     {"Esc",    "",         "",                             ControlId::closeButton,     WindowCommand::none,        "",                           false},
     {"F1",     "F1",       "These rules",                  ControlId::rulesItem,       WindowCommand::none,        "",                           false},
     {"L",      "L",        "The hand log",                 ControlId::handLogItem,     WindowCommand::none,        "",                           true},
+    {"S",      "S",        "Statistics",                   ControlId::statisticsItem,  WindowCommand::none,        "",                           true},
     {"Ctrl+Q", "Ctrl+Q",   "Quit",                         std::nullopt,               WindowCommand::quit,        "",                           false},
     {"F10",    "Alt, F10", "The menu",                     std::nullopt,               WindowCommand::openMenuBar, "",                           false},
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a folder of the game's logic includes a header from a folder above it. The logic is
 # layered: core at the bottom; settings and opponents on it; showdown on opponents; flow on all of
-# them. ui and tools sit on top and may include anything. Subfolders belong to their folder.
+# them; history, which keeps the hands the table tells it of, on core and settings. ui and tools
+# sit on top and may include anything. Subfolders belong to their folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +12,7 @@ declare -A allowed=(
   [opponents]="core opponents"
   [showdown]="core opponents showdown"
   [flow]="core settings opponents showdown flow"
+  [history]="core settings history"
 )
 
 status=0

@@ -80,7 +80,8 @@ dpkg-deb -x "$package" "$root"
 field() { dpkg-deb -f "$package" "$1"; }
 [[ $(field Section) == games ]] || fail "section is not games"
 depends=$(field Depends)
-for needed in fonts-wine qt6-qpa-plugins libqt6widgets6 libc6; do
+# The history is an SQLite database: its library comes with the program's own links.
+for needed in fonts-wine qt6-qpa-plugins libqt6widgets6 libsqlite3-0 libc6; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 program=/usr/games/quillane
@@ -130,7 +131,7 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$root$prog
 [[ $answer == "Quillane $version" ]] || fail "--version answers '$answer', not 'Quillane $version'"
 # Started, it deals the first hand (writing its settings file) and waits for the player.
 status=0
-XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen \
+XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen \
   timeout 5 "$root$program" || status=$?
 [[ $status -eq 124 ]] || fail "the packaged program ended by itself with status $status"
 [[ -f $work/config/quillane/quillane.ini ]] || fail "the packaged program did not start the game"

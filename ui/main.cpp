@@ -1,3 +1,4 @@
+#include "history/history_file.h"
 #include "ui/application_icon.h"
 #include "ui/command_line.h"
 #include "ui/display_check.h"
@@ -48,7 +49,7 @@ int main(int argc, char* argv[]) {
         QApplication::setWindowIcon(applicationIcon());
         return runReplay(commandLine.replay);
     }
-    MainWindow window;
+    MainWindow window(MainWindow::currentTime, SettingsFile::defaultPath(), defaultHistoryPath());
     if (!window.started()) {
         return 1;
     }

@@ -16,6 +16,7 @@
 #include "ui/qt_view.h"
 #include "ui/replay_recorder.h"
 #include "ui/rules_window.h"
+#include "ui/statistics_window.h"
 #include "ui/table_accessibility.h"
 #include "ui/table_widget.h"
 
@@ -23,6 +24,7 @@
 #include <QButtonGroup>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <ctime>
@@ -37,9 +39,21 @@ std::uint32_t MainWindow::currentTime() {
     return static_cast<std::uint32_t>(std::time(nullptr));
 }
 
-MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
+MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
+                       std::optional<std::filesystem::path> historyPath)
     : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
       settings(std::move(settingsPath)) {
+    if (historyPath) {
+        // The writer's thread tells; the box opens on this one.
+        history = std::make_unique<HistoryWriter>(*historyPath, [this](const std::string& text) {
+            QMetaObject::invokeMethod(
+                this, [this, text] { showHistoryNotice(text); }, Qt::QueuedConnection);
+        });
+    }
+    hands = std::make_unique<HandRecorder>(tableState, history ? static_cast<HandSink&>(*history)
+                                                               : discardedHands());
+    listeners.add(log);
+    listeners.add(*hands);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillane"));
     setFont(tableFont());
@@ -60,8 +74,8 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath)
     nameControls(*tableArea, *panel);
     recorder = std::make_unique<ReplayRecorder>(*view);
     Clock recordedClock = [this, clock = std::move(clock)] { return recorder->clockRead(clock()); };
-    table =
-        std::make_unique<Table>(Table{tableState, *view, settings, std::move(recordedClock), log});
+    table = std::make_unique<Table>(
+        Table{tableState, *view, settings, std::move(recordedClock), listeners});
     tableArea->fullRepaint = [this] { redraw(*table); };
     log.lineAdded = [this] {
         if (logWindow != nullptr) {
@@ -82,7 +96,20 @@ std::string MainWindow::replayText() const {
     return recorder->text();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The hands still queued are written, and no notice comes for a window that is going.
+    history.reset();
+}
+
+void MainWindow::showHistoryNotice(const std::string& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("History"),
+                                QString::fromStdString(text), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("historynotice"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
 
 RulesWindow& MainWindow::rulesWindow() {
     if (!rules) {
@@ -98,6 +125,27 @@ HandLogWindow& MainWindow::handLogWindow() {
             log, [this] { return replayText(); }, this);
     }
     return *logWindow;
+}
+
+StatisticsWindow& MainWindow::statisticsWindow() {
+    if (statistics == nullptr) {
+        StatisticsWindow::Source figures;
+        figures.run = [this] { return hands->runStatistics(); };
+        if (history) {
+            figures.allTime = [this](std::function<void(const HistoryTotals&)> answer) {
+                history->readTotals(std::move(answer));
+            };
+        }
+        figures.reset = [this] {
+            hands->forgetRun();
+            if (history) {
+                history->reset();
+            }
+        };
+        figures.startingMoney = [this] { return std::int64_t{tableState.initialcash}; };
+        statistics = new StatisticsWindow(std::move(figures), this);
+    }
+    return *statistics;
 }
 
 void MainWindow::buildMenu() {
@@ -123,6 +171,8 @@ void MainWindow::connectHandlers() {
             [this] { rulesWindow().exec(); });
     connect(controlObject<QAction>(*this, ControlId::handLogItem), &QAction::triggered, this,
             [this] { handLogWindow().open(); });
+    connect(controlObject<QAction>(*this, ControlId::statisticsItem), &QAction::triggered, this,
+            [this] { statisticsWindow().open(); });
     recorder->connect(*this);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/listener_list.h"
 #include "core/table.h"
 #include "core/table_state.h"
 #include "flow/hand_log.h"
+#include "history/hand_recorder.h"
+#include "history/history_writer.h"
 #include "settings/settings_file.h"
 #include "ui/table_pictures.h"
 
@@ -11,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class HandLogWindow;
@@ -19,12 +23,13 @@ class OptionsPanelWidget;
 class QtView;
 class ReplayRecorder;
 class RulesWindow;
+class StatisticsWindow;
 class TableWidget;
 
 // The game's one window, Form1: the table with its labels and buttons, the menu (New game,
-// Options, About, Hand log) and the options panel. It owns the one table state, the settings
-// file, the clock, the view the game reaches the screen through, the hand log and the replay of
-// the match; its construction starts the game.
+// Options, About, Hand log, Statistics) and the options panel. It owns the one table state, the
+// settings file, the clock, the view the game reaches the screen through, the hand log, the
+// history of hands and the replay of the match; its construction starts the game.
 class MainWindow : public QMainWindow {
 public:
     using Clock = std::function<std::uint32_t()>;
@@ -32,9 +37,12 @@ public:
     // The current calendar time in whole seconds.
     static std::uint32_t currentTime();
 
-    // The settings file is the game's own unless another one is named.
+    // The settings file is the game's own unless another one is named. Hands are kept in the
+    // history file when one is named (the game names defaultHistoryPath()); without one the
+    // statistics cover this run only.
     explicit MainWindow(Clock clock = currentTime,
-                        std::filesystem::path settingsPath = SettingsFile::defaultPath());
+                        std::filesystem::path settingsPath = SettingsFile::defaultPath(),
+                        std::optional<std::filesystem::path> historyPath = std::nullopt);
     ~MainWindow() override;
 
     // False when start-up could not write the settings file (the error has been shown): the
@@ -51,6 +59,11 @@ public:
     QtView& qtView() const { return *view; }
     const HandLog& handLog() const { return log; }
     HandLogWindow& handLogWindow();
+    // Built when first opened, as the two above.
+    StatisticsWindow& statisticsWindow();
+    const HandRecorder& handRecorder() const { return *hands; }
+    // Null when the game keeps no history.
+    HistoryWriter* historyWriter() const { return history.get(); }
     // The match so far as a table script that plays it back.
     std::string replayText() const;
 
@@ -59,10 +72,15 @@ private:
     void connectHandlers();
     // Lets the control's widget run its handler of the game on the table.
     void connectControl(const Control& control);
+    // Tells the player what the history has to say, in a box that does not stop the game.
+    void showHistoryNotice(const std::string& text);
 
     TableState tableState;
     SettingsFile settings;
     HandLog log;
+    std::unique_ptr<HistoryWriter> history;
+    std::unique_ptr<HandRecorder> hands;
+    ListenerList listeners;
     TablePictures pictures;
     TableWidget* tableArea = nullptr;
     OptionsPanelWidget* panel = nullptr;
@@ -71,5 +89,6 @@ private:
     std::unique_ptr<RulesWindow> rules;
     std::unique_ptr<ReplayRecorder> recorder;
     HandLogWindow* logWindow = nullptr;
+    StatisticsWindow* statistics = nullptr;
     bool startedOk = false;
 };

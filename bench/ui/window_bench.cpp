@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -95,11 +97,12 @@ void answerMessageBoxes() {
 // From a click on Check/Call to the repainted table. Between hands the next one is dealt, and
 // after a match a new one is started, outside the measurement. A hand can end inside its Deal
 // (every opponent folds to the blinds), so the dealing goes on until Call can be clicked.
-void CallToRepaintedTable(benchmark::State& state) {
+// With a history file, every hand that ends inside a click is recorded too.
+void callToRepaintedTable(benchmark::State& state, std::optional<std::filesystem::path> history) {
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, answerMessageBoxes);
     answerer.start(20);
-    MainWindow window([] { return 777u; });
+    MainWindow window([] { return 777u; }, SettingsFile::defaultPath(), std::move(history));
     PaintWatcher watcher;
     window.tableWidget().installEventFilter(&watcher);
     window.show();
@@ -131,7 +134,17 @@ void CallToRepaintedTable(benchmark::State& state) {
     // Each of these counted a whole second of waiting: the figure is only sound at zero.
     state.counters["clicks without a paint"] = benchmark::Counter(static_cast<double>(unpainted));
 }
+
+void CallToRepaintedTable(benchmark::State& state) {
+    callToRepaintedTable(state, std::nullopt);
+}
 BENCHMARK(CallToRepaintedTable)->Unit(benchmark::kMicrosecond);
+
+void CallToRepaintedTableRecording(benchmark::State& state) {
+    const QTemporaryDir folder;
+    callToRepaintedTable(state, folder.filePath(QStringLiteral("history.sqlite3")).toStdString());
+}
+BENCHMARK(CallToRepaintedTableRecording)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -140,6 +153,7 @@ int main(int argc, char** argv) {
     const QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -16,7 +16,7 @@ struct Finished {
 };
 
 // Runs the game as a shell would without a graphical session: no display named and no
-// platform chosen, unless `extra` names them. Its settings folder is a fresh one.
+// platform chosen, unless `extra` names them. Its settings and history folder is a fresh one.
 Finished runGame(const QStringList& arguments, const QString& settingsFolder,
                  const QStringList& extra = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -24,6 +24,7 @@ Finished runGame(const QStringList& arguments, const QString& settingsFolder,
         environment.remove(QLatin1String(name));
     }
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsFolder);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), settingsFolder);
     for (const QString& setting : extra) {
         environment.insert(setting.section(QLatin1Char('='), 0, 0),
                            setting.section(QLatin1Char('='), 1));

@@ -20,6 +20,7 @@ QString replayError(const QString& replay, const QString& settingsFolder, const 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsFolder);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), settingsFolder);
     QProcess game;
     game.setProcessEnvironment(environment);
     game.start(QStringLiteral(QUILLANE_GAME_PATH), {QStringLiteral("--replay"), replay});

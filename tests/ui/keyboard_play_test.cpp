@@ -275,8 +275,10 @@ TEST_F(KeyboardPlayTest, TheMenuOpensWithAltLettersAndF10) {
     // About from the menu: the rules window opens, Return closes it, the table has the focus.
     press(Qt::Key_F10);
     press(Qt::Key_Left);
-    EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::handLogItem))
+    EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::statisticsItem))
         << "the menu wraps";
+    press(Qt::Key_Left);
+    EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::handLogItem));
     press(Qt::Key_Left);
     ASSERT_EQ(menu->activeAction()->objectName(), itemName(ControlId::rulesItem));
     press(Qt::Key_Return);

@@ -38,7 +38,7 @@ TEST(RulesKeysTest, TheKeysButtonListsTheKeysInPlaceOfTheRulesAndBack) {
         EXPECT_LE(label->geometry().right(), keys->width()) << label->text().toStdString();
     }
     for (const char* text : {"D", "Deal", "C", "Check / Call", "R", "Raise", "F", "Fold", "Ctrl+N",
-                             "New game", "O", "F1", "Ctrl+Q", "Quit"}) {
+                             "New game", "O", "F1", "Ctrl+Q", "Quit", "S", "Statistics"}) {
         EXPECT_TRUE(lines.contains(QString::fromLatin1(text))) << text;
     }
 

@@ -182,9 +182,10 @@ bool samePixels(const QImage& a, const QImage& b) {
     return true;
 }
 
-GameWindow::GameWindow(std::uint32_t clock) {
+GameWindow::GameWindow(std::uint32_t clock, std::optional<std::filesystem::path> history) {
     std::filesystem::remove(SettingsFile::defaultPath());
-    game = std::make_unique<MainWindow>([clock] { return clock; });
+    game = std::make_unique<MainWindow>([clock] { return clock; }, SettingsFile::defaultPath(),
+                                        std::move(history));
     game->show();
     if (!QTest::qWaitForWindowExposed(game.get())) {
         ADD_FAILURE() << "the window was never shown";

@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Answers the modal message boxes the game opens while a test drives it: each box found is
@@ -83,10 +85,13 @@ class QPushButton;
 struct TableState;
 
 // A game window started offscreen with no settings file and a fixed clock, shown and exposed.
+// It keeps no history unless given a file.
 // Message boxes the game opens meanwhile are answered Yes (or OK) and recorded.
 class GameWindow {
 public:
-    explicit GameWindow(std::uint32_t clock = 20261222);
+    // With a history file, the game records its hands there.
+    explicit GameWindow(std::uint32_t clock = 20261222,
+                        std::optional<std::filesystem::path> history = std::nullopt);
     ~GameWindow();
 
     MainWindow& window() const { return *game; }

@@ -10,7 +10,8 @@ std::optional<Invocation> parseInvocation(const std::vector<std::string>& argume
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
-        if (argument == "--ini" || argument == "--clock" || argument == "--log") {
+        if (argument == "--ini" || argument == "--clock" || argument == "--log" ||
+            argument == "--history") {
             if (!hasValue) {
                 error = errorLine(argument, argument + " needs a value");
                 return std::nullopt;
@@ -21,6 +22,8 @@ std::optional<Invocation> parseInvocation(const std::vector<std::string>& argume
                 haveIni = true;
             } else if (argument == "--log") {
                 invocation.log = value;
+            } else if (argument == "--history") {
+                invocation.history = value;
             } else if (!parseClock(value, invocation.clock)) {
                 error =
                     errorLine(argument + " " + value, "--clock needs whole seconds 0..4294967295");

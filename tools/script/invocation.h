@@ -13,16 +13,18 @@ inline constexpr int badInput = 2;    // an unknown command or option, or a malf
 } // namespace exitcode
 
 inline constexpr const char* usage =
-    "usage: quillane-script --ini PATH [--clock N] [--window] [--painted] [--log PATH] [SCRIPT]";
+    "usage: quillane-script --ini PATH [--clock N] [--window] [--painted] [--log PATH]"
+    " [--history PATH] [SCRIPT]";
 
 struct Invocation {
     std::string ini;
     std::uint32_t clock = 0;
-    bool clockGiven = false;           // a script's "# clock" header counts only without --clock
-    bool window = false;               // through the real main window, offscreen
-    bool painted = false;              // every line tells what each card place shows
-    std::optional<std::string> script; // standard input when absent
-    std::optional<std::string> log;    // where the hand log goes at the end
+    bool clockGiven = false;            // a script's "# clock" header counts only without --clock
+    bool window = false;                // through the real main window, offscreen
+    bool painted = false;               // every line tells what each card place shows
+    std::optional<std::string> script;  // standard input when absent
+    std::optional<std::string> log;     // where the hand log goes at the end
+    std::optional<std::string> history; // the history file that records every hand
 };
 
 // Reads the command line (without the program name). On bad input, fills `error` with the

@@ -35,7 +35,11 @@ int main(int argc, char** argv) {
         return runThroughWindow(*invocation, in, std::cout, qtArgc, argv);
     }
     RecordingView view;
-    ScriptSession session(view, invocation->ini, invocation->clock);
+    std::optional<std::filesystem::path> history;
+    if (invocation->history) {
+        history = *invocation->history;
+    }
+    ScriptSession session(view, invocation->ini, invocation->clock, history);
     const int status = runScript(session, in, std::cout, options);
     return finishScript(session, *invocation, status, std::cout);
 }

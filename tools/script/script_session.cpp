@@ -3,13 +3,26 @@
 #include "core/painting.h"
 #include "flow/startup.h"
 
+#include <iostream>
 #include <string_view>
 
+namespace {
+void tellOnStandardError(const std::string& text) {
+    std::cerr << "quillane-script: " + text + "\n" << std::flush;
+}
+} // namespace
+
 ScriptSession::ScriptSession(RecordingView& view, std::filesystem::path settingsPath,
-                             std::uint32_t clock)
-    : recordingView(view), settings(std::move(settingsPath)),
-      clockSeconds(clock), table{tableState, recordingView, settings,
-                                 [this] { return clockSeconds; }, handLog} {
+                             std::uint32_t clock, std::optional<std::filesystem::path> historyPath)
+    : recordingView(view), settings(std::move(settingsPath)), clockSeconds(clock),
+      writer(historyPath ? std::make_unique<HistoryWriter>(*historyPath, tellOnStandardError)
+                         : nullptr),
+      recorder(writer ? std::make_unique<HandRecorder>(tableState, *writer) : nullptr),
+      listeners{&handLog}, table{tableState, recordingView, settings,
+                                 [this] { return clockSeconds; }, listeners} {
+    if (recorder) {
+        listeners.add(*recorder);
+    }
     recordingView.drawn = [this](const RecordingView::Drawing& drawing) {
         painted.follow(drawing);
     };

@@ -13,7 +13,11 @@ int runThroughWindow(const Invocation& invocation, std::istream& in, std::ostrea
     }
     QApplication application(argc, argv);
     QApplication::setFont(tableFont());
-    WindowSession session(invocation.ini, invocation.clock);
+    std::optional<std::filesystem::path> history;
+    if (invocation.history) {
+        history = *invocation.history;
+    }
+    WindowSession session(invocation.ini, invocation.clock, history);
     const int status =
         runScript(session, in, out, ScriptOptions{invocation.painted, invocation.clockGiven});
     return finishScript(session, invocation, status, out);

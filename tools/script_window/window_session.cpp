@@ -45,8 +45,10 @@ bool typeable(QChar c) {
 }
 } // namespace
 
-WindowSession::WindowSession(std::filesystem::path settingsPath, std::uint32_t clock)
-    : settingsPath(std::move(settingsPath)), clockSeconds(clock) {}
+WindowSession::WindowSession(std::filesystem::path settingsPath, std::uint32_t clock,
+                             std::optional<std::filesystem::path> historyPath)
+    : settingsPath(std::move(settingsPath)), historyPath(std::move(historyPath)),
+      clockSeconds(clock) {}
 
 WindowSession::~WindowSession() = default;
 
@@ -59,7 +61,8 @@ void WindowSession::applyHeader(const ReplayHeader& header, bool keepClock) {
 
 bool WindowSession::start() {
     answerer.seen.clear();
-    window = std::make_unique<MainWindow>([this] { return clockSeconds; }, settingsPath);
+    window =
+        std::make_unique<MainWindow>([this] { return clockSeconds; }, settingsPath, historyPath);
     if (!window->started()) {
         return false;
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 class MainWindow;
 class QLineEdit;
@@ -17,7 +18,8 @@ class QLineEdit;
 // the pixels of its table; only the game state comes from the window's table state.
 class WindowSession : public ScriptDriver {
 public:
-    WindowSession(std::filesystem::path settingsPath, std::uint32_t clock);
+    WindowSession(std::filesystem::path settingsPath, std::uint32_t clock,
+                  std::optional<std::filesystem::path> historyPath = std::nullopt);
     ~WindowSession() override;
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
@@ -37,6 +39,7 @@ private:
     void type(QLineEdit& field, const std::string& text);
 
     std::filesystem::path settingsPath;
+    std::optional<std::filesystem::path> historyPath;
     std::uint32_t clockSeconds;
     BoxAnswerer answerer;
     std::unique_ptr<MainWindow> window;

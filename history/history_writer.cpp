@@ -1,0 +1,66 @@
+#include "history/history_writer.h"
+
+HistoryWriter::HistoryWriter(std::filesystem::path path,
+                             std::function<void(const std::string&)> noticed)
+    : database(std::move(path)), noticed(std::move(noticed)), worker([this] { run(); }) {}
+
+HistoryWriter::~HistoryWriter() {
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        stopping = true;
+    }
+    changed.notify_all();
+    worker.join();
+}
+
+void HistoryWriter::queue(Work work) {
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        waiting.push_back(std::move(work));
+    }
+    changed.notify_all();
+}
+
+void HistoryWriter::handFinished(const HandRecord& hand) {
+    queue([hand](HistoryDatabase& database) { database.record(hand); });
+}
+
+void HistoryWriter::matchDecided(std::int32_t match, std::int32_t result) {
+    queue([match, result](HistoryDatabase& database) { database.decideMatch(match, result); });
+}
+
+void HistoryWriter::reset() {
+    queue([](HistoryDatabase& database) { database.reset(); });
+}
+
+void HistoryWriter::readTotals(std::function<void(const HistoryTotals&)> answer) {
+    queue([answer = std::move(answer)](HistoryDatabase& database) { answer(database.totals()); });
+}
+
+bool HistoryWriter::waitUntilDone(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(guard);
+    return changed.wait_for(lock, limit, [this] { return waiting.empty() && !working; });
+}
+
+void HistoryWriter::run() {
+    std::unique_lock<std::mutex> lock(guard);
+    for (;;) {
+        changed.wait(lock, [this] { return stopping || !waiting.empty(); });
+        if (waiting.empty()) {
+            return; // stopping, with nothing left to write
+        }
+        Work work = std::move(waiting.front());
+        waiting.pop_front();
+        working = true;
+        lock.unlock();
+        work(database);
+        for (const std::string& notice : database.takeNotices()) {
+            if (noticed) {
+                noticed(notice);
+            }
+        }
+        lock.lock();
+        working = false;
+        changed.notify_all();
+    }
+}
