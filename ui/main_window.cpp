@@ -82,6 +82,23 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
             logWindow->logGrew();
         }
     };
+    // Built at once, unlike the windows above: its first reading of the history is what tells
+    // of a history file that cannot be used, from the start.
+    StatisticsWindow::Source figures;
+    figures.run = [this] { return hands->runStatistics(); };
+    if (history) {
+        figures.allTime = [this](std::function<void(const HistoryTotals&)> answer) {
+            history->readTotals(std::move(answer));
+        };
+    }
+    figures.reset = [this] {
+        hands->forgetRun();
+        if (history) {
+            history->reset();
+        }
+    };
+    figures.startingMoney = [this] { return std::int64_t{tableState.initialcash}; };
+    statistics = new StatisticsWindow(std::move(figures), this);
     connectHandlers();
     new KeyboardShortcuts(*this, *panel);
     FocusMarkStyle::markButtons(*tableArea);
@@ -127,27 +144,6 @@ HandLogWindow& MainWindow::handLogWindow() {
     return *logWindow;
 }
 
-StatisticsWindow& MainWindow::statisticsWindow() {
-    if (statistics == nullptr) {
-        StatisticsWindow::Source figures;
-        figures.run = [this] { return hands->runStatistics(); };
-        if (history) {
-            figures.allTime = [this](std::function<void(const HistoryTotals&)> answer) {
-                history->readTotals(std::move(answer));
-            };
-        }
-        figures.reset = [this] {
-            hands->forgetRun();
-            if (history) {
-                history->reset();
-            }
-        };
-        figures.startingMoney = [this] { return std::int64_t{tableState.initialcash}; };
-        statistics = new StatisticsWindow(std::move(figures), this);
-    }
-    return *statistics;
-}
-
 void MainWindow::buildMenu() {
     QMenuBar* game = menuBar();
     game->setObjectName(QStringLiteral("Game"));
@@ -172,7 +168,7 @@ void MainWindow::connectHandlers() {
     connect(controlObject<QAction>(*this, ControlId::handLogItem), &QAction::triggered, this,
             [this] { handLogWindow().open(); });
     connect(controlObject<QAction>(*this, ControlId::statisticsItem), &QAction::triggered, this,
-            [this] { statisticsWindow().open(); });
+            [this] { statistics->open(); });
     recorder->connect(*this);
 }
 

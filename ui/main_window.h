@@ -59,8 +59,7 @@ public:
     QtView& qtView() const { return *view; }
     const HandLog& handLog() const { return log; }
     HandLogWindow& handLogWindow();
-    // Built when first opened, as the two above.
-    StatisticsWindow& statisticsWindow();
+    StatisticsWindow& statisticsWindow() const { return *statistics; }
     const HandRecorder& handRecorder() const { return *hands; }
     // Null when the game keeps no history.
     HistoryWriter* historyWriter() const { return history.get(); }
