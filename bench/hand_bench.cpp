@@ -13,8 +13,12 @@
 #include "settings/settings_file.h"
 
 #include <benchmark/benchmark.h>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <malloc.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -224,4 +228,51 @@ void BM_dealsettingswrite_rereading(benchmark::State& run) {
     dealSettingsWrites(run, true);
 }
 BENCHMARK(BM_dealsettingswrite_rereading);
+
+// Deal's write of a background that another copy changed in the file, while another process
+// holds the file's lock, as a copy stopped in the middle of its write would: the write keeps
+// the change for later and returns; it never waits for the lock.
+void BM_dealsettingswrite_lockheld(benchmark::State& run) {
+    const BenchFolder folder;
+    const std::filesystem::path path = folder.settingsPath();
+    TableState state;
+    RecordingView view;
+    const auto clock = [] { return 1u; };
+    int ready[2];
+    if (::pipe(ready) != 0) {
+        run.SkipWithError("no pipe");
+        return;
+    }
+    const std::filesystem::path lock = path.string() + ".lock";
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const int fd = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(ready[1], "L", 1) != 1) {
+            ::_exit(1);
+        }
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    if (::read(ready[0], &byte, 1) != 1) {
+        run.SkipWithError("the lock could not be taken");
+        return;
+    }
+    {
+        const SettingsFile settings(path);
+        Table table{state, view, settings, clock};
+        std::int32_t background = 0;
+        for (auto _ : run) {
+            background = 1 - background;
+            benchmark::DoNotOptimize(writeSetting(table, Setting::background, background));
+        }
+        ::kill(holder, SIGKILL);
+        ::waitpid(holder, nullptr, 0);
+        // The settings object writes the last change once the lock is free, before it goes.
+    }
+    ::close(ready[0]);
+    ::close(ready[1]);
+    run.SetItemsProcessed(run.iterations());
+}
+BENCHMARK(BM_dealsettingswrite_lockheld);
 } // namespace

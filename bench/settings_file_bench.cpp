@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -109,6 +112,62 @@ void writeKeyChangedValue(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(writeKeyChangedValue)->Apply(sizeArguments)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Copies of the game, each a process, writing one key of their own each at the same moment, and
+// ending as the game ends. `keys lost`: copies told that their change was made whose key is not
+// in the file at the end; `writes failed`: copies told that their write failed. Both must be 0.
+void manyCopiesOneKeyEach(benchmark::State& state) {
+    const auto copies = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const BenchFile file(0);
+        std::filesystem::remove(file.path());
+        int start[2];
+        if (::pipe(start) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        std::vector<pid_t> children;
+        for (int copy = 0; copy < copies; ++copy) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::close(start[1]);
+                char go = 0;
+                (void)!::read(start[0], &go, 1);
+                const SettingsFile settings(file.path());
+                const bool told = !settings.writeint("Copies", "copy" + std::to_string(copy), copy);
+                ::_exit(told && !settings.finish() ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        ::close(start[0]);
+        ::close(start[1]); // every copy starts now
+        std::vector<bool> told;
+        for (const pid_t child : children) {
+            int status = 0;
+            told.push_back(::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                           WEXITSTATUS(status) == 0);
+        }
+        const SettingsFile settings(file.path());
+        int lost = 0;
+        int failed = 0;
+        for (int copy = 0; copy < copies; ++copy) {
+            const bool present =
+                settings.readint("Copies", "copy" + std::to_string(copy), -1) == copy;
+            failed += told[static_cast<std::size_t>(copy)] ? 0 : 1;
+            lost += told[static_cast<std::size_t>(copy)] && !present ? 1 : 0;
+        }
+        state.counters["keys lost"] = lost;
+        state.counters["writes failed"] = failed;
+    }
+}
+BENCHMARK(manyCopiesOneKeyEach)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->ArgName("copies")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The lookup alone, in the text that the file of each size holds.
 void parseText(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "core/quoted_text.h"
 
 #include <cstddef>
+#include <cstdio>
 
 namespace {
 constexpr std::size_t longestQuote = 40;
@@ -22,4 +23,26 @@ std::string quotedPlayerText(std::string_view text) {
         ++characters;
     }
     return "'" + std::string(text) + "'";
+}
+
+std::string quotedFileText(std::string_view text) {
+    std::string quoted = "'";
+    std::size_t characters = 0;
+    for (const char byte : text) {
+        if (!continuesCharacter(byte)) {
+            if (characters == longestQuote) {
+                return quoted + "\u2026'";
+            }
+            ++characters;
+        }
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x20 || code == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
+            quoted += escaped;
+        } else {
+            quoted += byte;
+        }
+    }
+    return quoted + "'";
 }

@@ -7,3 +7,8 @@
 // 40 characters and "…" when longer, so that a pasted novel does not make a box of its size.
 // Characters are counted as UTF-8 sequences; a sequence is never cut.
 std::string quotedPlayerText(std::string_view text);
+
+// A line read from a file, as a message quotes it: as quotedPlayerText, with every control
+// character (a terminal's escape sequences, NUL bytes, carriage returns) shown as \xNN, so that
+// the message can neither run long nor act on the terminal that shows it.
+std::string quotedFileText(std::string_view text);

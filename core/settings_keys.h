@@ -1,15 +1,16 @@
 #pragma once
 
 #include "core/card.h"
+#include "core/table_sizes.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-// The ten values the settings file keeps, each named once here, in the order start-up reads and
-// writes them and the replay's header lists them; every reader and writer of the file names its
-// row.
+// The ten values the settings file keeps for the game, each named once here, in the order
+// start-up reads and writes them and the replay's header lists them; every reader and writer of
+// the file names its row.
 enum class Setting {
     background,
     freakcash,
@@ -25,13 +26,22 @@ enum class Setting {
 };
 inline constexpr std::size_t settingCount = static_cast<std::size_t>(Setting::count);
 
-struct SettingsKey {
-    Setting setting;
+// What the window keeps for itself beside the game's ten values: only the window reads it, and
+// only the player's pick writes it, so start-up and a replay never touch it.
+enum class DisplaySetting { tableSize, count };
+inline constexpr std::size_t displaySettingCount = static_cast<std::size_t>(DisplaySetting::count);
+
+// One kept value: where the file keeps it, the value when the file has none, what it holds.
+template <typename Id>
+struct KeptValue {
+    Id setting;
     std::string_view section;
     std::string_view key;
     std::int32_t fallback;
     std::string_view holds;
 };
+using SettingsKey = KeptValue<Setting>;
+using DisplaySettingsKey = KeptValue<DisplaySetting>;
 
 // clang-format off
 inline constexpr std::array<SettingsKey, settingCount> settingsKeys = {{
@@ -46,18 +56,39 @@ inline constexpr std::array<SettingsKey, settingCount> settingsKeys = {{
     {Setting::initial,     "Cash",       "initial", 1200,      "the initial cash of every seat"},
     {Setting::cardback,    "Card",       "back",    backEgypt, "the card back: backEgypt or backPalmTree"},
 }};
+
+inline constexpr std::array<DisplaySettingsKey, displaySettingCount> displaySettingsKeys = {{
+    {DisplaySetting::tableSize, "Display", "TableSize", normalTableSize, "the table size in percent, one of tableSizes"},
+}};
 // clang-format on
 
 // A row left out leaves an empty row at the end; a row out of place names another setting.
-constexpr bool settingsKeysInOrder() {
-    for (std::size_t i = 0; i < settingCount; ++i) {
-        if (static_cast<std::size_t>(settingsKeys[i].setting) != i || settingsKeys[i].key.empty()) {
+template <typename Id, std::size_t count>
+constexpr bool keptValuesInOrder(const std::array<KeptValue<Id>, count>& rows) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (static_cast<std::size_t>(rows[i].setting) != i || rows[i].key.empty()) {
             return false;
         }
     }
     return true;
 }
-static_assert(settingsKeysInOrder(), "one row per Setting, in the order of the enum");
+static_assert(keptValuesInOrder(settingsKeys), "one row per Setting, in the order of the enum");
+static_assert(keptValuesInOrder(displaySettingsKeys),
+              "one row per DisplaySetting, in the order of the enum");
+
+// The window's values live in sections the game's values do not use: the ten values can then be
+// read, written and replayed as a whole without meeting one of them.
+constexpr bool displaySectionsApart() {
+    for (const DisplaySettingsKey& display : displaySettingsKeys) {
+        for (const SettingsKey& game : settingsKeys) {
+            if (display.section == game.section) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(displaySectionsApart(), "the window's values keep to sections of their own");
 
 // Every setting, in the order of the enum.
 inline constexpr std::array<Setting, settingCount> allSettings = [] {
@@ -73,4 +104,8 @@ using SettingValues = std::array<std::int32_t, settingCount>;
 
 constexpr const SettingsKey& settingsKey(Setting setting) {
     return settingsKeys[static_cast<std::size_t>(setting)];
+}
+
+constexpr const DisplaySettingsKey& settingsKey(DisplaySetting setting) {
+    return displaySettingsKeys[static_cast<std::size_t>(setting)];
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,13 @@
 // A refused write; the message names the file and says why.
 struct SettingsError {
     std::string message;
+};
+
+// One key's new value, as a write names it.
+struct SettingChange {
+    std::string_view section;
+    std::string_view key;
+    std::int32_t value;
 };
 
 // Where the game keeps the values it remembers between runs: integer keys in named sections.
@@ -23,6 +31,11 @@ public:
     // Nothing on success; the error otherwise.
     [[nodiscard]] virtual std::optional<SettingsError>
     writeint(std::string_view section, std::string_view key, std::int32_t value) const noexcept = 0;
+
+    // Several keys at once, in their order, as one change of the store: what writing them one by
+    // one would leave, in one step. Nothing on success; the error otherwise.
+    [[nodiscard]] virtual std::optional<SettingsError>
+    writeints(const SettingChange* changes, std::size_t count) const noexcept = 0;
 
     // Something the player must be told about the store (a file it leaves alone, and why), the
     // first time it is asked only.

@@ -2,27 +2,60 @@
 
 #include "core/seat_table.h"
 
+#include <optional>
 #include <string>
 
-std::int32_t readSetting(const Table& table, Setting setting) {
-    const SettingsKey& row = settingsKey(setting);
+namespace {
+template <typename Id>
+std::int32_t readKept(const Table& table, const KeptValue<Id>& row) {
     return table.settings.readint(row.section, row.key, row.fallback);
 }
 
-bool writeSetting(Table& table, Setting setting, std::int32_t value) {
-    const SettingsKey& row = settingsKey(setting);
-    if (const auto error = table.settings.writeint(row.section, row.key, value)) {
+bool reportWrite(Table& table, const std::optional<SettingsError>& error) {
+    if (error) {
         // The toolkit's default error box: it has no caption of its own, so the window's title
         // shows, as on every box without one.
         table.view.showMessage(error->message, "");
         return false;
     }
-    // A file the game will not read is left untouched; the player is told once which and why,
-    // whether that is found at start-up or later in the run.
+    // A file the game will not read or write is left untouched; the player is told once which
+    // and why, whether that is found at start-up or later in the run.
     if (const std::optional<std::string> notice = table.settings.takeNotice()) {
         table.view.showMessage(*notice, "");
     }
     return true;
+}
+
+template <typename Id>
+bool writeKept(Table& table, const KeptValue<Id>& row, std::int32_t value) {
+    return reportWrite(table, table.settings.writeint(row.section, row.key, value));
+}
+} // namespace
+
+std::int32_t readSetting(const Table& table, Setting setting) {
+    return readKept(table, settingsKey(setting));
+}
+
+std::int32_t readSetting(const Table& table, DisplaySetting setting) {
+    return readKept(table, settingsKey(setting));
+}
+
+bool writeSetting(Table& table, Setting setting, std::int32_t value) {
+    return writeKept(table, settingsKey(setting), value);
+}
+
+bool writeSetting(Table& table, DisplaySetting setting, std::int32_t value) {
+    return writeKept(table, settingsKey(setting), value);
+}
+
+bool writeSettings(Table& table, const std::vector<std::pair<Setting, std::int32_t>>& values) {
+    std::vector<SettingChange> changes;
+    changes.reserve(values.size());
+    for (const auto& [setting, value] : values) {
+        const SettingsKey& row = settingsKey(setting);
+        changes.push_back(SettingChange{row.section, row.key, value});
+    }
+    return reportWrite(table, table.settings.writeints(changes.data(), changes.size()));
 }
 
 void showNumber(Table& table, LabelId label, std::int32_t value) {

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // The handle every routine of the game works through: the one table state, the view that shows
 // it, the settings store, the clock that seeding reads (whole seconds since 1970), and who hears
@@ -22,10 +24,15 @@ struct Table {
 
 // Reads one kept value, its default when the store has none that can be read.
 std::int32_t readSetting(const Table& table, Setting setting);
+std::int32_t readSetting(const Table& table, DisplaySetting setting);
 // Writes one kept value. A refused write is shown to the player in a message box that names the
 // file, and the handler that wrote must end: the result is then false. A notice of the store is
 // shown after the write.
 [[nodiscard]] bool writeSetting(Table& table, Setting setting, std::int32_t value);
+[[nodiscard]] bool writeSetting(Table& table, DisplaySetting setting, std::int32_t value);
+// Writes several kept values in their order as one change of the store; as writeSetting.
+[[nodiscard]] bool writeSettings(Table& table,
+                                 const std::vector<std::pair<Setting, std::int32_t>>& values);
 
 // Shows a number as the labels do: decimal, with a minus sign when negative.
 void showNumber(Table& table, LabelId label, std::int32_t value);

@@ -23,9 +23,9 @@ constexpr std::string_view groupName(ChoiceId id) {
 }
 } // namespace
 
-// About, Hand log and Statistics open windows that belong to the window alone, and the AI level
-// is read by the next Deal, so these run nothing of the game. The last column is the field a
-// handler reads.
+// About, Hand log, Statistics and Table size open windows that belong to the window alone, and
+// the AI level is read by the next Deal, so these run nothing of the game. The last column is
+// the field a handler reads.
 // clang-format off
 constexpr std::array<Control, controlCount> controls = {{
     {Id::dealButton,       Kind::tableButton, buttonName(ButtonId::deal),      captionOf(ButtonId::deal),      "deal",       Argument::none,   "",                        dealNextHand,       std::nullopt},
@@ -37,6 +37,7 @@ constexpr std::array<Control, controlCount> controls = {{
     {Id::rulesItem,        Kind::menuItem,    "About",                         "&About",                       "",           Argument::none,   "",                        nullptr,            std::nullopt},
     {Id::handLogItem,      Kind::menuItem,    "HandLog1",                      "&Hand log",                    "",           Argument::none,   "",                        nullptr,            std::nullopt},
     {Id::statisticsItem,   Kind::menuItem,    "Statistics1",                   "&Statistics",                  "",           Argument::none,   "",                        nullptr,            std::nullopt},
+    {Id::tableSizeItem,    Kind::menuItem,    "TableSize1",                    "&Table size",                  "",           Argument::none,   "",                        nullptr,            std::nullopt},
     {Id::closeButton,      Kind::panelButton, "Close",                         "Close",                        "close",      Argument::none,   "",                        closeOptionsPanel,  std::nullopt},
     {Id::initialCashField, Kind::field,       fieldName(FieldId::initialCash), "",                             "money",      Argument::text,   "Initial cash",            nullptr,            std::nullopt},
     {Id::initialCashEnter, Kind::panelButton, "enter",                         "Enter",                        "enter",      Argument::none,   "Enter initial cash",      enterInitialCash,   Id::initialCashField},

@@ -30,6 +30,7 @@ enum class ControlId {
     rulesItem,
     handLogItem,
     statisticsItem,
+    tableSizeItem,
     closeButton,
     initialCashField,
     initialCashEnter,

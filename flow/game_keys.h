@@ -14,7 +14,10 @@
 enum class WindowCommand {
     none, // the key works its control
     quit,
-    openMenuBar, // as Alt alone: the arrow keys walk the menu
+    openMenuBar,  // as Alt alone: the arrow keys walk the menu
+    largerTable,  // the next table size up; the largest stays
+    smallerTable, // the next table size down; 100 % stays
+    normalTable,  // the table at 100 %
 };
 
 struct GameKey {
@@ -36,18 +39,24 @@ struct GameKey {
 // In the order of the Keys page.
 // clang-format off
 inline constexpr GameKey gameKeys[] = {
-    {"D",      "D",        "Deal",                         ControlId::dealButton,      WindowCommand::none,        "Deal the next hand (D)",     true},
-    {"C",      "C",        "Check / Call",                 ControlId::checkCallButton, WindowCommand::none,        "Check, or call the bet (C)", true},
-    {"R",      "R",        "Raise",                        ControlId::raiseButton,     WindowCommand::none,        "Raise (R)",                  true},
-    {"F",      "F",        "Fold",                         ControlId::foldButton,      WindowCommand::none,        "Fold (F)",                   true},
-    {"Ctrl+N", "Ctrl+N",   "New game",                     ControlId::newGameItem,     WindowCommand::none,        "",                           false},
-    {"O",      "O",        "Options (Escape closes them)", ControlId::optionsItem,     WindowCommand::none,        "",                           true},
-    {"Esc",    "",         "",                             ControlId::closeButton,     WindowCommand::none,        "",                           false},
-    {"F1",     "F1",       "These rules",                  ControlId::rulesItem,       WindowCommand::none,        "",                           false},
-    {"L",      "L",        "The hand log",                 ControlId::handLogItem,     WindowCommand::none,        "",                           true},
-    {"S",      "S",        "Statistics",                   ControlId::statisticsItem,  WindowCommand::none,        "",                           true},
-    {"Ctrl+Q", "Ctrl+Q",   "Quit",                         std::nullopt,               WindowCommand::quit,        "",                           false},
-    {"F10",    "Alt, F10", "The menu",                     std::nullopt,               WindowCommand::openMenuBar, "",                           false},
+    {"D",      "D",          "Deal",                         ControlId::dealButton,      WindowCommand::none,         "Deal the next hand (D)",     true},
+    {"C",      "C",          "Check / Call",                 ControlId::checkCallButton, WindowCommand::none,         "Check, or call the bet (C)", true},
+    {"R",      "R",          "Raise",                        ControlId::raiseButton,     WindowCommand::none,         "Raise (R)",                  true},
+    {"F",      "F",          "Fold",                         ControlId::foldButton,      WindowCommand::none,         "Fold (F)",                   true},
+    {"Ctrl+N", "Ctrl+N",     "New game",                     ControlId::newGameItem,     WindowCommand::none,         "",                           false},
+    {"O",      "O",          "Options (Escape closes them)", ControlId::optionsItem,     WindowCommand::none,         "",                           true},
+    {"Esc",    "",           "",                             ControlId::closeButton,     WindowCommand::none,         "",                           false},
+    {"F1",     "F1",         "These rules",                  ControlId::rulesItem,       WindowCommand::none,         "",                           false},
+    {"L",      "L",          "The hand log",                 ControlId::handLogItem,     WindowCommand::none,         "",                           true},
+    {"S",      "S",          "Statistics",                   ControlId::statisticsItem,  WindowCommand::none,         "",                           true},
+    {"T",      "T",          "The table sizes",              ControlId::tableSizeItem,   WindowCommand::none,         "",                           true},
+    {"Ctrl++", "Ctrl+Plus",  "A larger table (Ctrl+= too)",  std::nullopt,               WindowCommand::largerTable,  "",                           false},
+    // Plus is a shifted key on most keyboards: Ctrl with the key under it works as well.
+    {"Ctrl+=", "",           "",                             std::nullopt,               WindowCommand::largerTable,  "",                           false},
+    {"Ctrl+-", "Ctrl+Minus", "A smaller table",              std::nullopt,               WindowCommand::smallerTable, "",                           false},
+    {"Ctrl+0", "Ctrl+0",     "The table at 100 %",           std::nullopt,               WindowCommand::normalTable,  "",                           false},
+    {"Ctrl+Q", "Ctrl+Q",     "Quit",                         std::nullopt,               WindowCommand::quit,         "",                           false},
+    {"F10",    "Alt, F10",   "The menu",                     std::nullopt,               WindowCommand::openMenuBar,  "",                           false},
 };
 // clang-format on
 

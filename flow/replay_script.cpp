@@ -2,6 +2,7 @@
 
 #include "core/whole_number.h"
 #include "flow/script_command.h"
+#include "settings/capped_read.h"
 
 namespace {
 constexpr std::string_view clockTag = "# clock ";
@@ -79,13 +80,15 @@ void ReplayScript::clockRead(std::uint32_t clock) {
         ScriptCommand setClock;
         setClock.kind = CommandKind::clock;
         setClock.number = clock;
-        inputs.push_back(scriptLine(setClock));
+        inputs += scriptLine(setClock);
+        inputs += '\n';
         lastClock = clock;
     }
 }
 
 void ReplayScript::input(std::string command) {
-    inputs.push_back(std::move(command));
+    inputs += command;
+    inputs += '\n';
 }
 
 std::string ReplayScript::text() const {
@@ -103,15 +106,47 @@ std::string ReplayScript::text() const {
         out += std::string(settingTag) + std::string(key.section) + " " + std::string(key.key) +
                " " + std::to_string(startValues[i]) + "\n";
     }
-    for (const std::string& command : inputs) {
-        out += command;
-        out += '\n';
-    }
-    return out;
+    return out + inputs;
 }
 
 void storeHeaderSettings(const ReplayHeader& header, const SettingsStore& store) {
+    std::vector<SettingChange> changes;
     for (const auto& [setting, value] : header.settings) {
-        (void)store.writeint(settingsKey(setting).section, settingsKey(setting).key, value);
+        changes.push_back(
+            SettingChange{settingsKey(setting).section, settingsKey(setting).key, value});
     }
+    (void)store.writeints(changes.data(), changes.size());
+}
+
+std::vector<std::string> scriptLines(std::string_view text) {
+    if (text.substr(0, byteOrderMark.size()) == byteOrderMark) {
+        text.remove_prefix(byteOrderMark.size());
+    }
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+ScriptFile readScriptFile(const std::filesystem::path& file) {
+    CappedRead read = readCapped(file, scriptSizeLimit);
+    ScriptFile script;
+    switch (read.status) {
+    case CappedRead::Status::read:
+        script.lines = scriptLines(read.text);
+        break;
+    case CappedRead::Status::missing:
+    case CappedRead::Status::failed:
+    case CappedRead::Status::tooBig:
+        script.refusal = read.why;
+        break;
+    }
+    return script;
 }

@@ -4,7 +4,9 @@
 #include "core/settings_store.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +45,25 @@ struct ReplayHeader {
 // line is a header line that cannot be read (a bad number, an unknown key).
 [[nodiscard]] bool readHeaderLine(std::string_view line, ReplayHeader& header);
 
+// A replay of a very long match is well under this; anything larger is not a replay.
+inline constexpr std::size_t scriptSizeLimit = std::size_t{16} << 20;
+
+// A table script read whole from a file: its lines, or why it was not read. Only a regular file
+// is read, never more than scriptSizeLimit, and the open never waits (a named pipe or a device
+// in the file's place is refused at once).
+struct ScriptFile {
+    std::vector<std::string> lines;
+    std::optional<std::string> refusal;
+};
+ScriptFile readScriptFile(const std::filesystem::path& file);
+
+// The lines of a script as its readers take them: a UTF-8 byte-order mark at the start and a
+// carriage return before each line end are not part of them.
+std::vector<std::string> scriptLines(std::string_view text);
+
+// A UTF-8 byte-order mark that some editors put at the start of a text file.
+inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 // Puts the header's values into the store before start-up. A value that cannot be written is
 // left: start-up writes every value again and fails there, with its message.
 void storeHeaderSettings(const ReplayHeader& header, const SettingsStore& store);
@@ -60,7 +81,6 @@ public:
     // One input of the player, as the table script's command ("deal", "money 500").
     void input(std::string command);
 
-    const std::vector<std::string>& commands() const { return inputs; }
     std::string text() const;
 
 private:
@@ -69,5 +89,7 @@ private:
     std::uint32_t lastClock = 0;
     std::vector<std::uint32_t> newGameClocks;
     SettingValues startValues{};
-    std::vector<std::string> inputs;
+    // One command a line. A long session makes hundreds of thousands of them: kept as one
+    // text, they cost their bytes, not a string object each.
+    std::string inputs;
 };

@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 // One value the settings file keeps, in the order start-up reads and writes them.
@@ -68,11 +70,14 @@ bool startup(Table& table) {
         const std::int32_t value = readSetting(table, stored.setting);
         stored.field(state) = stored.accepts(value) ? value : settingsKey(stored.setting).fallback;
     }
-    // Written back as read, so that a first run creates the file with every default in it.
+    // Written back as read, so that a first run creates the file with every default in it, in
+    // this order; as one change of the file, which writing them one by one would also leave.
+    std::vector<std::pair<Setting, std::int32_t>> values;
     for (const StoredValue& stored : storedValues) {
-        if (!writeSetting(table, stored.setting, stored.field(state))) {
-            return false;
-        }
+        values.emplace_back(stored.setting, stored.field(state));
+    }
+    if (!writeSettings(table, values)) {
+        return false;
     }
 
     view.selectItem(ChoiceId::cardBack, state.cardBack - backEgypt);

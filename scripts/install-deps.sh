@@ -13,6 +13,8 @@ common=(pkg-config qt6-qpa-plugins fonts-wine)
 testing=(clang-format libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev)
 # What checks the Debian package and its files: lintian, the validators, the manual page reader.
 testing+=(dpkg-dev lintian desktop-file-utils appstream man-db file)
+# The settings and replay tests stop a copy of the game at a chosen system call.
+testing+=(strace)
 # The desktop check: keys sent to the real window under a virtual X server, and the table read
 # back through the accessibility bus.
 desktop=(xvfb xdotool python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin)

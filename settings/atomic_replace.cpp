@@ -3,8 +3,10 @@
 #include "settings/temporary_files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -71,7 +73,15 @@ Replacement replaceAtomically(const std::filesystem::path& file, std::string_vie
         result.failure = errorText(errno);
         return result;
     }
-    std::optional<std::string> failure = takeOver(fd, file);
+    // Held until the descriptor is closed, after the rename: a cleaner that can take it knows
+    // that no write is under way with this file (see removeLeftovers).
+    std::optional<std::string> failure;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        failure = errorText(errno);
+    }
+    if (!failure) {
+        failure = takeOver(fd, file);
+    }
     if (!failure) {
         failure = writeAll(fd, text);
     }
@@ -104,4 +114,8 @@ Replacement replaceAtomically(const std::filesystem::path& file, std::string_vie
     }
     result.failure = syncFolder(file.parent_path());
     return result;
+}
+
+void ignoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -21,3 +21,8 @@ struct Replacement {
 // bits and, when root writes it, its owner; a new file is readable by its owner only. On failure
 // neither the file nor a temporary file is left changed.
 Replacement replaceAtomically(const std::filesystem::path& file, std::string_view text);
+
+// A file-size limit (ulimit -f) would kill the program with SIGXFSZ in the middle of a write;
+// ignored, the write fails with "File too large" and the file stays as it was. Programs that
+// write files call it once at their start.
+void ignoreFileSizeSignal();

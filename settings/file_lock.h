@@ -1,31 +1,35 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <string>
+#include <sys/types.h>
 
-// An exclusive advisory lock (flock) on a lock file, held for the object's lifetime. Every
-// process and thread that opens the same lock file waits for the holder to let go, but never
-// longer than its patience: a holder that is stopped, hangs or belongs to someone else must not
-// freeze the game. The lock file is made readable by its owner only, is never reached through a
-// symbolic link, and a lock file that is not a regular file is not used.
+// One try at an exclusive advisory lock (flock) on a lock file, held for the object's lifetime;
+// it never waits, so that a holder that is stopped, hangs or belongs to someone else never
+// freezes the game. A lock file the game cannot trust counts as a lock that is not free: a
+// symbolic link (never followed), a pipe, a folder, anything but a regular file, or one owned by
+// another user than the writer (root may also use the one of the file's owner). A new lock file
+// is readable by its owner only; root gives a new one to the owner of the settings file, so that
+// the owner's own copies can still take it.
 class FileLock {
 public:
-    FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds patience);
+    enum class State { held, busy, failed };
+
+    // `settingsOwner`: the owner of the settings file, when it exists.
+    FileLock(const std::filesystem::path& lockFile, uid_t settingsOwner);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    bool held() const { return fd >= 0; }
-    // Not held because another holder kept it for the whole patience.
-    bool timedOut() const { return timeout; }
-    // Why the lock was not taken.
-    const std::string& failure() const { return why; }
+    State state() const { return current; }
+    bool held() const { return current == State::held; }
+    // Why the lock is not held: busy, or the lock file cannot be made (then no write can be).
+    const std::string& why() const { return reason; }
 
 private:
-    void giveUp(std::string reason);
+    void notHeld(State state, std::string why);
 
     int fd = -1;
-    bool timeout = false;
-    std::string why;
+    State current = State::failed;
+    std::string reason;
 };

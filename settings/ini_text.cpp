@@ -172,8 +172,12 @@ std::string IniText::lineEnd() const {
     return content.compare(at, 2, "\r\n") == 0 ? "\r\n" : content.substr(at, 1);
 }
 
-void IniText::setValue(std::string_view section, std::string_view key, std::string_view value) {
+bool IniText::setValue(std::string_view section, std::string_view key, std::string_view value) {
     const Place place = find(section, key);
+    if (place.keyLine && std::string_view(content).substr(place.keyLine->valueBegin,
+                                                          place.keyLine->valueSize) == value) {
+        return false;
+    }
     const std::string eol = lineEnd();
     const std::string keyLine = std::string(key) + "=" + std::string(value);
     if (place.keyLine) {
@@ -195,4 +199,5 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
         }
         content += "[" + std::string(section) + "]" + eol + keyLine + eol;
     }
+    return true;
 }

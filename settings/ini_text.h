@@ -27,8 +27,8 @@ public:
 
     // Replaces only the value of that first line; without one, adds the key after the last key
     // of the section's first header, or the section at the end of the text. New lines take the
-    // line end the text already uses.
-    void setValue(std::string_view section, std::string_view key, std::string_view value);
+    // line end the text already uses. False when the key held the value already: nothing changed.
+    bool setValue(std::string_view section, std::string_view key, std::string_view value);
 
 private:
     // A line that holds a section header or a key.

@@ -7,7 +7,9 @@
 #include "settings/ini_text.h"
 #include "settings/private_folder.h"
 #include "settings/temporary_files.h"
+#include "settings/write_target.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -22,13 +24,15 @@
 
 namespace {
 
-// Long enough for any write of another copy of the game, short enough that a held lock never
-// feels like a hang.
-constexpr std::chrono::milliseconds lockPatience{2000};
+using std::chrono::steady_clock;
 
-std::string errorText(int code) {
-    return std::generic_category().message(code);
-}
+// How long the end of the program waits for a lock that no other copy lets go of, counted from
+// the last change of the file: copies that write in turn keep changing it.
+constexpr std::chrono::milliseconds quitPatience{5000};
+// The pauses between tries for the lock: short at first, as a write takes milliseconds, and
+// never so long that a freed lock waits noticeably.
+constexpr std::chrono::microseconds firstPause{200};
+constexpr std::chrono::microseconds longestPause{20000};
 
 std::filesystem::path homeFolder() {
     const char* home = std::getenv("HOME");
@@ -54,54 +58,6 @@ bool writableName(std::string_view name, std::string_view forbidden) {
            name.find('\0') == std::string_view::npos;
 }
 
-std::filesystem::path absolutePath(const std::filesystem::path& file) {
-    std::error_code error;
-    std::filesystem::path whole = std::filesystem::absolute(file, error);
-    return error ? file : whole;
-}
-
-// The file the text lives in, or why the path cannot hold the settings. A symbolic link (a
-// settings file kept with the user's other dotfiles) is followed, so that the rename replaces
-// the file and not the link, but only to a regular file: a link to a device, a pipe or a folder
-// is refused before anything is created.
-struct Target {
-    std::filesystem::path file;
-    std::optional<std::string> refusal;
-};
-
-Target targetOf(const std::filesystem::path& file) {
-    const std::filesystem::path whole = absolutePath(file);
-    struct stat own {};
-    if (::lstat(whole.c_str(), &own) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return Target{whole, std::nullopt}; // a new file; its folder may be missing too
-        }
-        return Target{whole, errorText(errno)};
-    }
-    if (S_ISDIR(own.st_mode)) {
-        return Target{whole, errorText(EISDIR)};
-    }
-    if (S_ISREG(own.st_mode)) {
-        return Target{whole, std::nullopt};
-    }
-    if (!S_ISLNK(own.st_mode)) {
-        return Target{whole, "it is not a regular file"};
-    }
-    struct stat reached {};
-    if (::stat(whole.c_str(), &reached) != 0) {
-        return Target{whole, "it is a symbolic link that leads to no file: " + errorText(errno)};
-    }
-    if (!S_ISREG(reached.st_mode)) {
-        return Target{whole, "it is a symbolic link to something that is not a regular file"};
-    }
-    std::error_code error;
-    std::filesystem::path resolved = std::filesystem::canonical(whole, error);
-    if (error) {
-        return Target{whole, error.message()};
-    }
-    return Target{resolved, std::nullopt};
-}
-
 constexpr const char* startsWithDefaults =
     ". The game goes on with its default settings and does not write to that file";
 
@@ -117,9 +73,45 @@ std::optional<std::string> whyNotReadable(const CappedRead& read) {
     return std::nullopt;
 }
 
+// Why the file must not be replaced though the folder would allow the rename: its owner took
+// away the write permission (which root's rename would not heed), or the writer has none.
+std::optional<std::string> whyReadOnly(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    if ((info.st_mode & S_IWUSR) == 0 || ::access(file.c_str(), W_OK) != 0) {
+        return std::string("it is read-only. The game reads its settings but does not write to "
+                           "that file");
+    }
+    return std::nullopt;
+}
+
+// Whose lock file root makes for this file: the owner of the file, else of its folder.
+uid_t settingsOwner(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 || ::stat(file.parent_path().c_str(), &info) == 0) {
+        return info.st_uid;
+    }
+    return ::geteuid();
+}
+
+std::optional<FileIdentity> versionOf(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return identityOf(info);
+}
+
 } // namespace
 
 SettingsFile::SettingsFile(std::filesystem::path path) : file(std::move(path)) {}
+
+SettingsFile::~SettingsFile() {
+    (void)finish();
+    stopRetrying();
+}
 
 std::filesystem::path SettingsFile::defaultPath() {
     // Relative values are not valid for the variable and are ignored.
@@ -137,6 +129,7 @@ void SettingsFile::leaveAlone(std::string why) const {
     if (!leftAloneBecause) {
         leftAloneBecause = std::move(why);
     }
+    waiting.clear();
 }
 
 // The key's value as last seen, while the file is still that version; from its status alone.
@@ -187,6 +180,9 @@ std::int32_t SettingsFile::readint(std::string_view section, std::string_view ke
                                    std::int32_t fallback) const noexcept {
     try {
         const std::lock_guard<std::mutex> hold(guard);
+        if (const std::optional<std::string_view> kept = waiting.lookup(section, key)) {
+            return parseWholeNumber(*kept).value_or(fallback);
+        }
         const auto stored = currentValue(file, section, key);
         if (!stored || !*stored) {
             return fallback;
@@ -197,80 +193,227 @@ std::int32_t SettingsFile::readint(std::string_view section, std::string_view ke
     }
 }
 
-std::optional<std::string> SettingsFile::storeValue(std::string_view section, std::string_view key,
-                                                    std::int32_t value) const {
-    if (!writableName(section, "]\r\n") || !writableName(key, "=\r\n")) {
-        return "the name of the section or key cannot be stored";
+std::optional<std::string> SettingsFile::storeChanges(const SettingChange* changes,
+                                                      std::size_t count) const {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!writableName(changes[i].section, "]\r\n") || !writableName(changes[i].key, "=\r\n")) {
+            return "the name of the section or key cannot be stored";
+        }
     }
-    // Deal stores the background at every hand, nearly always the value the file already
-    // holds. Such a write changes nothing, so the file is left alone instead of being replaced
-    // and synced to disk. No lock is needed: the file is only ever replaced whole, so the read
-    // sees one complete version, and a no-op at the moment of that read is what the write is.
-    // While the file is the version last seen (a regular file then), its status is enough.
-    const std::string decimal = std::to_string(value);
-    if (leftAloneBecause || rememberedValue(file, section, key) == decimal) {
+    // What this call adds to the waiting changes, and what they held before, to be undone when
+    // the write is refused.
+    std::vector<PendingChanges::Change> added;
+    std::vector<PendingChanges::Change> before;
+    std::optional<WriteTarget> target; // looked up once, when a change needs the file read
+    {
+        const std::lock_guard<std::mutex> hold(guard);
+        for (std::size_t i = 0; i < count; ++i) {
+            const SettingChange& change = changes[i];
+            const std::string decimal = std::to_string(change.value);
+            if (leftAloneBecause || readOnlyBecause) {
+                return std::nullopt;
+            }
+            const std::optional<std::string_view> kept = waiting.lookup(change.section, change.key);
+            if (kept) {
+                if (*kept != decimal) {
+                    before.push_back(
+                        {std::string(change.section), std::string(change.key), std::string(*kept)});
+                    added.push_back(
+                        {std::string(change.section), std::string(change.key), decimal});
+                }
+                continue;
+            }
+            // Deal stores the background at every hand, nearly always the value the file
+            // already holds. Such a write changes nothing, so the file is left alone instead of
+            // being replaced and synced to disk. No lock is needed: the file is only ever
+            // replaced whole, so the read sees one complete version, and a no-op at the moment
+            // of that read is what the write is. While the file is the version last seen (a
+            // regular file then), its status is enough.
+            if (rememberedValue(file, change.section, change.key) == decimal) {
+                continue;
+            }
+            if (!target) {
+                target = writeTargetOf(file);
+            }
+            if (target->refusal) {
+                return target->refusal;
+            }
+            const auto stored = currentValue(target->file, change.section, change.key);
+            if (leftAloneBecause) {
+                return std::nullopt;
+            }
+            if (stored && *stored == decimal) {
+                continue;
+            }
+            added.push_back({std::string(change.section), std::string(change.key), decimal});
+        }
+        if (added.empty()) {
+            return std::nullopt;
+        }
+        for (const PendingChanges::Change& change : added) {
+            waiting.put(change.section, change.key, change.value);
+        }
+    }
+    std::unique_lock<std::mutex> io(writing, std::try_to_lock);
+    if (!io.owns_lock()) {
+        startRetrying(); // a write of this program is under way; the changes follow it
         return std::nullopt;
     }
-    const Target target = targetOf(file);
+    const Attempt attempt = writeWaitingChanges();
+    io.unlock();
+    if (attempt.kind == Attempt::Kind::failed) {
+        {
+            const std::lock_guard<std::mutex> hold(guard);
+            for (const PendingChanges::Change& change : added) {
+                waiting.erase(change.section, change.key);
+            }
+            for (const PendingChanges::Change& change : before) {
+                waiting.put(change.section, change.key, change.value);
+            }
+        }
+        startRetrying(); // for changes of earlier calls that still wait
+        return attempt.why;
+    }
+    startRetrying();
+    return std::nullopt;
+}
+
+SettingsFile::Attempt SettingsFile::writeWaitingChanges() const {
+    std::vector<PendingChanges::Change> changes;
+    {
+        const std::lock_guard<std::mutex> hold(guard);
+        if (leftAloneBecause || readOnlyBecause) {
+            waiting.clear();
+        }
+        changes = waiting.all();
+    }
+    if (changes.empty()) {
+        return Attempt{};
+    }
+    const WriteTarget target = writeTargetOf(file);
     if (target.refusal) {
-        return target.refusal;
-    }
-    const auto stored = currentValue(target.file, section, key);
-    if (leftAloneBecause || (stored && *stored == decimal)) {
-        return std::nullopt;
+        return Attempt{Attempt::Kind::failed, *target.refusal};
     }
     if (std::optional<std::string> why = createPrivateFolders(target.file.parent_path())) {
-        return "its folder cannot be created: " + *why;
+        return Attempt{Attempt::Kind::failed, "its folder cannot be created: " + *why};
     }
     // One writer at a time. The lock lives beside the file's own name, never beside a link's
-    // target, because the rename below gives the file a new inode at every write. A lock that
-    // cannot be had in time is done without: the replace still keeps the file whole.
+    // target, because the rename below gives the file a new inode at every write.
     const std::filesystem::path own = absolutePath(file);
-    // After one wait in vain the lock is only tried until it is had again, so that a start-up
-    // of ten writes does not wait ten times.
     const FileLock lock(own.parent_path() / (own.filename().string() + ".lock"),
-                        lockWaitedInVain ? std::chrono::milliseconds{0} : lockPatience);
-    lockWaitedInVain = lock.timedOut();
-    removeLeftovers(target.file, lock.held());
-    // The rename would replace a file the user made read-only; such a file is refused.
-    if (::access(target.file.c_str(), F_OK) == 0 && ::access(target.file.c_str(), W_OK) != 0) {
-        return errorText(errno);
+                        settingsOwner(target.file));
+    if (lock.state() == FileLock::State::busy) {
+        return Attempt{Attempt::Kind::waiting, lock.why()};
+    }
+    if (!lock.held()) {
+        return Attempt{Attempt::Kind::failed, lock.why()};
+    }
+    // Beside a link's target lie files of the user's other programs; nothing is removed there.
+    if (!target.throughLink) {
+        removeLeftovers(target.file);
+    }
+    if (std::optional<std::string> why = whyReadOnly(target.file)) {
+        const std::lock_guard<std::mutex> hold(guard);
+        readOnlyBecause = std::move(*why);
+        waiting.clear();
+        return Attempt{};
     }
     CappedRead old = readCapped(target.file, settingsSizeLimit);
     if (std::optional<std::string> why = whyNotReadable(old)) {
+        const std::lock_guard<std::mutex> hold(guard);
         leaveAlone(std::move(*why));
-        return std::nullopt;
+        return Attempt{};
     }
     if (old.status == CappedRead::Status::failed) {
-        return old.why;
+        return Attempt{Attempt::Kind::failed, old.why};
     }
     IniText text(std::move(old.text));
-    text.setValue(section, key, decimal);
+    bool changed = false;
+    for (const PendingChanges::Change& change : changes) {
+        changed = text.setValue(change.section, change.key, change.value) || changed;
+    }
+    if (!changed) {
+        const std::lock_guard<std::mutex> hold(guard);
+        waiting.written(changes);
+        return Attempt{};
+    }
     // The game never makes the file one it would not read at the next start.
     if (text.text().size() > settingsSizeLimit) {
+        const std::lock_guard<std::mutex> hold(guard);
         leaveAlone("storing a setting would make it larger than " +
                    std::to_string(settingsSizeLimit) +
                    " bytes. The game keeps its settings for this run only and does not write to "
                    "that file");
-        return std::nullopt;
+        return Attempt{};
     }
     const Replacement replaced = replaceAtomically(target.file, text.text());
     if (replaced.failure) {
-        return replaced.failure;
+        return Attempt{Attempt::Kind::failed, *replaced.failure};
     }
+    const std::lock_guard<std::mutex> hold(guard);
+    waiting.written(changes);
     if (replaced.settled) {
-        seen.remember(replaced.identity, section, key, decimal);
+        for (const PendingChanges::Change& change : changes) {
+            seen.remember(replaced.identity, change.section, change.key, change.value);
+        }
     } else {
         seen.forget();
     }
-    return std::nullopt;
+    return Attempt{};
+}
+
+void SettingsFile::startRetrying() const {
+    const std::lock_guard<std::mutex> hold(guard);
+    if (retrying || stopping || waiting.empty()) {
+        return;
+    }
+    if (retrier.joinable()) {
+        retrier.join(); // it has ended: `retrying` is cleared as its last step
+    }
+    retrying = true;
+    retrier = std::thread([this] { retryUntilWritten(); });
+}
+
+void SettingsFile::retryUntilWritten() const {
+    std::chrono::microseconds pause = firstPause;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> hold(guard);
+            wake.wait_for(hold, pause, [this] { return stopping; });
+            if (stopping || waiting.empty()) {
+                retrying = false;
+                return;
+            }
+        }
+        {
+            const std::lock_guard<std::mutex> io(writing);
+            (void)writeWaitingChanges(); // a failure now may pass; finish() reports what stays
+        }
+        pause = std::min(pause * 2, longestPause);
+    }
+}
+
+void SettingsFile::stopRetrying() const {
+    {
+        const std::lock_guard<std::mutex> hold(guard);
+        stopping = true;
+    }
+    wake.notify_all();
+    if (retrier.joinable()) {
+        retrier.join();
+    }
 }
 
 std::optional<SettingsError> SettingsFile::writeint(std::string_view section, std::string_view key,
                                                     std::int32_t value) const noexcept {
+    const SettingChange change{section, key, value};
+    return writeints(&change, 1);
+}
+
+std::optional<SettingsError> SettingsFile::writeints(const SettingChange* changes,
+                                                     std::size_t count) const noexcept {
     try {
-        const std::lock_guard<std::mutex> hold(guard);
-        if (std::optional<std::string> why = storeValue(section, key, value)) {
+        if (std::optional<std::string> why = storeChanges(changes, count)) {
             return SettingsError{"Cannot write the settings file " + file.string() + ": " + *why};
         }
         return std::nullopt;
@@ -284,15 +427,51 @@ std::optional<SettingsError> SettingsFile::writeint(std::string_view section, st
     }
 }
 
+std::optional<SettingsError> SettingsFile::finish() const noexcept {
+    try {
+        std::optional<FileIdentity> lastVersion = versionOf(file);
+        steady_clock::time_point deadline = steady_clock::now() + quitPatience;
+        std::chrono::microseconds pause = firstPause;
+        for (;;) {
+            Attempt attempt;
+            {
+                const std::lock_guard<std::mutex> io(writing);
+                attempt = writeWaitingChanges();
+            }
+            {
+                const std::lock_guard<std::mutex> hold(guard);
+                if (waiting.empty()) {
+                    return std::nullopt;
+                }
+                const std::optional<FileIdentity> version = versionOf(file);
+                if (version != lastVersion) {
+                    lastVersion = version;
+                    deadline = steady_clock::now() + quitPatience;
+                }
+                if (attempt.kind == Attempt::Kind::failed || steady_clock::now() >= deadline) {
+                    waiting.clear();
+                    return SettingsError{"Cannot write the settings file " + file.string() + ": " +
+                                         attempt.why + ". The changes of this run are not in it."};
+                }
+            }
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, longestPause);
+        }
+    } catch (const std::exception&) {
+        return SettingsError{};
+    }
+}
+
 std::optional<std::string> SettingsFile::takeNotice() const noexcept {
     try {
         const std::lock_guard<std::mutex> hold(guard);
-        if (!leftAloneBecause || noticeTaken) {
+        const std::optional<std::string>& why =
+            leftAloneBecause ? leftAloneBecause : readOnlyBecause;
+        if (!why || noticeTaken) {
             return std::nullopt;
         }
         noticeTaken = true;
-        return "The settings file " + file.string() + " was left untouched: " + *leftAloneBecause +
-               ".";
+        return "The settings file " + file.string() + " was left untouched: " + *why + ".";
     } catch (const std::exception&) {
         return std::nullopt;
     }

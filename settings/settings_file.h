@@ -1,26 +1,41 @@
 #pragma once
 
 #include "core/settings_store.h"
+#include "settings/pending_changes.h"
 #include "settings/seen_values.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
-// The settings file "quillane.ini": sections of integer keys. Every call opens, reads or
-// changes, and closes the file by itself. What is kept between calls is only what the last read
-// or write saw of some keys, together with the file's version then (FileIdentity); it is used
-// only while the file is still that version, so every call gives what reading the file would.
+// The settings file "quillane.ini": sections of integer keys. Every write reads the file under
+// its lock (quillane.ini.lock beside the file's own name) and replaces it whole, so that a write
+// never undoes another copy's change. What is kept between calls is what the last read or write
+// saw of some keys, together with the file's version then (FileIdentity), used only while the
+// file is still that version, and the changes that wait for the lock.
+//
+// A write never waits for the lock. When another copy of the game holds it (or the lock file is
+// one the game cannot trust), the change is kept and the write still succeeds: a thread of this
+// object writes it, read again under the lock, as soon as the lock is free, and finish() (at the
+// latest the destructor) waits for that when the program ends. Reads give the kept changes.
 //
 // A file the game cannot or will not read whole (larger than the size limit, or not text) is
 // left alone for the rest of the run: every key then reads as its default and every write
-// succeeds without touching the file, and takeNotice tells the player once.
+// succeeds without touching the file. A file made read-only (no write permission for its owner,
+// or none for the writer) is read but never written. takeNotice tells the player once of either.
 class SettingsFile final : public SettingsStore {
 public:
     explicit SettingsFile(std::filesystem::path path);
+    // Waits, as finish() does, for the changes that are not written yet.
+    ~SettingsFile() override;
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
 
     // $XDG_CONFIG_HOME/quillane/quillane.ini, or ~/.config/quillane/quillane.ini when that
     // variable is unset, empty or not an absolute path.
@@ -33,36 +48,61 @@ public:
     std::int32_t readint(std::string_view section, std::string_view key,
                          std::int32_t fallback) const noexcept override;
 
-    // Stores the value's decimal text under the key, keeping every other line of the file, and
-    // replaces the file atomically; missing folders are created for the owner only. Writers in
-    // other threads and processes wait for each other, but for about two seconds at most; then
-    // the write goes ahead alone, and the writes after it do not wait until the lock is had again.
-    // A symbolic link is written through only to a regular file. Nothing on success; the error
+    // Stores the value's decimal text under the key, keeping every other line of the file;
+    // missing folders are created for the owner only. A symbolic link is written through only to
+    // a regular file. Nothing on success (also when the change waits for the lock); the error
     // otherwise.
     [[nodiscard]] std::optional<SettingsError> writeint(std::string_view section,
                                                         std::string_view key,
                                                         std::int32_t value) const noexcept override;
+    // The keys in their order, with one replacement of the file.
+    [[nodiscard]] std::optional<SettingsError> writeints(const SettingChange* changes,
+                                                         std::size_t count) const noexcept override;
 
-    // Once the file has been found to be one that is left alone: the text that tells the player
-    // which file it is and why, the first time only. Nothing otherwise.
+    // When the program ends: writes what still waits for the lock, waiting for it as long as the
+    // file keeps changing (other copies write in turn) and a few seconds more. The error names
+    // the file and why the changes could not be written; they are then given up.
+    [[nodiscard]] std::optional<SettingsError> finish() const noexcept;
+
+    // Once the file has been found to be one that is left alone or read-only: the text that tells
+    // the player which file it is and why, the first time only. Nothing otherwise.
     std::optional<std::string> takeNotice() const noexcept override;
 
 private:
+    // What one try to write the waiting changes came to.
+    struct Attempt {
+        enum class Kind { done, waiting, failed };
+        Kind kind = Kind::done;
+        std::string why; // for waiting and failed
+    };
+
     std::optional<std::optional<std::string>> rememberedValue(const std::filesystem::path& from,
                                                               std::string_view section,
                                                               std::string_view key) const;
     std::optional<std::optional<std::string>> currentValue(const std::filesystem::path& from,
                                                            std::string_view section,
                                                            std::string_view key) const;
-    std::optional<std::string> storeValue(std::string_view section, std::string_view key,
-                                          std::int32_t value) const;
+    std::optional<std::string> storeChanges(const SettingChange* changes, std::size_t count) const;
+    // With `writing` held: the lock, one read under it, one replacement.
+    Attempt writeWaitingChanges() const;
+    void startRetrying() const;
+    void retryUntilWritten() const;
     void leaveAlone(std::string why) const;
+    void stopRetrying() const;
 
     std::filesystem::path file;
     // One thread at a time reads or changes what is kept.
     mutable std::mutex guard;
+    // One write of the file at a time within the program; a write that finds it taken leaves its
+    // change to the one under way or to the retrying thread.
+    mutable std::mutex writing;
     mutable SeenValues seen;
+    mutable PendingChanges waiting;
     mutable std::optional<std::string> leftAloneBecause;
+    mutable std::optional<std::string> readOnlyBecause;
     mutable bool noticeTaken = false;
-    mutable bool lockWaitedInVain = false;
+    mutable std::thread retrier;
+    mutable bool retrying = false;
+    mutable bool stopping = false;
+    mutable std::condition_variable wake;
 };

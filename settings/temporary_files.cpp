@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,7 +48,7 @@ bool isTemporaryName(std::string_view name, std::string_view fileName) {
            allOf(middle.substr(dot + 1), isDigit);
 }
 
-void removeLeftovers(const std::filesystem::path& file, bool anyAge) {
+void removeLeftovers(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     DIR* listing = ::opendir(folder.c_str());
     if (listing == nullptr) {
@@ -55,19 +56,30 @@ void removeLeftovers(const std::filesystem::path& file, bool anyAge) {
     }
     const std::string fileName = file.filename().string();
     const int folderFd = ::dirfd(listing);
-    const time_t oldest = ::time(nullptr) - 60;
     while (const dirent* entry = ::readdir(listing)) {
         if (!isTemporaryName(entry->d_name, fileName)) {
             continue;
         }
-        struct stat info {};
-        if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            S_ISDIR(info.st_mode)) {
+        struct stat named {};
+        if (::fstatat(folderFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(named.st_mode) || named.st_uid != ::geteuid()) {
             continue;
         }
-        if (anyAge || info.st_mtim.tv_sec < oldest) {
+        const int fd = ::openat(folderFd, entry->d_name,
+                                O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat opened {};
+        struct stat still {};
+        // The lock proves the writer gone; the name must still lead to the file that was locked.
+        if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev &&
+            opened.st_ino == named.st_ino && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(folderFd, entry->d_name, &still, AT_SYMLINK_NOFOLLOW) == 0 &&
+            still.st_dev == opened.st_dev && still.st_ino == opened.st_ino) {
             (void)::unlinkat(folderFd, entry->d_name, 0);
         }
+        ::close(fd);
     }
     ::closedir(listing);
 }

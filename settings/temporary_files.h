@@ -15,7 +15,9 @@ inline constexpr int temporarySuffixLength = 4; // ".tmp"
 // (".quillane.ini.<process>.<count>.tmp").
 bool isTemporaryName(std::string_view name, std::string_view fileName);
 
-// Removes what killed writes left behind in the file's folder. With `anyAge` false, another
-// write may be running at the same time, so only what is older than a minute goes; no write
-// takes that long. Nothing that cannot be removed counts as a failure.
-void removeLeftovers(const std::filesystem::path& file, bool anyAge);
+// Removes what killed writes left behind in the file's folder, and only what is sure to be
+// abandoned: every writer holds a lock on its own temporary file until the file is renamed, so
+// a temporary file that can be locked has no writer any more. Only regular files of the
+// writer's own under a temporary name go; what another user or a link put there stays. Nothing
+// that cannot be removed counts as a failure.
+void removeLeftovers(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 // The window answers to the same contract as the plain driver: every golden script and the
 // soak's random scripts give, line by line, the same output through the real window as without
-// it, the painted card places included, on a screen of single and of double density.
+// it, the painted card places included, on a screen of single and of double density, and with
+// the table shown larger.
 #include "tests/golden_scripts.h"
 #include "tests/random_player.h"
 #include "tests/script_test_support.h"
@@ -69,12 +70,23 @@ void PrintTo(const ComparedScript& script, std::ostream* out) {
     *out << script.name;
 }
 
-using Case = std::tuple<ComparedScript, int>; // the script, the screen's density
+// The screen's density and the table size the settings file keeps for the window.
+struct Screen {
+    int density;
+    int tableSize;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << "density " << screen.density << ", table size " << screen.tableSize;
+}
+
+using Case = std::tuple<ComparedScript, Screen>;
 
 class ThroughTheWindow : public testing::TestWithParam<Case> {};
 
-// Both runs start from the same settings file at the same path, which the error texts name.
-ScriptRun runOnce(const ComparedScript& script, const TempFolder& folder,
+// Both runs start from the same settings file at the same path, which the error texts name; the
+// plain driver reads no table size.
+ScriptRun runOnce(const ComparedScript& script, const TempFolder& folder, int tableSize,
                   const std::string& options, const std::string& environment) {
     std::filesystem::path ini = folder / "quillane.ini";
     if (script.unwritable) {
@@ -83,19 +95,23 @@ ScriptRun runOnce(const ComparedScript& script, const TempFolder& folder,
     }
     std::error_code none; // there is nothing to remove under the blocking file
     std::filesystem::remove(ini, none);
-    if (!script.storedSettings.empty()) {
-        std::ofstream(ini) << script.storedSettings;
+    if (!script.storedSettings.empty() || tableSize != 100) {
+        std::ofstream file(ini);
+        file << script.storedSettings;
+        if (tableSize != 100) {
+            file << "[Display]\nTableSize=" << tableSize << "\n";
+        }
     }
     return runProgram("--ini " + quoted(ini.string()) + " " + script.arguments + " " + options,
                       script.text, environment);
 }
 
 TEST_P(ThroughTheWindow, GivesThePlainDriversLines) {
-    const auto& [script, density] = GetParam();
+    const auto& [script, screen] = GetParam();
     const TempFolder folder;
-    const ScriptRun plain = runOnce(script, folder, "--painted", "");
-    const ScriptRun window =
-        runOnce(script, folder, "--painted --window", "QT_SCALE_FACTOR=" + std::to_string(density));
+    const ScriptRun plain = runOnce(script, folder, screen.tableSize, "--painted", "");
+    const ScriptRun window = runOnce(script, folder, screen.tableSize, "--painted --window",
+                                     "QT_SCALE_FACTOR=" + std::to_string(screen.density));
     EXPECT_EQ(window.status, plain.status);
     ASSERT_GE(plain.lines.size(), 1u);
     const std::size_t common = std::min(plain.lines.size(), window.lines.size());
@@ -107,10 +123,17 @@ TEST_P(ThroughTheWindow, GivesThePlainDriversLines) {
 
 INSTANTIATE_TEST_SUITE_P(Script, ThroughTheWindow,
                          testing::Combine(testing::ValuesIn(comparedScripts()),
-                                          testing::Values(1, 2)),
+                                          testing::Values(Screen{1, 100}, Screen{2, 100},
+                                                          Screen{1, 200}, Screen{2, 200},
+                                                          Screen{1, 150})),
                          [](const testing::TestParamInfo<Case>& info) {
                              std::string name = std::get<0>(info.param).name;
                              std::replace(name.begin(), name.end(), '-', '_');
-                             return name + "_density" + std::to_string(std::get<1>(info.param));
+                             const Screen& screen = std::get<1>(info.param);
+                             name += "_density" + std::to_string(screen.density);
+                             if (screen.tableSize != 100) {
+                                 name += "_size" + std::to_string(screen.tableSize);
+                             }
+                             return name;
                          });
 } // namespace

@@ -3,12 +3,14 @@
 #include "tests/settings_process.h"
 #include "tests/settings_test_folder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -52,13 +54,28 @@ protected:
     }
 };
 
-// A lock that another process keeps delays a write by the bound, about two seconds, and then
-// the write goes ahead; it never waits for the holder.
-TEST_F(SettingsAbuse, ALockHeldByAnotherProcessDelaysAWriteByTheBoundOnly) {
-    const SettingsFile settings(ini());
+// Polls until the file holds the text, for up to ten seconds; what it held last.
+std::optional<std::string> eventually(const std::filesystem::path& file, const std::string& text) {
+    std::optional<std::string> held;
+    for (int tries = 0; tries < 1000; ++tries) {
+        std::ifstream in(file, std::ios::binary);
+        held = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (held == text) {
+            break;
+        }
+        ::usleep(10000);
+    }
+    return held;
+}
+
+// A lock that another process keeps, sleeping or stopped, never holds a write up: the change is
+// kept, reads give it, and it is in the file, read again under the lock, as soon as the holder
+// lets go, without another write.
+TEST_F(SettingsAbuse, AHeldLockNeverHoldsAWriteUpAndTheChangeFollowsWhenItIsFree) {
     for (const bool stopped : {false, true}) {
         SCOPED_TRACE(stopped ? "the holder is stopped" : "the holder sleeps");
         put(ini(), "[Cash]\nplayer=1\n");
+        const SettingsFile settings(ini());
         {
             const LockHolder holder(lockFile(), 10);
             ASSERT_TRUE(holder.holds());
@@ -67,25 +84,75 @@ TEST_F(SettingsAbuse, ALockHeldByAnotherProcessDelaysAWriteByTheBoundOnly) {
             }
             const auto start = std::chrono::steady_clock::now();
             EXPECT_EQ(settings.writeint("Cash", "player", 2), std::nullopt);
-            const auto waited = std::chrono::steady_clock::now() - start;
-            EXPECT_GE(waited, std::chrono::milliseconds(1500));
-            EXPECT_LT(waited, std::chrono::seconds(5));
-            EXPECT_EQ(contents(ini()), "[Cash]\nplayer=2\n");
-
-            // The writes that follow, as the ten of a start-up, do not wait again.
-            const auto next = std::chrono::steady_clock::now();
             for (const char* key : {"geek", "master", "champ"}) {
                 EXPECT_EQ(settings.writeint("Cash", key, 3), std::nullopt);
             }
-            EXPECT_LT(std::chrono::steady_clock::now() - next, std::chrono::milliseconds(1000));
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+            EXPECT_EQ(settings.readint("Cash", "player", 0), 2);
+            // Another copy changes the file while the holder waits: that change must stay.
+            put(ini(), "[Cash]\nplayer=1\nfreak=8\n");
+            EXPECT_EQ(contents(ini()), "[Cash]\nplayer=1\nfreak=8\n") << "written without the lock";
         }
-        // The holder is gone: this write has the lock again, so the next holder (the second
-        // round) is waited for again.
-        EXPECT_EQ(settings.writeint("Cash", "player", 9), std::nullopt);
+        EXPECT_EQ(eventually(ini(), "[Cash]\nplayer=2\nfreak=8\ngeek=3\nmaster=3\nchamp=3\n"),
+                  "[Cash]\nplayer=2\nfreak=8\ngeek=3\nmaster=3\nchamp=3\n");
+        EXPECT_EQ(settings.finish(), std::nullopt);
     }
 }
 
-TEST_F(SettingsAbuse, ALockFileIsForItsOwnerOnlyAndNeverALink) {
+// A lock file the game cannot trust is a lock that is not free: the change waits, and is
+// written once the lock file is put right; when it never is, the end of the program says so.
+TEST_F(SettingsAbuse, ALockFileThatCannotBeTrustedIsALockThatIsNotFree) {
+    put(folder / "elsewhere-kept", "x");
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> plant;
+    } cases[] = {
+        {"a symbolic link",
+         [this](const std::filesystem::path& lock) {
+             std::filesystem::create_symlink(folder / "elsewhere", lock);
+         }},
+        {"a named pipe", [](const std::filesystem::path& lock) { ::mkfifo(lock.c_str(), 0666); }},
+        {"a folder",
+         [](const std::filesystem::path& lock) { std::filesystem::create_directory(lock); }},
+        {"another user's file",
+         [](const std::filesystem::path& lock) {
+             std::ofstream(lock).put('x');
+             ::chmod(lock.c_str(), 0644);
+             if (::chown(lock.c_str(), 65534, 65534) != 0) {
+                 ::chmod(lock.c_str(), 0); // not root: a file of its owner's that it cannot open
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(ini(), "[Cash]\nplayer=1\n");
+        c.plant(lockFile());
+        const SettingsFile settings(ini());
+        EXPECT_TRUE(finishesWithin(10, [&] { return !settings.writeint("Cash", "player", 3); }));
+        EXPECT_EQ(settings.writeint("Cash", "player", 3), std::nullopt);
+        EXPECT_EQ(settings.readint("Cash", "player", 0), 3);
+        ::usleep(100000);
+        EXPECT_EQ(contents(ini()), "[Cash]\nplayer=1\n");
+        EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
+        std::filesystem::remove(lockFile());
+        EXPECT_EQ(eventually(ini(), "[Cash]\nplayer=3\n"), "[Cash]\nplayer=3\n");
+        EXPECT_EQ(settings.finish(), std::nullopt);
+        std::filesystem::remove(lockFile());
+    }
+
+    // Never put right: the change is given up at the end, and the player is told why.
+    put(ini(), "[Cash]\nplayer=1\n");
+    std::filesystem::create_symlink(folder / "elsewhere", lockFile());
+    const SettingsFile settings(ini());
+    EXPECT_EQ(settings.writeint("Cash", "player", 4), std::nullopt);
+    const std::optional<SettingsError> lost = settings.finish();
+    ASSERT_NE(lost, std::nullopt);
+    EXPECT_NE(lost->message.find(ini().string()), std::string::npos) << lost->message;
+    EXPECT_NE(lost->message.find("not a regular file"), std::string::npos) << lost->message;
+    EXPECT_EQ(contents(ini()), "[Cash]\nplayer=1\n");
+}
+
+TEST_F(SettingsAbuse, ALockFileIsForItsOwnerOnly) {
     const ScopedUmask open(0);
     const SettingsFile settings(ini());
     ASSERT_EQ(settings.writeint("Cash", "player", 1), std::nullopt);
@@ -95,20 +162,7 @@ TEST_F(SettingsAbuse, ALockFileIsForItsOwnerOnlyAndNeverALink) {
     ::chmod(lockFile().c_str(), 0644);
     ASSERT_EQ(settings.writeint("Cash", "player", 2), std::nullopt);
     EXPECT_EQ(modeOf(lockFile()), 0600u);
-
-    // A link planted as the lock file is not followed: its target is not created, the write
-    // goes on without the lock.
-    std::filesystem::remove(lockFile());
-    std::filesystem::create_symlink(folder / "elsewhere", lockFile());
-    EXPECT_EQ(settings.writeint("Cash", "player", 3), std::nullopt);
-    EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
-    EXPECT_EQ(settings.readint("Cash", "player", 0), 3);
-
-    // Nor does a named pipe in its place stall the write.
-    std::filesystem::remove(lockFile());
-    ASSERT_EQ(::mkfifo(lockFile().c_str(), 0666), 0);
-    EXPECT_TRUE(finishesWithin(10, [&] { return !settings.writeint("Cash", "player", 4); }));
-    EXPECT_EQ(settings.readint("Cash", "player", 0), 4);
+    EXPECT_EQ(contents(ini()), "[Cash]\nplayer=2\n");
 }
 
 TEST_F(SettingsAbuse, FoldersTheGameCreatesAreForTheOwnerOnly) {
@@ -120,27 +174,39 @@ TEST_F(SettingsAbuse, FoldersTheGameCreatesAreForTheOwnerOnly) {
     EXPECT_EQ(modeOf(settings.path()), 0600u);
 }
 
-// Another user who can write in the folder plants pipes and open files under names a write
+// Another user who can write in the folder plants pipes, files and links under names a write
 // might pick: under the names of earlier versions (process id and count) and under the pattern
-// of the random names. The write neither hangs nor writes through any of them.
+// of the random names. The write neither hangs nor writes through any of them, and removes
+// none: they are not the game's.
 TEST_F(SettingsAbuse, WhatIsPlantedUnderTemporaryNamesChangesNothing) {
     const ScopedUmask open(0);
     const std::string pid = std::to_string(::getpid());
+    std::vector<std::string> planted;
     for (int count = 0; count < 50; ++count) {
-        const std::string name = ".quillane.ini." + pid + "." + std::to_string(count) + ".tmp";
-        ASSERT_EQ(::mkfifo((folder / name).c_str(), 0666), 0);
+        planted.push_back(".quillane.ini." + pid + "." + std::to_string(count) + ".tmp");
+        ASSERT_EQ(::mkfifo((folder / planted.back()).c_str(), 0666), 0);
     }
     put(folder / ".quillane.ini.AAAAAA.tmp", "planted");
     ::chmod((folder / ".quillane.ini.AAAAAA.tmp").c_str(), 0666);
     put(folder / "victim", "not to be written");
     std::filesystem::create_symlink(folder / "victim", folder / ".quillane.ini.BBBBBB.tmp");
+    planted.push_back(".quillane.ini.BBBBBB.tmp");
+    // Root can make them another user's, as they would be; a file of the writer's own under
+    // such a name is taken for a leftover of its own.
+    if (::lchown((folder / ".quillane.ini.AAAAAA.tmp").c_str(), 65534, 65534) == 0) {
+        planted.push_back(".quillane.ini.AAAAAA.tmp");
+        for (const std::string& name : planted) {
+            ASSERT_EQ(::lchown((folder / name).c_str(), 65534, 65534), 0);
+        }
+    }
+    std::sort(planted.begin(), planted.end());
 
     const SettingsFile settings(ini());
     EXPECT_TRUE(finishesWithin(10, [&] { return !settings.writeint("Cash", "player", 5); }));
     EXPECT_EQ(contents(ini()), "[Cash]\nplayer=5\n");
     EXPECT_EQ(modeOf(ini()), 0600u) << "a new file is for its owner only, whatever the umask";
     EXPECT_EQ(contents(folder / "victim"), "not to be written");
-    EXPECT_EQ(temporaries(), std::vector<std::string>{}) << "the planted names are cleared away";
+    EXPECT_EQ(temporaries(), planted) << "what the game did not make stays";
 }
 
 // Starts a long write of the file in another process and kills it while its temporary file
@@ -183,19 +249,63 @@ TEST_F(SettingsAbuse, AKilledWritesLeftoverIsGoneAfterTheNextWrite) {
     EXPECT_NE(contents(ini())->find(padding), std::string::npos) << "the file is whole";
 }
 
-TEST_F(SettingsAbuse, WithoutTheLockOnlyLeftoversOlderThanAMinuteGo) {
+// Starts a long write of the file in another process and stops it while its temporary file
+// exists: a writer still at work. Its process id, or -1 when that moment was never met.
+pid_t stopAWriteHalfWay(const std::filesystem::path& file,
+                        const std::function<std::vector<std::string>()>& temporaries) {
+    std::mt19937 pause(11);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            const SettingsFile settings(file);
+            for (std::int32_t value = 0;; ++value) {
+                (void)settings.writeint("Cash", "player", value);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(5000 + pause() % 150000));
+        ::kill(writer, SIGSTOP);
+        if (!temporaries().empty()) {
+            return writer;
+        }
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+    }
+    return -1;
+}
+
+// The clean-up removes only what is sure to be abandoned. A writer that reaches the same file
+// by another name (a link, with a lock of its own) is at work: its temporary file stays, and
+// its rename still succeeds; the leftover of a killed write goes.
+TEST_F(SettingsAbuse, TheCleanUpLeavesTheTemporaryFileOfAWriterAtWork) {
     put(ini(), "[Cash]\nplayer=1\n" + std::string(8u << 20, ';') + "\n");
     ASSERT_TRUE(killAWriteHalfWay(ini(), {}, [this] { return temporaries(); }));
-    const std::string young = temporaries().at(0);
-    put(folder / ".quillane.ini.Old123.tmp", "left by a write killed long ago");
-    const timespec longAgo[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, (folder / ".quillane.ini.Old123.tmp").c_str(), longAgo, 0), 0);
+    const std::vector<std::string> abandoned = temporaries();
+    ASSERT_EQ(abandoned.size(), 1u);
+    std::filesystem::create_symlink(ini(), folder / "other-name.ini");
+    const pid_t writer = stopAWriteHalfWay(folder / "other-name.ini", [&] {
+        std::vector<std::string> young = temporaries();
+        young.erase(std::remove(young.begin(), young.end(), abandoned[0]), young.end());
+        return young;
+    });
+    ASSERT_GT(writer, 0);
+    std::vector<std::string> atWork = temporaries();
+    atWork.erase(std::remove(atWork.begin(), atWork.end(), abandoned[0]), atWork.end());
+    ASSERT_EQ(atWork.size(), 1u);
 
-    // Another copy may be writing right now: its temporary file is young and must stay.
-    const LockHolder holder(lockFile(), 10);
-    ASSERT_TRUE(holder.holds());
     EXPECT_EQ(SettingsFile(ini()).writeint("Cash", "geek", 3), std::nullopt);
-    EXPECT_EQ(temporaries(), std::vector<std::string>{young});
+    EXPECT_EQ(temporaries(), atWork) << "the killed write's leftover goes, the live one stays";
+
+    // Let go, the writer renames its file: it was never taken from it.
+    ::kill(writer, SIGCONT);
+    bool renamed = false;
+    for (int tries = 0; tries < 500 && !renamed; ++tries) {
+        ::usleep(10000);
+        const std::vector<std::string> now = temporaries();
+        renamed = std::find(now.begin(), now.end(), atWork[0]) == now.end();
+    }
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    EXPECT_TRUE(renamed);
 }
 
 TEST_F(SettingsAbuse, ALinkToARegularFileIsWrittenThroughWithTheLockBesideTheLink) {
@@ -204,6 +314,9 @@ TEST_F(SettingsAbuse, ALinkToARegularFileIsWrittenThroughWithTheLockBesideTheLin
     put(dotfiles / "quillane.ini", "[Cash]\nplayer=1\n");
     ::chmod((dotfiles / "quillane.ini").c_str(), 0640);
     std::filesystem::create_symlink(dotfiles / "quillane.ini", ini());
+
+    // Beside the target lie the user's other files; one under a temporary name is not ours.
+    put(dotfiles / ".quillane.ini.abcdef.tmp", "the user's own");
 
     EXPECT_EQ(SettingsFile(ini()).writeint("Cash", "player", 2), std::nullopt);
 
@@ -215,7 +328,8 @@ TEST_F(SettingsAbuse, ALinkToARegularFileIsWrittenThroughWithTheLockBesideTheLin
     for (const auto& entry : std::filesystem::directory_iterator(dotfiles)) {
         beside.insert(entry.path().filename().string());
     }
-    EXPECT_EQ(beside, std::set<std::string>{"quillane.ini"}) << "nothing beside the target";
+    EXPECT_EQ(beside, (std::set<std::string>{".quillane.ini.abcdef.tmp", "quillane.ini"}))
+        << "nothing made or removed beside the target";
 }
 
 TEST_F(SettingsAbuse, ALinkToSomethingElseIsRefusedWithNothingCreated) {

@@ -18,14 +18,15 @@ std::string keyOf(int writer) {
     return "writer" + std::to_string(writer);
 }
 
-// Writes its own key with 1 .. writesEach; false at the first refused write.
+// Writes its own key with 1 .. writesEach and ends as the program does; false at the first
+// refused write.
 bool writeOwnKey(const SettingsFile& settings, int writer) {
     for (int value = 1; value <= writesEach; ++value) {
         if (settings.writeint("Cash", keyOf(writer), value)) {
             return false;
         }
     }
-    return true;
+    return !settings.finish();
 }
 
 // Forks a process that runs the work and ends with its verdict.

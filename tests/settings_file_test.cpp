@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -233,6 +234,14 @@ TEST_F(SettingsWrite, FirstRunCreatesTheFileWithTheTenDefaultsInStartUpOrder) {
     for (const auto& entry : startup) {
         ASSERT_EQ(settings.writeint(entry.section, entry.key, entry.value), std::nullopt);
     }
+    // All ten in one write leave the same bytes.
+    const SettingsFile together(folder / "together" / "quillane.ini");
+    std::vector<SettingChange> changes;
+    for (const auto& entry : startup) {
+        changes.push_back(SettingChange{entry.section, entry.key, entry.value});
+    }
+    ASSERT_EQ(together.writeints(changes.data(), changes.size()), std::nullopt);
+    EXPECT_EQ(contents(together.path()), contents(settings.path()));
     EXPECT_EQ(contents(settings.path()), "[Background]\n"
                                          "Color=0\n"
                                          "\n"
@@ -409,14 +418,35 @@ TEST_F(SettingsRefusal, TheDiskTakesNoMoreBytes) {
     EXPECT_EQ(names(), (std::set<std::string>{"quillane.ini", "quillane.ini.lock", "unrelated"}));
 }
 
-// Permission bits do not stop root, so as root these run the write without root's rights.
-TEST_F(SettingsRefusal, AReadOnlyFile) {
-    put(ini(), "[Cash]\nplayer=1\n");
-    ::chmod(ini().c_str(), 0444);
-    ::chmod(folder.c_str(), 0777); // only the file's own bits stand in the way
-    expectRefused(SettingsFile(ini()), "Permission denied", true);
+// A file made read-only is read, never replaced (root's rename would not heed its bits), and
+// the player hears of it once. The folder's bits do not stand in the way.
+TEST_F(SettingsWrite, AReadOnlyFileIsReadAndNeverWritten) {
+    for (const mode_t mode : {0400, 0444, 0500}) {
+        SCOPED_TRACE(mode);
+        put(ini(), "[Cash]\nplayer=5000\n");
+        ::chmod(ini().c_str(), mode);
+        ::chmod(folder.c_str(), 0777);
+        const SettingsFile settings(ini());
+        EXPECT_EQ(settings.readint("Cash", "player", 1200), 5000);
+        EXPECT_EQ(settings.writeint("Cash", "player", 77), std::nullopt);
+        EXPECT_EQ(settings.writeint("Card", "back", 53), std::nullopt);
+        EXPECT_EQ(contents(ini()), "[Cash]\nplayer=5000\n");
+        struct stat info {};
+        ASSERT_EQ(::stat(ini().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        const std::optional<std::string> notice = settings.takeNotice();
+        ASSERT_NE(notice, std::nullopt);
+        EXPECT_NE(notice->find(ini().string()), std::string::npos) << *notice;
+        EXPECT_NE(notice->find("read-only"), std::string::npos) << *notice;
+        EXPECT_EQ(settings.takeNotice(), std::nullopt) << "the player is told once";
+        std::set<std::string> left = names();
+        left.erase("quillane.ini.lock");
+        EXPECT_EQ(left, std::set<std::string>{"quillane.ini"});
+        ::chmod(ini().c_str(), 0600);
+    }
 }
 
+// Permission bits do not stop root, so as root this runs the write without root's rights.
 TEST_F(SettingsRefusal, AReadOnlyFolder) {
     put(ini(), "[Cash]\nplayer=1\n");
     ::chmod(ini().c_str(), 0666);

@@ -9,6 +9,14 @@
 #include <set>
 #include <string>
 
+// For a program about to run under strace: the leak checker of a sanitizer build cannot work
+// under ptrace and would fail the program at its end.
+inline void withoutLeakCheck() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string all = std::string(options != nullptr ? options : "") + ":detect_leaks=0";
+    ::setenv("ASAN_OPTIONS", all.c_str(), 1);
+}
+
 // A fresh folder per test, removed afterwards, with helpers to put text in files and read it
 // back byte for byte.
 class SettingsFolder : public ::testing::Test {

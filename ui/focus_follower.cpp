@@ -17,8 +17,10 @@ constexpr ButtonId actionButtons[] = {ButtonId::deal, ButtonId::checkCall, Butto
                                       ButtonId::fold};
 } // namespace
 
-FocusFollower::FocusFollower(TableWidget& table, OptionsPanelWidget& panel, QMenuBar& menu)
-    : QObject(&table), table(table), panel(panel) {
+FocusFollower::FocusFollower(TableWidget& table, OptionsPanelWidget& panel, QMenuBar& menu,
+                             std::function<std::int32_t()> handNumber)
+    : QObject(&table), table(table), panel(panel), handNumber(std::move(handNumber)),
+      handSettled(this->handNumber()) {
     // Connected after the game's own handlers, so these run when the action is done.
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         buttons[i] = table.button(actionButtons[i]);
@@ -64,7 +66,13 @@ QPushButton* FocusFollower::likelyNext() const {
 
 void FocusFollower::settle() {
     QWidget* focus = QApplication::focusWidget();
-    const bool moveOn = lostFocusedButton || (isActionButton(focus) && !focus->isEnabled());
+    // A new hand is met as after Deal, also when New game dealt it from any button; a player
+    // working the options panel stays there.
+    const std::int32_t hand = handNumber();
+    const bool dealt = hand != handSettled && !panel.isAncestorOf(focus);
+    handSettled = hand;
+    const bool moveOn =
+        dealt || lostFocusedButton || (isActionButton(focus) && !focus->isEnabled());
     lostFocusedButton = false;
     // Otherwise the focus stays where the player put it, in the panel too.
     if (!moveOn) {
@@ -98,6 +106,11 @@ void FocusFollower::followDialog(QWidget& dialog, QEvent::Type type) {
     QPointer<QWidget> back = focusUnderDialogs.back().second;
     focusUnderDialogs.pop_back();
     if (back == nullptr) {
+        // Nothing had the focus (every button off at the end of a match): the table's window
+        // takes the keys again, and the action that opened the dialog places the focus.
+        if (dialog.parentWidget() != nullptr && dialog.parentWidget()->window() == table.window()) {
+            table.window()->activateWindow();
+        }
         return;
     }
     // The window under the dialog becomes active again, also where no window manager does it.

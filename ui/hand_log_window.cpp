@@ -1,7 +1,8 @@
 #include "ui/hand_log_window.h"
 
 #include "flow/hand_log.h"
-#include "settings/atomic_replace.h"
+#include "settings/write_target.h"
+#include "ui/box_width.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -186,17 +187,18 @@ void HandLogWindow::refreshText() {
     scrollToEnd = grew;
 }
 
+std::optional<std::string> HandLogWindow::writeReplay(const QString& path) const {
+    return replaceWholeFile(QFile::encodeName(path).toStdString(), replayText());
+}
+
 bool HandLogWindow::saveReplay(const QString& path) {
-    // Through a temporary file renamed over the old one: a failed save leaves an earlier replay
-    // of that name whole.
-    const Replacement saved =
-        replaceAtomically(QFile::encodeName(path).toStdString(), replayText());
-    if (saved.failure) {
+    if (const std::optional<std::string> why = writeReplay(path)) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Save replay"),
                         QStringLiteral("The replay cannot be written to %1: %2")
-                            .arg(path, QString::fromStdString(*saved.failure)),
+                            .arg(path, QString::fromStdString(*why)),
                         QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
+        widenForCaption(box);
         box.exec();
         return false;
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 class HandLog;
@@ -28,6 +29,11 @@ public:
     // The log has grown: the text follows once the current handler is done.
     void logGrew();
 
+    // Writes the replay as the settings file is written: a temporary file beside it, synced
+    // and renamed over it, so that the old replay stays whole until the new one is; a file that
+    // is there keeps its mode, and a link is followed only to a regular file. Nothing on
+    // success; why not otherwise.
+    std::optional<std::string> writeReplay(const QString& path) const;
     // Writes the replay; false (and a box says why) when the file cannot be written.
     bool saveReplay(const QString& path);
     // Asks for a file and saves the replay there.

@@ -1,8 +1,10 @@
 #include "ui/keyboard_shortcuts.h"
 
+#include "core/table_sizes.h"
 #include "ui/main_window.h"
 #include "ui/named_child.h"
 #include "ui/options_panel_widget.h"
+#include "ui/table_size_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,11 +68,25 @@ std::function<void()> KeyboardShortcuts::running(WindowCommand command) {
         return [this] { window.close(); };
     case WindowCommand::openMenuBar:
         return [this] { enterMenuBar(); };
+    case WindowCommand::largerTable:
+        return resizing(largerTableSize);
+    case WindowCommand::smallerTable:
+        return resizing(smallerTableSize);
+    case WindowCommand::normalTable:
+        return resizing([](std::int32_t) { return normalTableSize; });
     case WindowCommand::none:
         break;
     }
     assert(false && "a key that works no control runs a window command");
     return [] {};
+}
+
+std::function<void()> KeyboardShortcuts::resizing(std::int32_t (*next)(std::int32_t percent)) {
+    // Asked at the press: the window makes its table size after its keys.
+    return [this, next] {
+        TableSizeChoice& size = window.tableSize();
+        size.choose(next(size.percent()));
+    };
 }
 
 void KeyboardShortcuts::addKey(const QKeySequence& key, std::function<void()> press,

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <cstdint>
 #include <functional>
 
 class MainWindow;
@@ -26,6 +27,7 @@ private:
     void addKey(const QKeySequence& key, std::function<void()> press, QWidget* owner = nullptr);
     std::function<void()> pressing(ControlId id) const;
     std::function<void()> running(WindowCommand command);
+    std::function<void()> resizing(std::int32_t (*next)(std::int32_t percent));
     void enterMenuBar();
 
     MainWindow& window;

@@ -1,4 +1,5 @@
 #include "history/history_file.h"
+#include "settings/atomic_replace.h"
 #include "ui/application_icon.h"
 #include "ui/command_line.h"
 #include "ui/display_check.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <cstdio>
 #include <memory>
 
@@ -17,6 +19,7 @@
 // icon and the metadata after the same id.
 
 int main(int argc, char* argv[]) {
+    ignoreFileSizeSignal();
     QCoreApplication::setApplicationName(QStringLiteral("Quillane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLANE_VERSION));
     // The desktop matches the window to its menu entry by this name.
@@ -65,5 +68,15 @@ int main(int argc, char* argv[]) {
         }
     });
     window.show();
-    return application.exec();
+    const int status = application.exec();
+    // Changes that waited for the lock of the settings file (another copy held it) are written
+    // now; the player hears of them only if that cannot be done.
+    if (const std::optional<SettingsError> lost = window.settingsFile().finish()) {
+        std::fprintf(stderr, "%s\n", lost->message.c_str());
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillane"),
+                        QString::fromStdString(lost->message), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    return status;
 }

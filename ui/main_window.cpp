@@ -18,6 +18,7 @@
 #include "ui/rules_window.h"
 #include "ui/statistics_window.h"
 #include "ui/table_accessibility.h"
+#include "ui/table_size_choice.h"
 #include "ui/table_widget.h"
 
 #include <QAction>
@@ -62,12 +63,10 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     setCentralWidget(tableArea);
     panel = new OptionsPanelWidget(tableArea);
     buildMenu();
-    // Fixed size: the client area under the menu bar is the table's 790 x 468 pixels.
+    // Fixed size: the client area under the menu bar is the table's 790 x 468 pixels, times
+    // the table size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
 
     view = std::make_unique<QtView>(*tableArea, *panel, pictures, *this);
     view->watchPainting(new TableAccessibility(*tableArea));
@@ -103,10 +102,21 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     new KeyboardShortcuts(*this, *panel);
     FocusMarkStyle::markButtons(*tableArea);
     new HeldKeyGuard(this);
+    // Before start-up, so that the first hand is painted at the size it is shown at. Only read
+    // here; written only when the player picks a size.
+    sizeChoice =
+        new TableSizeChoice(*this, *tableArea, readSetting(*table, DisplaySetting::tableSize),
+                            [this](std::int32_t percent) {
+                                (void)writeSetting(*table, DisplaySetting::tableSize, percent);
+                            });
 
     startedOk = startup(*table);
-    new FocusFollower(*tableArea, *panel, *menuBar());
+    new FocusFollower(*tableArea, *panel, *menuBar(),
+                      [this] { return log.hands().empty() ? 0 : log.hands().back().number; });
     recorder->begin(*table);
+    if (const QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
 }
 
 std::string MainWindow::replayText() const {

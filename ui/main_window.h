@@ -24,6 +24,7 @@ class QtView;
 class ReplayRecorder;
 class RulesWindow;
 class StatisticsWindow;
+class TableSizeChoice;
 class TableWidget;
 
 // The game's one window, Form1: the table with its labels and buttons, the menu (New game,
@@ -58,11 +59,13 @@ public:
     RulesWindow& rulesWindow();
     QtView& qtView() const { return *view; }
     const HandLog& handLog() const { return log; }
+    const SettingsFile& settingsFile() const { return settings; }
     HandLogWindow& handLogWindow();
     StatisticsWindow& statisticsWindow() const { return *statistics; }
     const HandRecorder& handRecorder() const { return *hands; }
     // Null when the game keeps no history.
     HistoryWriter* historyWriter() const { return history.get(); }
+    TableSizeChoice& tableSize() const { return *sizeChoice; }
     // The match so far as a table script that plays it back.
     std::string replayText() const;
 
@@ -89,5 +92,6 @@ private:
     std::unique_ptr<ReplayRecorder> recorder;
     HandLogWindow* logWindow = nullptr;
     StatisticsWindow* statistics = nullptr;
+    TableSizeChoice* sizeChoice = nullptr;
     bool startedOk = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/ai_levels.h"
 #include "flow/controls.h"
+#include "ui/bounded_undo.h"
 #include "ui/horizontal_spinner.h"
 
 #include <QButtonGroup>
@@ -50,6 +51,7 @@ QLineEdit* edit(FieldId id, const char* text, QRect geometry, QWidget* parent) {
     auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
     edit->setObjectName(latin1(nameOf(id)));
     edit->setGeometry(geometry);
+    boundUndoHistory(*edit);
     return edit;
 }
 

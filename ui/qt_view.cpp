@@ -1,6 +1,7 @@
 #include "ui/qt_view.h"
 
 #include "core/table_geometry.h"
+#include "ui/box_width.h"
 #include "ui/horizontal_spinner.h"
 #include "ui/options_panel_widget.h"
 #include "ui/paint_watcher.h"
@@ -31,6 +32,10 @@ bool answer(QMessageBox::StandardButtons buttons, std::string_view text, std::st
             QWidget& parent, QMessageBox::StandardButton wanted) {
     QMessageBox box(QMessageBox::NoIcon, boxTitle(caption), toQString(text), buttons, &parent);
     box.setTextFormat(Qt::PlainText);
+    // A window of its own does not take the font of the one it belongs to: the box shows its
+    // text at the table's size.
+    box.setFont(parent.font());
+    widenForCaption(box);
     return box.exec() == wanted;
 }
 
@@ -92,7 +97,7 @@ void QtView::paintBackground(std::int32_t backgroundindex) {
 void QtView::clearArea(AreaId area) {
     const QRect rect = toQRect(areaRect(area));
     table.surface().clear(rect);
-    table.update(rect);
+    table.showAgain(rect);
     if (paintWatcher != nullptr) {
         paintWatcher->areaCleared(areaRect(area));
     }
@@ -106,7 +111,7 @@ void QtView::paintCards(const CardPlacements& cards) {
         pictured.push_back({&pictures.card(card.picture, surface.ratio()), QPoint(card.x, card.y)});
     }
     // Only the places drawn on reach the screen again.
-    table.update(surface.drawCards(pictured));
+    table.showAgain(surface.drawCards(pictured));
     if (paintWatcher != nullptr) {
         paintWatcher->cardsPainted(cards);
     }

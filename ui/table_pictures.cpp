@@ -9,17 +9,29 @@
 namespace {
 constexpr const char* tileNames[] = {"casino", "bricks", "navy", "wood"};
 
-std::size_t sharpness(qreal ratio) {
-    return ratio > 1.0 ? 1 : 0;
-}
+// The artwork is drawn at these two ratios; a set of any other ratio is scaled from them.
+constexpr qreal artworkRatios[] = {1.0, 2.0};
 
-QImage load(const QString& path, std::size_t sharp) {
-    const QString file =
-        sharp != 0 ? QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"))
-                   : path;
+QImage load(const QString& path, qreal artworkRatio) {
+    const QString file = artworkRatio > 1.0 ? QString(path).replace(QStringLiteral(".png"),
+                                                                    QStringLiteral("@2x.png"))
+                                            : path;
     // Drawn opaque: the pictures have no transparent colour.
     QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(sharp != 0 ? 2.0 : 1.0);
+    image.setDevicePixelRatio(artworkRatio);
+    return image;
+}
+
+// From the larger artwork when there is more detail to keep, and to the whole pixels the
+// picture covers at that ratio, so that it lands on the surface unscaled.
+QImage scaled(const QString& path, qreal ratio) {
+    const QImage artwork = load(path, ratio > 1.0 ? 2.0 : 1.0);
+    const QSizeF logical = QSizeF(artwork.size()) / artwork.devicePixelRatio();
+    QImage image = artwork
+                       .scaled(qRound(logical.width() * ratio), qRound(logical.height() * ratio),
+                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
@@ -36,29 +48,48 @@ QString cardPath(std::int32_t picture) {
 
 TablePictures::TablePictures() {
     initialiseGameAssets();
+    for (std::size_t i = 0; i < std::size(artworkRatios); ++i) {
+        cards[i].ratio = artworkRatios[i];
+        tiles[i].ratio = artworkRatios[i];
+    }
+}
+
+template <std::size_t count>
+const QImage& TablePictures::lookUp(std::array<PictureSet<count>, 3>& sets, std::size_t index,
+                                    const QString& path, qreal ratio) {
+    for (std::size_t i = 0; i < std::size(artworkRatios); ++i) {
+        if (qFuzzyCompare(ratio, artworkRatios[i])) {
+            QImage& image = sets[i].images[index];
+            if (image.isNull()) {
+                image = load(path, artworkRatios[i]);
+            }
+            return image;
+        }
+    }
+    PictureSet<count>& other = sets.back();
+    if (!qFuzzyCompare(other.ratio, ratio)) {
+        other = PictureSet<count>{ratio, {}};
+    }
+    QImage& image = other.images[index];
+    if (image.isNull()) {
+        image = scaled(path, ratio);
+    }
+    return image;
 }
 
 const QImage& TablePictures::card(std::int32_t picture, qreal ratio) {
     if (picture < 0 || picture >= static_cast<std::int32_t>(cardCount)) {
         picture = backEgypt;
     }
-    const std::size_t sharp = sharpness(ratio);
-    QImage& image = cards[sharp][static_cast<std::size_t>(picture)];
-    if (image.isNull()) {
-        image = load(cardPath(picture), sharp);
-    }
-    return image;
+    return TablePictures::lookUp(cards, static_cast<std::size_t>(picture), cardPath(picture),
+                                 ratio);
 }
 
 const QImage& TablePictures::tile(std::int32_t backgroundindex, qreal ratio) {
     if (backgroundindex < 0 || backgroundindex >= static_cast<std::int32_t>(tileCount)) {
         backgroundindex = 0;
     }
-    const std::size_t sharp = sharpness(ratio);
     const auto index = static_cast<std::size_t>(backgroundindex);
-    QImage& image = tiles[sharp][index];
-    if (image.isNull()) {
-        image = load(QStringLiteral(":/tiles/%1.png").arg(QLatin1String(tileNames[index])), sharp);
-    }
-    return image;
+    return lookUp(tiles, index,
+                  QStringLiteral(":/tiles/%1.png").arg(QLatin1String(tileNames[index])), ratio);
 }

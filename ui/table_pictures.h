@@ -5,8 +5,10 @@
 #include <cstdint>
 
 // The card pictures and the table tiles, read from the compiled-in resources the first time
-// they are drawn. At a device pixel ratio above 1 the twice-as-large pictures are used, so
-// cards stay sharp on scaled screens.
+// they are drawn. At a ratio of 1 or 2 (device pixel ratio times table size) the pictures are
+// the artwork as it is; at any other ratio they are made from the nearest larger artwork, scaled
+// smoothly once to the whole number of pixels they cover, so cards stay sharp at every table
+// size and density and are drawn pixel for pixel.
 class TablePictures {
 public:
     TablePictures();
@@ -22,7 +24,16 @@ public:
 private:
     static constexpr std::size_t cardCount = 54;
     static constexpr std::size_t tileCount = 4;
-    // Indexed [sharp][picture]: sharp is 1 for the twice-as-large set.
-    std::array<std::array<QImage, cardCount>, 2> cards;
-    std::array<std::array<QImage, tileCount>, 2> tiles;
+    template <std::size_t count>
+    struct PictureSet {
+        qreal ratio = 0;
+        std::array<QImage, count> images;
+    };
+    // The artwork at ratio 1 and 2, then the pictures scaled for the one other ratio in use.
+    std::array<PictureSet<cardCount>, 3> cards;
+    std::array<PictureSet<tileCount>, 3> tiles;
+
+    template <std::size_t count>
+    static const QImage& lookUp(std::array<PictureSet<count>, 3>& sets, std::size_t index,
+                                const QString& path, qreal ratio);
 };

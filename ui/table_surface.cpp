@@ -38,6 +38,41 @@ QImage blankTable(qreal ratio) {
 QRect cardPlace(QPoint at) {
     return {at, QSize(cardWidth, cardHeight)};
 }
+
+// Where a table pixel starts on a surface of this ratio: every drawing of the surface and its
+// readers round the same way, so a card lands on whole pixels at any ratio.
+int deviceStart(int logical, qreal ratio) {
+    return qRound(logical * ratio);
+}
+
+// Copies the picture, which holds the whole pixels it covers, unscaled to the surface.
+void blit(QImage& surface, const QImage& picture, QPoint device) {
+    const QRect target = QRect(device, picture.size()).intersected(surface.rect());
+    if (target.isEmpty()) {
+        return;
+    }
+    const auto rowBytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y - device.y()));
+        auto* to = reinterpret_cast<QRgb*>(surface.scanLine(y));
+        std::memcpy(to + target.left(), from + (target.left() - device.x()), rowBytes);
+    }
+}
+
+// Blackens the corner pixels of a card drawn with its top-left table pixel at device; each
+// table pixel covers the whole device pixels between its start and the next one's.
+void blackenCorners(QImage& surface, QPoint device, qreal ratio) {
+    for (const QPoint& corner : cornerPixels) {
+        const QPoint from(deviceStart(corner.x(), ratio), deviceStart(corner.y(), ratio));
+        const QPoint to(deviceStart(corner.x() + 1, ratio), deviceStart(corner.y() + 1, ratio));
+        const QRect block =
+            QRect(device + from, device + to - QPoint(1, 1)).intersected(surface.rect());
+        for (int y = block.top(); y <= block.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(surface.scanLine(y));
+            std::fill(row + block.left(), row + block.right() + 1, qRgb(0, 0, 0));
+        }
+    }
+}
 } // namespace
 
 TableSurface::TableSurface() : surface(blankTable(1.0)) {}
@@ -109,7 +144,7 @@ QRegion TableSurface::drawCards(const std::vector<Card>& cards) {
     }
 
     QRegion drawn;
-    QPainter painter;
+    const qreal r = ratio();
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const Card& card = cards[i];
         const qint64 picture = card.picture->cacheKey();
@@ -118,15 +153,10 @@ QRegion TableSurface::drawCards(const std::vector<Card>& cards) {
             seen[i].subtracted(before->whole).isEmpty()) {
             continue;
         }
-        if (!painter.isActive()) {
-            painter.begin(&surface);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        }
         const QRect place = cardPlace(card.at);
-        painter.drawImage(place, *card.picture);
-        for (const QPoint& corner : cornerPixels) {
-            painter.fillRect(QRect(card.at + corner, QSize(1, 1)), Qt::black);
-        }
+        const QPoint device(deviceStart(card.at.x(), r), deviceStart(card.at.y(), r));
+        blit(surface, *card.picture, device);
+        blackenCorners(surface, device, r);
         forgetUnder(place);
         if (ShownCard* entry = shownAt(card.at)) {
             *entry = ShownCard{card.at, picture, QRegion(place)};

@@ -6,9 +6,10 @@
 #include <QRegion>
 #include <vector>
 
-// The picture of the table the window shows: an 800 x 600 image in device-independent pixels
-// at the window's device pixel ratio. Everything the game paints lands here; the window's paint
-// event only copies it to the screen, and the labels and the options panel lie above it.
+// The picture of the table the window shows: an 800 x 600 image in table pixels at a ratio of
+// the window's device pixel ratio times the table size. Everything the game paints lands here; the
+// window's paint event only copies it to the screen, and the labels and the options panel lie above
+// it.
 //
 // The surface remembers which picture each card place shows and where that picture is still
 // whole, so that painting the same cards again draws only the places that changed.
@@ -16,7 +17,7 @@ class TableSurface {
 public:
     TableSurface();
 
-    // Starts again, black, at a new device pixel ratio.
+    // Starts again, black, at a new ratio.
     void reset(qreal ratio);
 
     // Fills the whole table with the tile repeated from the origin; the tile stays the fill
@@ -25,7 +26,8 @@ public:
     // Refills a rectangle with the fill pattern from the same origin, so no seam shows.
     void clear(const QRect& area);
 
-    // A card picture and the top-left corner of its place.
+    // A card picture and the top-left corner of its place. The picture holds the whole pixels
+    // its place covers at the surface's ratio, as TablePictures gives it, and is copied unscaled.
     struct Card {
         const QImage* picture;
         QPoint at;

@@ -119,11 +119,36 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
 }
 
 bool TableWidget::matchRatio() {
-    if (qFuzzyCompare(tableSurface.ratio(), devicePixelRatioF())) {
+    if (qFuzzyCompare(tableSurface.ratio(), wantedRatio())) {
         return false;
     }
-    tableSurface.reset(devicePixelRatioF());
+    tableSurface.reset(wantedRatio());
     return true;
+}
+
+void TableWidget::setScale(qreal factor) {
+    tableScale = factor;
+    // Before the first showing the game paints into the surface as it is: at the new ratio
+    // from the start, it need not be painted again when it is shown.
+    if (matchRatio() && shownOnce && fullRepaint) {
+        fullRepaint();
+    }
+    update();
+}
+
+void TableWidget::showAgain(const QRegion& tablePart) {
+    if (qFuzzyCompare(tableScale, 1.0)) {
+        update(tablePart);
+        return;
+    }
+    // Rounded outwards, so no screen pixel the part touches is left out.
+    QRegion onScreen;
+    for (const QRect& rect : tablePart) {
+        onScreen += QRectF(rect.x() * tableScale, rect.y() * tableScale, rect.width() * tableScale,
+                           rect.height() * tableScale)
+                        .toAlignedRect();
+    }
+    update(onScreen);
 }
 
 void TableWidget::showEvent(QShowEvent* event) {
@@ -143,7 +168,8 @@ void TableWidget::paintEvent(QPaintEvent* event) {
         fullRepaint();
     }
     const QImage& image = tableSurface.image();
-    const qreal ratio = image.devicePixelRatio();
+    // Surface pixels per pixel of this widget: the device pixel ratio, whatever the table size.
+    const qreal ratio = image.devicePixelRatio() / tableScale;
     QPainter painter(this);
     // Only the rectangles asked for, not the box around them.
     for (const QRect& target : event->region()) {

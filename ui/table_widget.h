@@ -11,7 +11,8 @@ class QLabel;
 class QPushButton;
 
 // The window's client area: shows the painted table surface, with the seats' labels and the
-// four action buttons over it. 790 x 468 pixels, black.
+// four action buttons over it. 790 x 468 table pixels, black; at a table size above 100 % each
+// table pixel covers more of the screen, and the surface holds as many more pixels.
 class TableWidget : public QWidget {
 public:
     explicit TableWidget(QWidget* parent = nullptr);
@@ -27,8 +28,16 @@ public:
     QPushButton* button(ButtonId id) const { return buttons[indexOf(id)]; }
 
     // Paints the whole table anew into the surface; run when the table is first shown and when
-    // the surface must start again at another device pixel ratio.
+    // the surface must start again at another ratio.
     std::function<void()> fullRepaint;
+
+    // The table size as a factor (1 at 100 %). The widgets on the table are placed by the
+    // window; this starts the surface again at its new ratio, painted anew once the table is
+    // shown.
+    void setScale(qreal factor);
+    qreal scale() const { return tableScale; }
+    // Brings the part of the table, in table pixels, to the screen again.
+    void showAgain(const QRegion& tablePart);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,9 +46,11 @@ protected:
 private:
     // True when the surface was started again (and repainted) for the current ratio.
     bool matchRatio();
+    qreal wantedRatio() const { return devicePixelRatioF() * tableScale; }
 
     TableSurface tableSurface;
     std::array<QLabel*, labelCount> labels{};
     std::array<QPushButton*, buttonCount> buttons{};
     bool shownOnce = false;
+    qreal tableScale = 1.0;
 };

@@ -1,4 +1,6 @@
+#include "core/settings_keys.h"
 #include "flow/controls.h"
+#include "settings/settings_file.h"
 #include "ui/main_window.h"
 #include "ui/named_child.h"
 #include "ui/table_widget.h"
@@ -45,8 +47,6 @@ bool waitForPaint(PaintWatcher& watcher) {
     return watcher.painted;
 }
 
-// From the construction of the window (settings read and written, first hand dealt) to its
-// first painted frame.
 // From the construction of a window that `make` builds to its first painted frame; the window
 // goes again outside the timing.
 template <typename Make>
@@ -64,6 +64,8 @@ void timeToFirstFrame(benchmark::State& state, Make make) {
     }
 }
 
+// From the construction of the game's window (settings read and written, first hand dealt) to
+// its first painted frame.
 void StartupToFirstFrame(benchmark::State& state) {
     timeToFirstFrame(state, [] {
         auto window = std::make_unique<MainWindow>([] { return 12345u; });
@@ -72,6 +74,25 @@ void StartupToFirstFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The same at a kept table size in percent: the window, its widgets and the surface grow, and
+// the cards are made for the ratio. At 200 % on a screen of normal density the surface holds
+// four times the pixels and the cards are the twice-as-large artwork.
+void StartupToFirstFrameAtTableSize(benchmark::State& state) {
+    const DisplaySettingsKey& size = settingsKey(DisplaySetting::tableSize);
+    const SettingsFile settings(SettingsFile::defaultPath());
+    if (settings.writeint(size.section, size.key, static_cast<std::int32_t>(state.range(0)))) {
+        state.SkipWithError("the settings file cannot be written");
+        return;
+    }
+    timeToFirstFrame(state, [] {
+        auto window = std::make_unique<MainWindow>([] { return 12345u; });
+        QWidget* table = &window->tableWidget();
+        return std::pair<std::unique_ptr<QWidget>, QWidget*>(std::move(window), table);
+    });
+    (void)settings.writeint(size.section, size.key, size.fallback);
+}
+BENCHMARK(StartupToFirstFrameAtTableSize)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // Beside StartupToFirstFrame: a bare window of the same client size, from its construction to
 // its first painted frame, inside the same running program. What the toolkit's start (fonts,

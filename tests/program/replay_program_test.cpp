@@ -70,9 +70,9 @@ const RefusedReplay refusedReplays[] = {
     {"folder", nullptr, "cannot be read: Is a directory."},
     {"pipe", nullptr, "cannot be read: it is not a regular file."},
     {"bad_clock", "# clock soon\ncall\n",
-     "line 1 is a header line that cannot be read: # clock soon"},
+     "line 1 is a header line that cannot be read: '# clock soon'"},
     {"unknown_setting", "# version 2.3\n# setting Cash nobody 5\ncall\n",
-     "line 2 is a header line that cannot be read: # setting Cash nobody 5"},
+     "line 2 is a header line that cannot be read: '# setting Cash nobody 5'"},
     {"setting_out_of_range", "# setting Cash freak 99999999999\ncall\n",
      "line 1 is a header line that cannot be read"},
 };
@@ -104,5 +104,61 @@ INSTANTIATE_TEST_SUITE_P(Program, RefusedReplayTest, testing::ValuesIn(refusedRe
                          [](const testing::TestParamInfo<RefusedReplay>& info) {
                              return std::string(info.param.name);
                          });
+
+// The folders named quillane-run-* under the temporary folder.
+QStringList runFolders(const QString& temporary) {
+    return QDir(temporary).entryList({QStringLiteral("quillane-run-*")}, QDir::Dirs);
+}
+
+// Starts a replay offscreen with its temporary files under `temporary`; the folder it made
+// for its settings once it is there, or nothing after 30 seconds.
+QString startReplay(QProcess& game, const QString& replay, const QString& temporary,
+                    const QStringList& before) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), temporary);
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(QUILLANE_GAME_PATH), {QStringLiteral("--replay"), replay});
+    for (int waited = 0; waited < 300; ++waited) {
+        for (const QString& name : runFolders(temporary)) {
+            if (!before.contains(name) && QFile::exists(temporary + QLatin1Char('/') + name +
+                                                        QStringLiteral("/quillane.ini"))) {
+                return name;
+            }
+        }
+        game.waitForFinished(100);
+    }
+    return QString();
+}
+
+// A replay killed by a signal cannot remove the folder of its settings file; the next replay
+// does, as soon as it starts, and leaves every other file alone.
+TEST(ReplayProgramTest, TheSettingsFolderOfAKilledReplayIsRemovedByTheNextOne) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString replay = folder.filePath(QStringLiteral("match.script"));
+    {
+        QFile file(replay);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QTextStream(&file) << "# clock 7\ncall\nfold\ndeal\n";
+    }
+    QDir(folder.path()).mkdir(QStringLiteral("quillane-run-mine00")); // not a replay's
+    QProcess first;
+    const QString killed = startReplay(first, replay, folder.path(), runFolders(folder.path()));
+    ASSERT_FALSE(killed.isEmpty());
+    first.kill(); // SIGKILL
+    first.waitForFinished();
+    EXPECT_TRUE(runFolders(folder.path()).contains(killed));
+
+    QProcess second;
+    const QString next = startReplay(second, replay, folder.path(), runFolders(folder.path()));
+    EXPECT_FALSE(next.isEmpty());
+    const QStringList left = runFolders(folder.path());
+    second.kill();
+    second.waitForFinished();
+    EXPECT_FALSE(left.contains(killed)) << qPrintable(left.join(QLatin1Char(' ')));
+    EXPECT_TRUE(left.contains(QStringLiteral("quillane-run-mine00")));
+}
 
 } // namespace

@@ -275,8 +275,10 @@ TEST_F(KeyboardPlayTest, TheMenuOpensWithAltLettersAndF10) {
     // About from the menu: the rules window opens, Return closes it, the table has the focus.
     press(Qt::Key_F10);
     press(Qt::Key_Left);
-    EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::statisticsItem))
+    EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::tableSizeItem))
         << "the menu wraps";
+    press(Qt::Key_Left);
+    EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::statisticsItem));
     press(Qt::Key_Left);
     EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::handLogItem));
     press(Qt::Key_Left);
@@ -291,6 +293,28 @@ TEST_F(KeyboardPlayTest, TheMenuOpensWithAltLettersAndF10) {
 } // namespace
 
 namespace {
+
+// New game deals a hand, and the focus goes where a deal leaves it, whichever button had it:
+// Check/Call, so that Space or Return there calls and never raises.
+TEST_F(KeyboardPlayTest, NewGameLeavesTheFocusOnCheckCallAsDealDoes) {
+    for (const ButtonId before : {ButtonId::raise, ButtonId::fold, ButtonId::checkCall}) {
+        ASSERT_TRUE(tabTo(game.button(before)));
+        press(Qt::Key_N, Qt::ControlModifier);
+        EXPECT_TRUE(boxSeen(QStringLiteral("Are you sure?")));
+        EXPECT_EQ(focus(), game.button(ButtonId::checkCall)) << "from " << nameOf(before);
+    }
+    // A match that is over has every button off: New game brings the focus back to the table.
+    for (int key = 0; key < 20000 && !matchOver(); ++key) {
+        press(handOver()                                  ? Qt::Key_D
+              : game.button(ButtonId::raise)->isEnabled() ? Qt::Key_R
+                                                          : Qt::Key_C);
+    }
+    ASSERT_TRUE(matchOver());
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(focus(), game.button(ButtonId::checkCall));
+    press(Qt::Key_Space);
+    EXPECT_EQ(game.state().street, streetcode::flop) << "Space called: the flop is out";
+}
 
 TEST_F(KeyboardPlayTest, CtrlQClosesTheWindow) {
     press(Qt::Key_Q);

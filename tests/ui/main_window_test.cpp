@@ -127,14 +127,17 @@ TEST(MainWindowTest, IsAFixedBlackWindowTitledQuillaneWithTheTableUnderTheMenu) 
         names << action->objectName();
         EXPECT_EQ(action->menu(), nullptr) << "no submenus";
     }
-    EXPECT_EQ(captions, (QStringList{"New game", "Options", "About", "Hand log", "Statistics"}));
-    EXPECT_EQ(mnemonics, (QList<QKeySequence>{
-                             QKeySequence(Qt::ALT | Qt::Key_N), QKeySequence(Qt::ALT | Qt::Key_O),
-                             QKeySequence(Qt::ALT | Qt::Key_A), QKeySequence(Qt::ALT | Qt::Key_H),
-                             QKeySequence(Qt::ALT | Qt::Key_S)}));
+    EXPECT_EQ(captions, (QStringList{"New game", "Options", "About", "Hand log", "Statistics",
+                                     "Table size"}));
+    EXPECT_EQ(mnemonics,
+              (QList<QKeySequence>{
+                  QKeySequence(Qt::ALT | Qt::Key_N), QKeySequence(Qt::ALT | Qt::Key_O),
+                  QKeySequence(Qt::ALT | Qt::Key_A), QKeySequence(Qt::ALT | Qt::Key_H),
+                  QKeySequence(Qt::ALT | Qt::Key_S), QKeySequence(Qt::ALT | Qt::Key_T)}));
     QStringList items;
-    for (const ControlId id : {ControlId::newGameItem, ControlId::optionsItem, ControlId::rulesItem,
-                               ControlId::handLogItem, ControlId::statisticsItem}) {
+    for (const ControlId id :
+         {ControlId::newGameItem, ControlId::optionsItem, ControlId::rulesItem,
+          ControlId::handLogItem, ControlId::statisticsItem, ControlId::tableSizeItem}) {
         items << QString::fromLatin1(control(id).objectName.data());
     }
     EXPECT_EQ(names, items);

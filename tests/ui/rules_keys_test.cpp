@@ -33,12 +33,20 @@ TEST(RulesKeysTest, TheKeysButtonListsTheKeysInPlaceOfTheRulesAndBack) {
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(keys->isVisible());
     QStringList lines;
-    for (const QLabel* label : keys->findChildren<QLabel*>()) {
+    const QList<QLabel*> labels = keys->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
         lines << label->text();
         EXPECT_LE(label->geometry().right(), keys->width()) << label->text().toStdString();
+        EXPECT_LE(label->geometry().bottom(), keys->height()) << label->text().toStdString();
+        for (const QLabel* other : labels) {
+            EXPECT_TRUE(label == other || !label->geometry().intersects(other->geometry()))
+                << label->text().toStdString() << " runs into " << other->text().toStdString();
+        }
     }
-    for (const char* text : {"D", "Deal", "C", "Check / Call", "R", "Raise", "F", "Fold", "Ctrl+N",
-                             "New game", "O", "F1", "Ctrl+Q", "Quit", "S", "Statistics"}) {
+    for (const char* text :
+         {"D",      "Deal",      "C",          "Check / Call", "R",      "Raise", "F", "Fold",
+          "Ctrl+N", "New game",  "O",          "F1",           "Ctrl+Q", "Quit",  "S", "Statistics",
+          "T",      "Ctrl+Plus", "Ctrl+Minus", "Ctrl+0"}) {
         EXPECT_TRUE(lines.contains(QString::fromLatin1(text))) << text;
     }
 

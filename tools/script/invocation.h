@@ -8,7 +8,7 @@
 // Exit status of quillane-script.
 namespace exitcode {
 inline constexpr int done = 0;
-inline constexpr int startFailed = 1; // the settings file could not be written at start-up
+inline constexpr int startFailed = 1; // the settings file could not be written
 inline constexpr int badInput = 2;    // an unknown command or option, or a malformed argument
 } // namespace exitcode
 

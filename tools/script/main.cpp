@@ -1,15 +1,18 @@
 // quillane-script: plays the game from a script of commands, without a window or through the
 // real one, and prints the whole observable state after every command as one JSON line.
+#include "flow/replay_script.h"
+#include "settings/atomic_replace.h"
 #include "tools/script/invocation.h"
+#include "tools/script/script_file.h"
 #include "tools/script/script_runner.h"
 #include "tools/script/script_session.h"
 #include "tools/script/state_line.h"
 #include "tools/script_window/window_script.h"
 
-#include <fstream>
 #include <iostream>
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;
@@ -18,15 +21,18 @@ int main(int argc, char** argv) {
         std::cout << error << '\n';
         return exitcode::badInput;
     }
-    std::ifstream file;
+    // A script file is a regular file of at most a replay's limit, and opening it never waits.
+    ScriptFileBuffer buffer;
+    std::istream file(&buffer);
     if (invocation->script) {
-        file.open(*invocation->script);
-        if (!file) {
-            std::cout << errorLine(*invocation->script, "cannot open the script file") << '\n';
+        if (const std::optional<std::string> why =
+                buffer.open(*invocation->script, scriptSizeLimit)) {
+            std::cout << errorLine(*invocation->script, "cannot open the script file: " + *why)
+                      << '\n';
             return exitcode::badInput;
         }
     }
-    std::istream& in = invocation->script ? static_cast<std::istream&>(file) : std::cin;
+    std::istream& in = invocation->script ? file : std::cin;
     const ScriptOptions options{invocation->painted, invocation->clockGiven};
     if (invocation->window) {
         // The application's arguments are the program's name alone: the script's options are

@@ -6,6 +6,9 @@
 #include "flow/script_command.h"
 #include "tools/script/screen.h"
 
+#include <optional>
+#include <string>
+
 // A game that a table script drives: without a window, or through the real one.
 class ScriptDriver {
 public:
@@ -27,4 +30,7 @@ public:
     virtual Screen screen(bool withPainted) const = 0;
     // The hand log of the game so far.
     virtual const HandLog& log() const = 0;
+    // At the end: writes the settings that still wait for the file's lock. Why they could not
+    // be written, or nothing.
+    virtual std::optional<std::string> finishSettings() const = 0;
 };

@@ -3,21 +3,49 @@
 #include "tools/script/invocation.h"
 #include "tools/script/state_line.h"
 
+#include <exception>
 #include <fstream>
 #include <istream>
 #include <optional>
 #include <ostream>
 
 namespace {
-bool readLine(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) {
-        return false;
+// One line, without its carriage return; false at the end of input or at a line longer than a
+// whole script may be (`tooLong` then), so that endless input cannot fill the memory.
+bool readLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    std::streambuf& source = *in.rdbuf();
+    for (;;) {
+        int next = 0;
+        try {
+            next = source.sbumpc();
+        } catch (const std::exception&) {
+            in.setstate(std::ios::badbit); // a file stream's read error (a folder, say)
+            return false;
+        }
+        if (next == std::char_traits<char>::eof()) {
+            if (line.empty()) {
+                in.setstate(std::ios::eofbit);
+                return false;
+            }
+            break;
+        }
+        if (next == '\n') {
+            break;
+        }
+        if (line.size() == scriptSizeLimit) {
+            tooLong = true;
+            return false;
+        }
+        line += static_cast<char>(next);
     }
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();
     }
     return true;
 }
+
+constexpr const char* tooLongLine = "a line longer than the largest script, 16777216 bytes";
 } // namespace
 
 int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptOptions options) {
@@ -25,7 +53,13 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptO
     ReplayHeader header;
     std::string line;
     bool pending = false;
-    while (readLine(in, line)) {
+    bool tooLong = false;
+    bool first = true;
+    while (readLine(in, line, tooLong)) {
+        if (first && line.compare(0, byteOrderMark.size(), byteOrderMark) == 0) {
+            line.erase(0, byteOrderMark.size());
+        }
+        first = false;
         if (parseScriptLine(line).kind != ParsedLine::Kind::skip) {
             pending = true;
             break;
@@ -35,6 +69,10 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptO
             return exitcode::badInput;
         }
     }
+    if (tooLong) {
+        out << errorLine(line.substr(0, 40), tooLongLine) << '\n';
+        return exitcode::badInput;
+    }
     driver.applyHeader(header, options.keepClock);
 
     const bool started = driver.start();
@@ -42,7 +80,7 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptO
     if (!started) {
         return exitcode::startFailed;
     }
-    while (pending || readLine(in, line)) {
+    while (pending || readLine(in, line, tooLong)) {
         pending = false;
         const ParsedLine parsed = parseScriptLine(line);
         if (parsed.kind == ParsedLine::Kind::skip) {
@@ -55,8 +93,12 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptO
         const bool ignored = driver.run(parsed.command);
         out << stateLine(line, ignored, driver.state(), driver.screen(options.painted)) << '\n';
     }
-    // A read error (a folder given as the script, say) ends the loop as the end of input does;
-    // it must not pass for a script that ran to its end.
+    if (tooLong) {
+        out << errorLine(line.substr(0, 40), tooLongLine) << '\n';
+        return exitcode::badInput;
+    }
+    // A read error ends the loop as the end of input does; it must not pass for a script that
+    // ran to its end.
     if (in.bad()) {
         out << errorLine(line, "the script cannot be read") << '\n';
         return exitcode::badInput;
@@ -66,6 +108,11 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptO
 
 int finishScript(const ScriptDriver& driver, const Invocation& invocation, int status,
                  std::ostream& out) {
+    // A change the game was told it made but could not write is lost: said, and not a success.
+    if (const std::optional<std::string> lost = driver.finishSettings()) {
+        out << errorLine(invocation.ini, *lost) << '\n';
+        status = exitcode::startFailed;
+    }
     out.flush();
     if (invocation.log) {
         std::ofstream log(*invocation.log, std::ios::binary);

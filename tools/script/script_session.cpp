@@ -49,6 +49,13 @@ bool ScriptSession::start() {
     return true;
 }
 
+std::optional<std::string> ScriptSession::finishSettings() const {
+    if (const std::optional<SettingsError> lost = settings.finish()) {
+        return lost->message;
+    }
+    return std::nullopt;
+}
+
 Screen ScriptSession::screen(bool withPainted) const {
     Screen shown = readScreen(recordingView);
     if (withPainted) {

@@ -38,6 +38,7 @@ public:
     const TableState& state() const override { return tableState; }
     Screen screen(bool withPainted) const override;
     const HandLog& log() const override { return handLog; }
+    std::optional<std::string> finishSettings() const override;
     // The recorder and the writer of the history, when there is one.
     HandRecorder* historyRecorder() const { return recorder.get(); }
     HistoryWriter* historyWriter() const { return writer.get(); }

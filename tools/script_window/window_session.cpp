@@ -82,6 +82,16 @@ const HandLog& WindowSession::log() const {
     return window->handLog();
 }
 
+std::optional<std::string> WindowSession::finishSettings() const {
+    if (!window) {
+        return std::nullopt;
+    }
+    if (const std::optional<SettingsError> lost = window->settingsFile().finish()) {
+        return lost->message;
+    }
+    return std::nullopt;
+}
+
 void WindowSession::type(QLineEdit& field, const std::string& text) {
     // Everything the field holds is selected first, so that the typing replaces it.
     QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);

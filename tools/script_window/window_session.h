@@ -32,6 +32,7 @@ public:
     const TableState& state() const override;
     Screen screen(bool withPainted) const override;
     const HandLog& log() const override;
+    std::optional<std::string> finishSettings() const override;
 
 private:
     // Works the command's control; true when it was a disabled button.

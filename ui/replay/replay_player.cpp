@@ -1,8 +1,8 @@
 #include "ui/replay/replay_player.h"
 
 #include "core/game_version.h"
+#include "core/quoted_text.h"
 #include "flow/script_command.h"
-#include "settings/capped_read.h"
 #include "settings/settings_file.h"
 #include "ui/control_press.h"
 #include "ui/hand_log_window.h"
@@ -16,24 +16,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <iostream>
-#include <sstream>
 
 namespace {
-// A replay holds a line of a few bytes for each input of a match: far below this.
-constexpr std::size_t replaySizeLimit = std::size_t{16} << 20;
-
-std::vector<std::string> splitLines(const std::string& content) {
-    std::vector<std::string> lines;
-    std::istringstream in(content);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 bool isCommand(const std::string& line) {
     return parseScriptLine(line).kind != ParsedLine::Kind::skip;
 }
@@ -51,28 +35,33 @@ std::string ReplayOutcome::message() const {
 }
 
 std::unique_ptr<ReplayPlayer> ReplayPlayer::open(const QString& path, std::string& error) {
-    // Read whole and bounded, and never from a pipe or a device, which could stall the game.
-    const CappedRead file = readCapped(QFile::encodeName(path).toStdString(), replaySizeLimit);
-    if (file.status != CappedRead::Status::read) {
-        const std::string why =
-            file.status == CappedRead::Status::tooBig
-                ? "it is larger than " + std::to_string(replaySizeLimit >> 20) + " MiB"
-                : file.why;
-        error = "The replay " + path.toStdString() + " cannot be read: " + why + ".";
+    ScriptFile script = readScriptFile(QFile::encodeName(path).toStdString());
+    if (script.refusal) {
+        error = "The replay " + path.toStdString() + " cannot be read: " + *script.refusal + ".";
         return nullptr;
     }
-    std::vector<std::string> lines = splitLines(file.text);
+    std::vector<std::string> lines = std::move(script.lines);
     ReplayHeader header;
     std::size_t first = 0;
     for (; first < lines.size() && !isCommand(lines[first]); ++first) {
         if (!readHeaderLine(lines[first], header)) {
             error = "The replay's line " + std::to_string(first + 1) +
-                    " is a header line that cannot be read: " + lines[first];
+                    " is a header line that cannot be read: " + quotedFileText(lines[first]) + ".";
             return nullptr;
         }
     }
-    return std::unique_ptr<ReplayPlayer>(
+    if (first == lines.size()) {
+        error = "The replay " + path.toStdString() + " holds no commands: nothing to play.";
+        return nullptr;
+    }
+    std::unique_ptr<ReplayPlayer> player(
         new ReplayPlayer(std::move(lines), static_cast<std::int32_t>(first), header));
+    if (!player->game) {
+        error = "The replay cannot be played: no folder can be made for its settings file: " +
+                player->settingsFolder.failure() + ".";
+        return nullptr;
+    }
+    return player;
 }
 
 ReplayPlayer::ReplayPlayer(std::vector<std::string> scriptLines, std::int32_t firstCommand,
@@ -80,11 +69,12 @@ ReplayPlayer::ReplayPlayer(std::vector<std::string> scriptLines, std::int32_t fi
     : lines(std::move(scriptLines)), firstCommandLine(firstCommand),
       savedBy(header.version == gameVersion ? std::string() : header.version),
       clock(header.clock.value_or(0)) {
-    const std::filesystem::path settingsPath =
-        std::filesystem::path(settingsFolder.path().toStdString()) / "quillane.ini";
-    const SettingsFile settings(settingsPath);
+    if (!settingsFolder.valid()) {
+        return; // open() tells why
+    }
+    const std::filesystem::path settingsPath = settingsFolder.path() / "quillane.ini";
     // A file that cannot be written fails start-up, which writes every value again.
-    storeHeaderSettings(header, settings);
+    storeHeaderSettings(header, SettingsFile(settingsPath));
     game = std::make_unique<MainWindow>([this] { return clock; }, settingsPath);
 }
 
@@ -97,8 +87,8 @@ ReplayOutcome ReplayPlayer::play() {
     outcome.complete = true;
     for (std::size_t i = static_cast<std::size_t>(firstCommandLine); i < lines.size(); ++i) {
         if (const std::optional<std::string> refused = run(lines[i])) {
-            outcome = {false, static_cast<std::int32_t>(i + 1), "\"" + lines[i] + "\", " + *refused,
-                       savedBy};
+            outcome = {false, static_cast<std::int32_t>(i + 1),
+                       quotedFileText(lines[i]) + ", " + *refused, savedBy};
             break;
         }
     }
@@ -112,7 +102,9 @@ std::optional<std::string> ReplayPlayer::run(const std::string& line) {
         return std::nullopt;
     }
     if (parsed.kind == ParsedLine::Kind::error) {
-        return "no command of the table script, " + parsed.error;
+        // The error of an unknown command repeats the file's word, which the quote already shows.
+        const bool unknown = parsed.error.rfind("unknown command", 0) == 0;
+        return "no command of the table script" + (unknown ? std::string() : ", " + parsed.error);
     }
     const ScriptCommand& command = parsed.command;
     if (command.control == nullptr) {
@@ -144,7 +136,7 @@ int runReplay(const QString& path) {
                         QString::fromStdString(error), QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         box.exec();
-        return 2;
+        return refusedStatus;
     }
     MainWindow& window = player->window();
     if (!window.started()) {
@@ -160,5 +152,7 @@ int runReplay(const QString& path) {
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // A replay that stopped short is not one that played: the status says so.
+    return outcome.complete ? status : refusedStatus;
 }

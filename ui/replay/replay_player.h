@@ -1,9 +1,9 @@
 #pragma once
 
 #include "flow/replay_script.h"
+#include "settings/run_folder.h"
 
 #include <QString>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -51,11 +51,14 @@ private:
     std::vector<std::string> lines;
     std::int32_t firstCommandLine;
     std::string savedBy;
-    QTemporaryDir settingsFolder;
+    RunFolder settingsFolder;
     std::uint32_t clock = 0;
     bool answer = true;
     std::unique_ptr<MainWindow> game;
 };
+
+// The exit status of a replay that could not be read or stopped before its end.
+inline constexpr int refusedStatus = 2;
 
 // The whole of `quillane --replay FILE`: shows the final table and its log, says where a replay
 // that no longer matches stopped, and runs the window until it is closed.
