@@ -6,6 +6,12 @@ void ListenerList::handDealt(std::int32_t smallblind, std::int32_t bigblind) {
     }
 }
 
+void ListenerList::yourCardsDealt(Card first, Card second) {
+    for (TableListener* member : members) {
+        member->yourCardsDealt(first, second);
+    }
+}
+
 void ListenerList::seatActs(std::int32_t seat, SeatAction action, std::int32_t amount,
                             std::int32_t pot) {
     for (TableListener* member : members) {

@@ -13,6 +13,7 @@ public:
     void add(TableListener& listener) { members.push_back(&listener); }
 
     void handDealt(std::int32_t smallblind, std::int32_t bigblind) override;
+    void yourCardsDealt(Card first, Card second) override;
     void seatActs(std::int32_t seat, SeatAction action, std::int32_t amount,
                   std::int32_t pot) override;
     void boardShown(std::int32_t street, const Card* cards, std::int32_t count) override;

@@ -36,6 +36,8 @@ public:
 
     // A hand is dealt with these blinds; the pot holds both.
     virtual void handDealt(std::int32_t /*smallblind*/, std::int32_t /*bigblind*/) {}
+    // The cards are dealt and the human's two, face up on the table, are these.
+    virtual void yourCardsDealt(Card /*first*/, Card /*second*/) {}
     // A seat posts a blind, calls, checks, raises or folds; `amount` is what goes into the pot
     // (0 for a check or a fold) and `pot` the pot afterwards.
     virtual void seatActs(std::int32_t /*seat*/, SeatAction /*action*/, std::int32_t /*amount*/,

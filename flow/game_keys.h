@@ -18,11 +18,22 @@ enum class WindowCommand {
     largerTable,  // the next table size up; the largest stays
     smallerTable, // the next table size down; 100 % stays
     normalTable,  // the table at 100 %
+    readTable,    // the screen reader reads out the whole table
+    saveReplay,   // the hand log's "Save replay…"
+    closeHandLog, // closes the hand log window
+    toolkit,      // the toolkit's own: Tab moves the focus, Space and Return press
 };
+
+// The windows a key works in: the table's, the hand log's, or both.
+enum class KeyPlace { table, handLog, both };
+
+constexpr bool worksIn(KeyPlace place, KeyPlace window) {
+    return place == KeyPlace::both || place == window;
+}
 
 struct GameKey {
     // The key as Qt's portable text names it ("Ctrl+N"); empty for a key the toolkit handles
-    // itself (Alt opens the menu bar in every Qt window).
+    // itself (Alt opens the menu bar in every Qt window, Tab moves the focus).
     std::string_view sequence;
     // The Keys page's two columns; a key with nothing in `does` is told on another key's line.
     std::string_view listed;
@@ -34,29 +45,38 @@ struct GameKey {
     std::string_view tooltip;
     // A letter without modifiers: the key is text while an edit field has the focus.
     bool letter;
+    // The game's keys play in the hand log window as at the table.
+    KeyPlace place;
 };
 
 // In the order of the Keys page.
 // clang-format off
 inline constexpr GameKey gameKeys[] = {
-    {"D",      "D",          "Deal",                         ControlId::dealButton,      WindowCommand::none,         "Deal the next hand (D)",     true},
-    {"C",      "C",          "Check / Call",                 ControlId::checkCallButton, WindowCommand::none,         "Check, or call the bet (C)", true},
-    {"R",      "R",          "Raise",                        ControlId::raiseButton,     WindowCommand::none,         "Raise (R)",                  true},
-    {"F",      "F",          "Fold",                         ControlId::foldButton,      WindowCommand::none,         "Fold (F)",                   true},
-    {"Ctrl+N", "Ctrl+N",     "New game",                     ControlId::newGameItem,     WindowCommand::none,         "",                           false},
-    {"O",      "O",          "Options (Escape closes them)", ControlId::optionsItem,     WindowCommand::none,         "",                           true},
-    {"Esc",    "",           "",                             ControlId::closeButton,     WindowCommand::none,         "",                           false},
-    {"F1",     "F1",         "These rules",                  ControlId::rulesItem,       WindowCommand::none,         "",                           false},
-    {"L",      "L",          "The hand log",                 ControlId::handLogItem,     WindowCommand::none,         "",                           true},
-    {"S",      "S",          "Statistics",                   ControlId::statisticsItem,  WindowCommand::none,         "",                           true},
-    {"T",      "T",          "The table sizes",              ControlId::tableSizeItem,   WindowCommand::none,         "",                           true},
-    {"Ctrl++", "Ctrl+Plus",  "A larger table (Ctrl+= too)",  std::nullopt,               WindowCommand::largerTable,  "",                           false},
+    {"D",      "D",        "Deal",                              ControlId::dealButton,      WindowCommand::none,         "Deal the next hand (D)",     true,  KeyPlace::both},
+    {"C",      "C",        "Check / Call",                      ControlId::checkCallButton, WindowCommand::none,         "Check, or call the bet (C)", true,  KeyPlace::both},
+    {"R",      "R",        "Raise",                             ControlId::raiseButton,     WindowCommand::none,         "Raise (R)",                  true,  KeyPlace::both},
+    {"F",      "F",        "Fold",                              ControlId::foldButton,      WindowCommand::none,         "Fold (F)",                   true,  KeyPlace::both},
+    {"W",      "W",        "Where am I: the table read out",    std::nullopt,               WindowCommand::readTable,    "",                           true,  KeyPlace::both},
+    {"Ctrl+N", "Ctrl+N",   "New game",                          ControlId::newGameItem,     WindowCommand::none,         "",                           false, KeyPlace::both},
+    {"O",      "O",        "Options (Escape closes them)",      ControlId::optionsItem,     WindowCommand::none,         "",                           true,  KeyPlace::both},
+    {"Esc",    "",         "",                                  ControlId::closeButton,     WindowCommand::none,         "",                           false, KeyPlace::table},
+    {"F1",     "F1",       "These rules",                       ControlId::rulesItem,       WindowCommand::none,         "",                           false, KeyPlace::both},
+    {"L",      "L",        "The hand log",                      ControlId::handLogItem,     WindowCommand::none,         "",                           true,  KeyPlace::both},
+    {"S",      "S",        "Statistics",                        ControlId::statisticsItem,  WindowCommand::none,         "",                           true,  KeyPlace::both},
+    {"T",      "T",          "The table sizes",                   ControlId::tableSizeItem,   WindowCommand::none,         "",                           true,  KeyPlace::both},
+    {"Ctrl++", "Ctrl+Plus",  "A larger table (Ctrl+= too)",       std::nullopt,               WindowCommand::largerTable,  "",                           false, KeyPlace::both},
     // Plus is a shifted key on most keyboards: Ctrl with the key under it works as well.
-    {"Ctrl+=", "",           "",                             std::nullopt,               WindowCommand::largerTable,  "",                           false},
-    {"Ctrl+-", "Ctrl+Minus", "A smaller table",              std::nullopt,               WindowCommand::smallerTable, "",                           false},
-    {"Ctrl+0", "Ctrl+0",     "The table at 100 %",           std::nullopt,               WindowCommand::normalTable,  "",                           false},
-    {"Ctrl+Q", "Ctrl+Q",     "Quit",                         std::nullopt,               WindowCommand::quit,         "",                           false},
-    {"F10",    "Alt, F10",   "The menu",                     std::nullopt,               WindowCommand::openMenuBar,  "",                           false},
+    {"Ctrl+=", "",           "",                                  std::nullopt,               WindowCommand::largerTable,  "",                           false, KeyPlace::both},
+    {"Ctrl+-", "Ctrl+Minus", "A smaller table",                   std::nullopt,               WindowCommand::smallerTable, "",                           false, KeyPlace::both},
+    {"Ctrl+0", "Ctrl+0",     "The table at 100 %",                std::nullopt,               WindowCommand::normalTable,  "",                           false, KeyPlace::both},
+    {"Ctrl+S", "Ctrl+S",   "Save the replay (in the hand log)", std::nullopt,               WindowCommand::saveReplay,   "",                           false, KeyPlace::handLog},
+    {"Esc",    "Escape",   "Close the hand log (or Ctrl+W)",    std::nullopt,               WindowCommand::closeHandLog, "",                           false, KeyPlace::handLog},
+    {"Ctrl+W", "",         "",                                  std::nullopt,               WindowCommand::closeHandLog, "",                           false, KeyPlace::handLog},
+    {"Ctrl+Q", "Ctrl+Q",   "Quit",                              std::nullopt,               WindowCommand::quit,         "",                           false, KeyPlace::both},
+    {"F10",    "Alt, F10", "The menu",                          std::nullopt,               WindowCommand::openMenuBar,  "",                           false, KeyPlace::table},
+    {"",       "Tab",      "The next button",                   std::nullopt,               WindowCommand::toolkit,      "",                           false, KeyPlace::both},
+    {"",       "Space",    "Press the button with the focus",   std::nullopt,               WindowCommand::toolkit,      "",                           false, KeyPlace::both},
+    {"",       "Return",   "The same, or a field's Enter",      std::nullopt,               WindowCommand::toolkit,      "",                           false, KeyPlace::both},
 };
 // clang-format on
 

@@ -68,6 +68,10 @@ void dealHand(Table& table) {
 
     shuffledeal(state);
     paintcards(table);
+    if (state.hasMoney(seatcode::you)) {
+        const auto& holes = seatInfo(seatcode::you).holeslots;
+        table.listener.yourCardsDealt(state.card(holes[0]), state.card(holes[1]));
+    }
 
     state.raiseamount = state.bigblind;
     table.view.setCaption(ButtonId::checkCall, "Call");

@@ -18,6 +18,9 @@ testing+=(strace)
 # The desktop check: keys sent to the real window under a virtual X server, and the table read
 # back through the accessibility bus.
 desktop=(xvfb xdotool python3-pyatspi at-spi2-core dbus dbus-daemon dbus-bin)
+# The real screen reader and its speech server, whose generic output module writes to a file
+# (the ALSA plugins give it a null sound device), and a window manager that activates windows.
+desktop+=(orca speech-dispatcher speech-dispatcher-audio-plugins libasound2 python3-speechd openbox)
 
 case "${1:-play}" in
   play) wanted=("${common[@]}") ;;

@@ -55,10 +55,17 @@ TEST(GameKeys, EachKeyDoesOneThingAndItsTooltipNamesIt) {
     for (const GameKey& key : gameKeys) {
         const std::string name(key.sequence.empty() ? key.listed : key.sequence);
         EXPECT_NE(key.control.has_value(), key.command != WindowCommand::none) << name;
+        // One key may do one thing in the table's window and another in the hand log's.
         for (const GameKey& other : gameKeys) {
-            EXPECT_TRUE(&key == &other || key.sequence.empty() || key.sequence != other.sequence)
+            const bool sameWindow =
+                (worksIn(key.place, KeyPlace::table) && worksIn(other.place, KeyPlace::table)) ||
+                (worksIn(key.place, KeyPlace::handLog) && worksIn(other.place, KeyPlace::handLog));
+            EXPECT_TRUE(&key == &other || key.sequence.empty() || key.sequence != other.sequence ||
+                        !sameWindow)
                 << name << " is in the table twice";
         }
+        // A key the toolkit handles is only told on the Keys page.
+        EXPECT_EQ(key.sequence.empty(), key.command == WindowCommand::toolkit) << name;
         if (!key.tooltip.empty()) {
             ASSERT_TRUE(key.control) << name;
             const std::string ending = "(" + std::string(key.listed) + ")";

@@ -4,21 +4,27 @@
 #include "settings/write_target.h"
 #include "ui/box_width.h"
 
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
+QAccessibleInterface* windowInterface(const QString& key, QObject* object) {
+    if (key == QLatin1String("HandLogWindow") && object != nullptr && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 QTextCharFormat lineFormat(bool header, bool current) {
     QTextCharFormat format;
     format.setFontWeight(header ? QFont::Bold : QFont::Normal);
@@ -31,12 +37,14 @@ QTextCharFormat lineFormat(bool header, bool current) {
 HandLogWindow::HandLogWindow(const HandLog& log, std::function<std::string()> replayText,
                              QWidget* table)
     : QWidget(table, Qt::Window), log(log), replayText(std::move(replayText)), table(table) {
+    installRole();
     setObjectName(QStringLiteral("HandLogWindow"));
     setWindowTitle(QStringLiteral("Hand log"));
     resize(360, 480);
 
     text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("handlog"));
+    text->setAccessibleName(QStringLiteral("Hand log"));
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -45,8 +53,6 @@ HandLogWindow::HandLogWindow(const HandLog& log, std::function<std::string()> re
     save = new QPushButton(QStringLiteral("Save replay…"), this);
     save->setObjectName(QStringLiteral("savereplay"));
     connect(save, &QPushButton::clicked, this, [this] { saveReplayAs(); });
-    auto* saveKey = new QShortcut(QKeySequence::Save, this);
-    connect(saveKey, &QShortcut::activated, this, [this] { saveReplayAs(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -54,6 +60,14 @@ HandLogWindow::HandLogWindow(const HandLog& log, std::function<std::string()> re
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addLayout(buttons);
+}
+
+void HandLogWindow::installRole() {
+    static const bool installed = [] {
+        QAccessible::installFactory(windowInterface);
+        return true;
+    }();
+    (void)installed;
 }
 
 void HandLogWindow::open() {

@@ -16,6 +16,7 @@ class QPushButton;
 // "Save replay…" (Ctrl+S) writes the match so far as a table script. It opens beside the table,
 // never over it, and never changes it.
 class HandLogWindow : public QWidget {
+    Q_OBJECT
 public:
     // `replayText` gives the replay to save.
     HandLogWindow(const HandLog& log, std::function<std::string()> replayText,
@@ -40,6 +41,8 @@ public:
     void saveReplayAs();
 
     QPlainTextEdit* textView() const { return text; }
+    // The accessible role of the window: a window of its own, as the screen reader should say.
+    static void installRole();
     QPushButton* saveButton() const { return save; }
 
 protected:

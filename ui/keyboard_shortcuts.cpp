@@ -1,9 +1,11 @@
 #include "ui/keyboard_shortcuts.h"
 
 #include "core/table_sizes.h"
+#include "ui/hand_log_window.h"
 #include "ui/main_window.h"
 #include "ui/named_child.h"
 #include "ui/options_panel_widget.h"
+#include "ui/reader_speech.h"
 #include "ui/table_size_choice.h"
 
 #include <QAction>
@@ -46,8 +48,13 @@ KeyboardShortcuts::KeyboardShortcuts(MainWindow& window, OptionsPanelWidget& pan
         // A panel's key works only while the panel is shown: a hidden widget's shortcut does
         // not fire.
         const bool onPanel = key.control && control(*key.control).kind == ControlKind::panelButton;
-        addKey(QKeySequence(latin1(key.sequence), QKeySequence::PortableText), std::move(press),
-               onPanel ? &panel : nullptr);
+        const QKeySequence sequence(latin1(key.sequence), QKeySequence::PortableText);
+        if (worksIn(key.place, KeyPlace::table)) {
+            addKey(sequence, press, onPanel ? &panel : nullptr);
+        }
+        if (worksIn(key.place, KeyPlace::handLog)) {
+            addKey(sequence, press, &window.handLogWindow());
+        }
         if (key.control && !key.tooltip.empty()) {
             controlObject<QWidget>(window, *key.control)->setToolTip(latin1(key.tooltip));
         }
@@ -68,6 +75,12 @@ std::function<void()> KeyboardShortcuts::running(WindowCommand command) {
         return [this] { window.close(); };
     case WindowCommand::openMenuBar:
         return [this] { enterMenuBar(); };
+    case WindowCommand::readTable:
+        return [this] { window.readerSpeech().sayWholeTable(); };
+    case WindowCommand::saveReplay:
+        return [this] { window.handLogWindow().saveReplayAs(); };
+    case WindowCommand::closeHandLog:
+        return [this] { window.handLogWindow().close(); };
     case WindowCommand::largerTable:
         return resizing(largerTableSize);
     case WindowCommand::smallerTable:
@@ -75,6 +88,7 @@ std::function<void()> KeyboardShortcuts::running(WindowCommand command) {
     case WindowCommand::normalTable:
         return resizing([](std::int32_t) { return normalTableSize; });
     case WindowCommand::none:
+    case WindowCommand::toolkit:
         break;
     }
     assert(false && "a key that works no control runs a window command");

@@ -12,10 +12,11 @@ class OptionsPanelWidget;
 class QKeySequence;
 class QMenuBar;
 
-// The game's keys, made from the key table (flow/game_keys.h). A key does what a click on its
-// control does at that moment, and nothing while the control is disabled. Letters typed into
-// the panel's edit fields stay text: a field claims printable keys before any shortcut sees
-// them. F10 opens the menu bar to the arrow keys, as Alt alone does.
+// The game's keys, made from the key table (flow/game_keys.h), in the table's window and in the
+// hand log window. A key does what a click on its control does at that moment, and nothing
+// while the control is disabled. Letters typed into the panel's edit fields stay text: a field
+// claims printable keys before any shortcut sees them. F10 opens the menu bar to the arrow keys,
+// as Alt alone does.
 class KeyboardShortcuts : public QObject {
 public:
     KeyboardShortcuts(MainWindow& window, OptionsPanelWidget& panel);

@@ -4,6 +4,7 @@
 #include "flow/controls.h"
 #include "flow/startup.h"
 #include "ui/accessible_names.h"
+#include "ui/field_accessibility.h"
 #include "ui/focus_follower.h"
 #include "ui/focus_mark_style.h"
 #include "ui/game_fonts.h"
@@ -14,6 +15,7 @@
 #include "ui/named_child.h"
 #include "ui/options_panel_widget.h"
 #include "ui/qt_view.h"
+#include "ui/reader_speech.h"
 #include "ui/replay_recorder.h"
 #include "ui/rules_window.h"
 #include "ui/statistics_window.h"
@@ -55,12 +57,14 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
                                                                : discardedHands());
     listeners.add(log);
     listeners.add(*hands);
+    listeners.add(spoken);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillane"));
     setFont(tableFont());
 
     tableArea = new TableWidget(this);
     setCentralWidget(tableArea);
+    FieldAccessibility::installRole();
     panel = new OptionsPanelWidget(tableArea);
     buildMenu();
     // Fixed size: the client area under the menu bar is the table's 790 x 468 pixels, times
@@ -98,6 +102,7 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     };
     figures.startingMoney = [this] { return std::int64_t{tableState.initialcash}; };
     statistics = new StatisticsWindow(std::move(figures), this);
+    speech = new ReaderSpeech(spoken, tableState, *tableArea);
     connectHandlers();
     new KeyboardShortcuts(*this, *panel);
     FocusMarkStyle::markButtons(*tableArea);
@@ -150,6 +155,7 @@ HandLogWindow& MainWindow::handLogWindow() {
         // A new window shows the whole log so far when it opens.
         logWindow = new HandLogWindow(
             log, [this] { return replayText(); }, this);
+        speech->speakIn(*logWindow);
     }
     return *logWindow;
 }

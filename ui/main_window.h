@@ -4,6 +4,7 @@
 #include "core/table.h"
 #include "core/table_state.h"
 #include "flow/hand_log.h"
+#include "flow/spoken_play.h"
 #include "history/hand_recorder.h"
 #include "history/history_writer.h"
 #include "settings/settings_file.h"
@@ -21,6 +22,7 @@ class HandLogWindow;
 struct Control;
 class OptionsPanelWidget;
 class QtView;
+class ReaderSpeech;
 class ReplayRecorder;
 class RulesWindow;
 class StatisticsWindow;
@@ -30,7 +32,8 @@ class TableWidget;
 // The game's one window, Form1: the table with its labels and buttons, the menu (New game,
 // Options, About, Hand log, Statistics) and the options panel. It owns the one table state, the
 // settings file, the clock, the view the game reaches the screen through, the hand log, the
-// history of hands and the replay of the match; its construction starts the game.
+// history of hands, what the screen reader hears and the replay of the match; its construction
+// starts the game.
 class MainWindow : public QMainWindow {
 public:
     using Clock = std::function<std::uint32_t()>;
@@ -61,6 +64,7 @@ public:
     const HandLog& handLog() const { return log; }
     const SettingsFile& settingsFile() const { return settings; }
     HandLogWindow& handLogWindow();
+    ReaderSpeech& readerSpeech() const { return *speech; }
     StatisticsWindow& statisticsWindow() const { return *statistics; }
     const HandRecorder& handRecorder() const { return *hands; }
     // Null when the game keeps no history.
@@ -82,6 +86,7 @@ private:
     HandLog log;
     std::unique_ptr<HistoryWriter> history;
     std::unique_ptr<HandRecorder> hands;
+    SpokenPlay spoken;
     ListenerList listeners;
     TablePictures pictures;
     TableWidget* tableArea = nullptr;
@@ -92,6 +97,7 @@ private:
     std::unique_ptr<ReplayRecorder> recorder;
     HandLogWindow* logWindow = nullptr;
     StatisticsWindow* statistics = nullptr;
+    ReaderSpeech* speech = nullptr;
     TableSizeChoice* sizeChoice = nullptr;
     bool startedOk = false;
 };

@@ -1,9 +1,9 @@
 #include "ui/statistics_window.h"
 
+#include "core/card_words.h"
 #include "core/seat_table.h"
 #include "history/figure_texts.h"
 #include "showdown/hand_names.h"
-#include "ui/card_words.h"
 #include "ui/money_plot.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/table_accessibility.h"
 
+#include "core/card_words.h"
 #include "core/seat_table.h"
-#include "ui/card_words.h"
 #include "ui/table_widget.h"
 
 #include <QAccessibleWidget>
@@ -29,7 +29,7 @@ QAccessibleInterface* cardAreaInterface(const QString& key, QObject* object) {
 } // namespace
 
 CardAreaWidget::CardAreaWidget(const QString& name, const Rect& area, QWidget* parent)
-    : QWidget(parent), place(area) {
+    : QWidget(parent), place(area), title(name) {
     setObjectName(name.toLower() + QStringLiteral("cards"));
     setAccessibleName(name);
     setGeometry(area.left, area.top, area.width(), area.height());
@@ -79,6 +79,8 @@ void TableAccessibility::describe() {
             QString::fromStdString(cardsInWords(painted.picturesIn(widget->area())));
         if (widget->accessibleDescription() != words) {
             widget->setAccessibleDescription(words);
+            // Orca's flat review reads names only: the name carries the cards too.
+            widget->setAccessibleName(widget->areaTitle() + QStringLiteral(": ") + words);
         }
     }
 }

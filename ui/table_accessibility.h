@@ -9,17 +9,21 @@
 class TableWidget;
 
 // One card area of the painted table as an object a screen reader finds: invisible, over the
-// area, named after the seat ("Freak", "You") or "Board", described by the cards painted there
-// ("seven of hearts, jack of hearts", "two cards face down", "no cards").
+// area, named after the seat ("Freak", "You") or "Board" and its cards ("Board: no cards"),
+// described by the cards painted there ("seven of hearts, jack of hearts", "two cards face
+// down", "no cards").
 class CardAreaWidget : public QWidget {
     Q_OBJECT
 public:
     CardAreaWidget(const QString& name, const Rect& area, QWidget* parent);
 
     const Rect& area() const { return place; }
+    // The seat's name or "Board".
+    const QString& areaTitle() const { return title; }
 
 private:
     Rect place;
+    QString title;
 };
 
 // Keeps the card areas' descriptions in step with what the view paints; each change of one is

@@ -39,7 +39,8 @@ def snapshot():
         role = node.getRole()
         showing = node.getState().contains(pyatspi.STATE_SHOWING)
         if role == pyatspi.ROLE_IMAGE:
-            print(f"card\t{node.name}\t{node.description}")
+            # The name is the area's and its cards: "Board: no cards".
+            print(f"card\t{node.name.split(': ', 1)[0]}\t{node.description}")
         elif role == pyatspi.ROLE_LABEL and node.description == "Result of the hand":
             print(f"result\t{node.name}")
         elif role == pyatspi.ROLE_LABEL and node.description == "Pot":
@@ -61,7 +62,10 @@ def listen(seconds):
     def heard(event):
         source = event.source
         try:
-            print(f"{event.type}\t{source.name}\t{source.description}", flush=True)
+            name = source.name
+            if source.getRole() == pyatspi.ROLE_IMAGE:
+                name = name.split(': ', 1)[0]  # a card area: its name holds its cards too
+            print(f"{event.type}\t{name}\t{source.description}", flush=True)
         except Exception:  # the object may be gone already
             pass
 

@@ -2,6 +2,7 @@
 // script driver clicks the same widgets, so every row must name exactly one widget of its kind.
 #include "flow/controls.h"
 #include "flow/game_keys.h"
+#include "ui/hand_log_window.h"
 #include "ui/main_window.h"
 #include "window_driver.h"
 
@@ -40,9 +41,18 @@ TEST(Controls, EachRowNamesOneWidgetOfItsKind) {
 }
 
 // Each key of the key table reads as one key of Qt's, and the window has one shortcut for it.
-TEST(Controls, EachKeyOfTheKeyTableIsAShortcutOfTheWindow) {
+TEST(Controls, EachKeyOfTheKeyTableIsAShortcutOfTheWindowsItWorksIn) {
     GameWindow game;
+    const QWidget* logWindow = &game.window().handLogWindow();
     const QList<QShortcut*> shortcuts = game.window().findChildren<QShortcut*>();
+    // The shortcuts of one key in the table's window and in the hand log's.
+    const auto counted = [&](const QKeySequence& sequence, bool inLog) {
+        return std::count_if(shortcuts.begin(), shortcuts.end(), [&](const QShortcut* s) {
+            const auto* owner = qobject_cast<const QWidget*>(s->parent());
+            return s->key() == sequence && owner != nullptr &&
+                   (owner->window() == logWindow) == inLog;
+        });
+    };
     for (const GameKey& key : gameKeys) {
         if (key.sequence.empty()) {
             continue;
@@ -51,9 +61,16 @@ TEST(Controls, EachKeyOfTheKeyTableIsAShortcutOfTheWindow) {
         const QKeySequence sequence(text, QKeySequence::PortableText);
         EXPECT_EQ(sequence.count(), 1) << key.sequence;
         EXPECT_EQ(sequence.toString(QKeySequence::PortableText), text) << key.sequence;
-        const auto same = std::count_if(shortcuts.begin(), shortcuts.end(),
-                                        [&](const QShortcut* s) { return s->key() == sequence; });
-        EXPECT_EQ(same, 1) << key.sequence;
+        const bool table = worksIn(key.place, KeyPlace::table);
+        const bool log = worksIn(key.place, KeyPlace::handLog);
+        // A key with a row for each window has one shortcut in each.
+        const auto rows = [&](KeyPlace window) {
+            return std::count_if(std::begin(gameKeys), std::end(gameKeys), [&](const GameKey& k) {
+                return k.sequence == key.sequence && worksIn(k.place, window);
+            });
+        };
+        EXPECT_EQ(counted(sequence, false), table ? 1 : rows(KeyPlace::table)) << key.sequence;
+        EXPECT_EQ(counted(sequence, true), log ? 1 : rows(KeyPlace::handLog)) << key.sequence;
     }
 }
 } // namespace

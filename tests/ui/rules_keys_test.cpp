@@ -43,10 +43,12 @@ TEST(RulesKeysTest, TheKeysButtonListsTheKeysInPlaceOfTheRulesAndBack) {
                 << label->text().toStdString() << " runs into " << other->text().toStdString();
         }
     }
-    for (const char* text :
-         {"D",      "Deal",      "C",          "Check / Call", "R",      "Raise", "F", "Fold",
-          "Ctrl+N", "New game",  "O",          "F1",           "Ctrl+Q", "Quit",  "S", "Statistics",
-          "T",      "Ctrl+Plus", "Ctrl+Minus", "Ctrl+0"}) {
+    for (const char* text : {"D",         "Deal",       "C",      "Check / Call", "R",
+                             "Raise",     "F",          "Fold",   "Ctrl+N",       "New game",
+                             "O",         "F1",         "Ctrl+Q", "Quit",         "W",
+                             "L",         "Ctrl+S",     "Escape", "Tab",          "Space",
+                             "Return",    "Alt, F10",   "S",      "Statistics",   "T",
+                             "Ctrl+Plus", "Ctrl+Minus", "Ctrl+0"}) {
         EXPECT_TRUE(lines.contains(QString::fromLatin1(text))) << text;
     }
 

@@ -1,6 +1,6 @@
+#include "core/card_words.h"
 #include "core/seat_table.h"
 #include "core/table_state.h"
-#include "ui/card_words.h"
 #include "ui/horizontal_spinner.h"
 #include "ui/main_window.h"
 #include "ui/table_widget.h"
@@ -56,7 +56,7 @@ protected:
         for (int i = 0; table != nullptr && i < table->childCount(); ++i) {
             QAccessibleInterface* child = table->child(i);
             if (child != nullptr && child->role() == QAccessible::Graphic) {
-                areas[child->text(QAccessible::Name)] = child;
+                areas[child->text(QAccessible::Name).section(QStringLiteral(": "), 0, 0)] = child;
             }
         }
         return areas;
@@ -101,6 +101,18 @@ TEST_F(TableAccessibilityTest, EachSeatAndTheBoardIsAnAccessiblePictureOfItsCard
         EXPECT_EQ(described(opponent), QStringLiteral("two cards face down")) << opponent;
     }
     EXPECT_EQ(described("Board"), QStringLiteral("no cards"));
+}
+
+// Orca's flat review reads an object's name and never its description.
+TEST_F(TableAccessibilityTest, EveryAreaIsNamedWithItsCardsForTheFlatReview) {
+    for (int click = 0; click < 3 && game.button("btnstay")->isEnabled(); ++click) {
+        for (const auto& [area, face] : cardAreas()) {
+            EXPECT_EQ(face->text(QAccessible::Name),
+                      area + QStringLiteral(": ") + face->text(QAccessible::Description))
+                << area.toStdString();
+        }
+        clickButton(game.button("btnstay"));
+    }
 }
 
 TEST_F(TableAccessibilityTest, TheWordsFollowThePaintingThroughAHand) {

@@ -1,4 +1,4 @@
-#include "ui/card_words.h"
+#include "core/card_words.h"
 
 #include "core/card.h"
 
