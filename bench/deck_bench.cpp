@@ -26,10 +26,8 @@ void shuffleFloor(benchmark::State& run) {
     }
     for (auto _ : run) {
         for (int pass = 0; pass < shufflePasses; ++pass) {
-            const auto [drawA, drawB] = random.nextTwo();
-            const auto a = static_cast<std::size_t>(drawA % 52);
+            const auto [a, b] = random.twoBelow(52);
             const std::uint32_t remembered = (*deck)[a];
-            const auto b = static_cast<std::size_t>(drawB % 52);
             (*deck)[a] = (*deck)[b];
             (*deck)[b] = remembered;
         }

@@ -37,10 +37,8 @@ void shuffledeal(TableState& state) {
     RandomSource random = state.random;
     for (int pass = 0; pass < shufflePasses; ++pass) {
         // Both positions are next() modulo 52, a drawn before b.
-        const auto [drawA, drawB] = random.nextTwo();
-        const auto a = static_cast<std::size_t>(drawA % 52);
+        const auto [a, b] = random.twoBelow(52);
         const Card remembered = deck[a];
-        const auto b = static_cast<std::size_t>(drawB % 52);
         deck[a] = deck[b];
         deck[b] = remembered;
     }

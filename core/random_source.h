@@ -23,6 +23,13 @@ public:
         return {drawOf(first), drawOf(state)};
     }
 
+    // The same as below(n) twice, worked unsigned: a draw is never negative, so the remainders
+    // are the same, and they index a table without being sign-extended first.
+    std::pair<std::uint32_t, std::uint32_t> twoBelow(std::uint32_t n) {
+        const auto [first, second] = nextTwo();
+        return {static_cast<std::uint32_t>(first) % n, static_cast<std::uint32_t>(second) % n};
+    }
+
     // A number below n (n > 0).
     std::int32_t below(std::int32_t n) { return next() % n; }
 

@@ -2,43 +2,107 @@
 # Builds everything and runs every test twice: a normal build, then one with AddressSanitizer
 # and UndefinedBehaviorSanitizer that stops at the first report. The normal build also makes the
 # Debian package and checks what a player installs (scripts/check-package.sh).
+#
+# The steps that do not wait on one another run side by side: the sanitizer tree builds while the
+# normal tree is built, tested and packaged and the desktop and fuzz checks run. Each step writes
+# to a log of its own, shown whole when the step ends, so the output reads one step after the
+# other. The sanitizer tree's tests run last, so that the closing lines of the run are their
+# summary; the run fails when any step failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 
-# The options are set on every run, whatever an earlier configuration of the tree left in its
+# Runs a step in the background; `finish NAME` waits for it, shows its log and records a failure.
+declare -A running=()
+start() {
+  local name=$1
+  shift
+  "$@" >"$logs/$name" 2>&1 &
+  running[$name]=$!
+}
+failed=()
+finish() {
+  local name=$1 status=0
+  wait "${running[$name]}" || status=$?
+  unset "running[$name]"
+  echo "=== $name"
+  cat "$logs/$name"
+  if ((status != 0)); then
+    echo "=== $name failed (exit status $status)"
+    failed+=("$name")
+  fi
+}
+
+# The options are set on every run, whatever an earlier configuration of a tree left in its
 # cache, and a tree without tests fails.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLANE_TESTS=ON \
   -DQUILLANE_SANITIZE=OFF -DQUILLANE_FUZZ=OFF
-cmake --build build/release -j "$jobs"
-ctest --test-dir build/release --output-on-failure --no-tests=error -j "$jobs"
-scripts/check-package.sh build/release build/package
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_TESTS=ON \
+  -DQUILLANE_SANITIZE=ON -DQUILLANE_FUZZ=OFF
 
-# The game on a real X display: keys sent with xdotool play it, and the table is read back over
-# the accessibility bus as a screen reader reads it.
-tests/desktop/keys_and_reader.sh build/release/bin/quillane
-# The real screen reader, Orca with speech-dispatcher writing what it would say to a file, hears a
-# hand played by keys.
-tests/desktop/orca_hears_a_hand.sh build/release/bin/quillane
+# The sanitizer's settings for every program of the sanitizer tree, those that the build runs
+# to list their tests included.
+sanitized() {
+  ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp "$@"
+}
+
+# What is checked on the normal tree once it is built: its tests; the package, built as Debian
+# builds it and compared with what the tree installs; the game on a real X display (keys sent
+# with xdotool play it, and the table is read back over the accessibility bus as a screen reader
+# reads it), and the real screen reader, Orca with speech-dispatcher writing what it would say
+# to a file, hearing a hand played by keys. The two desktop checks run one after the other.
+release-tests() {
+  ctest --test-dir build/release --output-on-failure --no-tests=error -j "$jobs"
+}
+desktop-checks() {
+  tests/desktop/keys_and_reader.sh build/release/bin/quillane
+  tests/desktop/orca_hears_a_hand.sh build/release/bin/quillane
+}
 
 # A short run of the fuzz targets from the committed seeds, when clang is there. New inputs go to
 # the build tree, never into the seed folder.
-if command -v clang++ >/dev/null; then
+fuzz() {
   CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DQUILLANE_FUZZ=ON -DQUILLANE_TESTS=ON
   cmake --build build/fuzz -j "$jobs" --target settings_reader_fuzz
   mkdir -p build/fuzz/corpus
   build/fuzz/bin/settings_reader_fuzz -max_total_time=10 -artifact_prefix=build/fuzz/ \
     build/fuzz/corpus tests/fuzz/corpus
+}
+
+start sanitize-build sanitized cmake --build build/sanitize -j "$jobs"
+if command -v clang++ >/dev/null; then
+  start fuzz fuzz
+fi
+start release-build cmake --build build/release -j "$jobs"
+finish release-build
+if [[ " ${failed[*]} " != *" release-build "* ]]; then
+  start release-tests release-tests
+  start package scripts/check-package.sh build/release build/package
+  start desktop desktop-checks
+  finish release-tests
+  finish package
+  finish desktop
+fi
+if command -v clang++ >/dev/null; then
+  finish fuzz
+fi
+finish sanitize-build
+
+if ((${#failed[@]} != 0)); then
+  echo "failed: ${failed[*]}" >&2
 fi
 
 # Last, so that the closing lines of the run are the sanitizer tree's test summary.
-export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_TESTS=ON \
-  -DQUILLANE_SANITIZE=ON -DQUILLANE_FUZZ=OFF
-cmake --build build/sanitize -j "$jobs"
-ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j "$jobs"
+status=0
+if [[ " ${failed[*]} " != *" sanitize-build "* ]]; then
+  sanitized ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j "$jobs" ||
+    status=$?
+fi
+((${#failed[@]} == 0 && status == 0))

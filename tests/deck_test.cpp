@@ -32,6 +32,26 @@ TEST(RandomSource, TwoDrawsAtOnceAreTwoDrawsInTurn) {
     }
 }
 
+TEST(RandomSource, TwoNumbersBelowAreTwoDrawsBelowInTurn) {
+    for (const std::uint32_t seed : {0u, 1u, 346u, 0xFFFFFFFFu}) {
+        for (const std::int32_t n : {1, 2, 52, 100, 0x7FFFFFFF}) {
+            RandomSource together;
+            together.seed(seed);
+            RandomSource inTurn = together;
+            for (int i = 0; i < 1000; ++i) {
+                const std::int32_t first = inTurn.below(n);
+                const std::int32_t second = inTurn.below(n);
+                const auto [a, b] = together.twoBelow(static_cast<std::uint32_t>(n));
+                ASSERT_EQ(
+                    std::make_pair(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)),
+                    std::make_pair(first, second))
+                    << "seed " << seed << ", below " << n;
+            }
+            ASSERT_EQ(together.state, inTurn.state) << "seed " << seed;
+        }
+    }
+}
+
 TEST(Deck, BuiltInSuitMajorOrder) {
     TableState state;
     builddeck(state);

@@ -142,8 +142,10 @@ void HandLogWindow::logGrew() {
 }
 
 void HandLogWindow::appendLine(const std::string& line, bool header) {
+    // Cursors are placed by position throughout: a cursor moved by a step lays out the line it
+    // leaves, and the layout would stay with the line.
     QTextCursor cursor(text->document());
-    cursor.movePosition(QTextCursor::End);
+    cursor.setPosition(text->document()->characterCount() - 1);
     const bool first = shown.size() == 1 && shown.front().lines == 0;
     if (!first) {
         cursor.insertBlock();
@@ -156,15 +158,30 @@ void HandLogWindow::markPast(const ShownHand& hand) {
     // The hand's lines are the last ones of the text.
     QTextDocument* document = text->document();
     const QTextBlock firstBlock = document->findBlockByNumber(document->blockCount() - hand.lines);
-    QTextCursor cursor(firstBlock);
-    for (int i = 0; i < hand.lines; ++i) {
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextCursor cursor(document);
+    QTextBlock block = firstBlock;
+    for (int i = 0; i < hand.lines && block.isValid(); ++i, block = block.next()) {
+        cursor.setPosition(block.position());
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
         cursor.setCharFormat(lineFormat(i == 0, false));
-        cursor.movePosition(QTextCursor::NextBlock);
     }
 }
 
 void HandLogWindow::refresh() {
+    // All of a refresh is one edit of the text: the text's layout then lays out only the lines
+    // it shows, instead of keeping the layout of every line as it is written or recoloured,
+    // which came to most of the game's memory after a long match.
+    QTextCursor edit(text->document());
+    edit.beginEditBlock();
+    refreshText();
+    edit.endEditBlock();
+    if (scrollToEnd) {
+        scrollToEnd = false;
+        text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+    }
+}
+
+void HandLogWindow::refreshText() {
     const std::deque<HandLog::Hand>& hands = log.hands();
     // Hands the log no longer keeps leave the top of the text, all at once when none is left.
     if (!shown.empty() && (hands.empty() || shown.back().number < hands.front().number)) {
@@ -172,8 +189,11 @@ void HandLogWindow::refresh() {
         shown.clear();
     }
     while (!shown.empty() && (hands.empty() || shown.front().number < hands.front().number)) {
-        QTextCursor cursor(text->document());
-        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, shown.front().lines);
+        QTextDocument* document = text->document();
+        const QTextBlock next = document->findBlockByNumber(shown.front().lines);
+        QTextCursor cursor(document);
+        cursor.setPosition(next.isValid() ? next.position() : document->characterCount() - 1,
+                           QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
         shown.pop_front();
     }
@@ -202,9 +222,7 @@ void HandLogWindow::refresh() {
         }
         shownEntries = hand->entries.size();
     }
-    if (grew) {
-        text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
-    }
+    scrollToEnd = grew;
 }
 
 std::optional<std::string> HandLogWindow::writeReplay(const QString& path) const {

@@ -63,6 +63,7 @@ private:
     };
 
     void placeBesideTable();
+    void refreshText();
     void appendLine(const std::string& line, bool header);
     void markPast(const ShownHand& hand);
 
@@ -76,4 +77,5 @@ private:
     std::size_t shownEntries = 0; // of the last hand on show
     bool placed = false;
     bool refreshQueued = false;
+    bool scrollToEnd = false; // once the edit is done
 };

@@ -3,9 +3,11 @@
 #include "ui/application_icon.h"
 #include "ui/command_line.h"
 #include "ui/display_check.h"
+#include "ui/first_frame.h"
 #include "ui/game_fonts.h"
 #include "ui/main_window.h"
 #include "ui/replay/replay_player.h"
+#include "ui/table_widget.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -44,16 +46,27 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     guard.reset();
 
-    QApplication::setWindowIcon(applicationIcon());
     // Message boxes and the rules window use the table's font too.
     QApplication::setFont(tableFont());
     if (!commandLine.replay.isEmpty()) {
+        QApplication::setWindowIcon(applicationIcon());
         return runReplay(commandLine.replay);
     }
     MainWindow window(MainWindow::currentTime, SettingsFile::defaultPath(), defaultHistoryPath());
     if (!window.started()) {
         return 1;
     }
+    // The icon's pictures wait for the table's first frame. With QUILLANE_QUIT_AT_FIRST_FRAME
+    // set the program ends there instead, so that the time to the first frame of a whole process
+    // can be measured.
+    const bool quitAtFirstFrame = !qEnvironmentVariableIsEmpty("QUILLANE_QUIT_AT_FIRST_FRAME");
+    new FirstFrame(window.tableWidget(), [quitAtFirstFrame] {
+        if (quitAtFirstFrame) {
+            QCoreApplication::quit();
+        } else {
+            QApplication::setWindowIcon(applicationIcon());
+        }
+    });
     window.show();
     const int status = application.exec();
     // Changes that waited for the lock of the settings file (another copy held it) are written

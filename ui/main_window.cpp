@@ -81,10 +81,13 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     table = std::make_unique<Table>(
         Table{tableState, *view, settings, std::move(recordedClock), listeners});
     tableArea->fullRepaint = [this] { redraw(*table); };
-    rules = std::make_unique<RulesWindow>();
-    logWindow = new HandLogWindow(
-        log, [this] { return replayText(); }, this);
-    log.lineAdded = [this] { logWindow->logGrew(); };
+    log.lineAdded = [this] {
+        if (logWindow != nullptr) {
+            logWindow->logGrew();
+        }
+    };
+    // Built at once, unlike the windows above: its first reading of the history is what tells
+    // of a history file that cannot be used, from the start.
     StatisticsWindow::Source figures;
     figures.run = [this] { return hands->runStatistics(); };
     if (history) {
@@ -101,7 +104,6 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     figures.startingMoney = [this] { return std::int64_t{tableState.initialcash}; };
     statistics = new StatisticsWindow(std::move(figures), this);
     speech = new ReaderSpeech(spoken, tableState, *tableArea);
-    speech->speakIn(*logWindow);
     connectHandlers();
     new KeyboardShortcuts(*this, *panel);
     FocusMarkStyle::markButtons(*tableArea);
@@ -147,6 +149,23 @@ void MainWindow::showHistoryNotice(const std::string& text) {
     box->show();
 }
 
+RulesWindow& MainWindow::rulesWindow() {
+    if (!rules) {
+        rules = std::make_unique<RulesWindow>();
+    }
+    return *rules;
+}
+
+HandLogWindow& MainWindow::handLogWindow() {
+    if (logWindow == nullptr) {
+        // A new window shows the whole log so far when it opens.
+        logWindow = new HandLogWindow(
+            log, [this] { return replayText(); }, this);
+        speech->speakIn(*logWindow);
+    }
+    return *logWindow;
+}
+
 void MainWindow::buildMenu() {
     QMenuBar* game = menuBar();
     game->setObjectName(QStringLiteral("Game"));
@@ -167,9 +186,9 @@ void MainWindow::connectHandlers() {
     }
     // The windows beside the table: their commands run no handler of the game.
     connect(controlObject<QAction>(*this, ControlId::rulesItem), &QAction::triggered, this,
-            [this] { rules->exec(); });
+            [this] { rulesWindow().exec(); });
     connect(controlObject<QAction>(*this, ControlId::handLogItem), &QAction::triggered, this,
-            [this] { logWindow->open(); });
+            [this] { handLogWindow().open(); });
     connect(controlObject<QAction>(*this, ControlId::statisticsItem), &QAction::triggered, this,
             [this] { statistics->open(); });
     recorder->connect(*this);

@@ -58,11 +58,13 @@ public:
     View& gameView() const { return table->view; }
     TableWidget& tableWidget() const { return *tableArea; }
     OptionsPanelWidget& optionsPanel() const { return *panel; }
-    RulesWindow& rulesWindow() const { return *rules; }
+    // The rules window and the hand log window are built when first wanted: the first frame
+    // needs neither.
+    RulesWindow& rulesWindow();
     QtView& qtView() const { return *view; }
     const HandLog& handLog() const { return log; }
     const SettingsFile& settingsFile() const { return settings; }
-    HandLogWindow& handLogWindow() const { return *logWindow; }
+    HandLogWindow& handLogWindow();
     ReaderSpeech& readerSpeech() const { return *speech; }
     StatisticsWindow& statisticsWindow() const { return *statistics; }
     const HandRecorder& handRecorder() const { return *hands; }
