@@ -35,10 +35,3 @@ std::optional<ChanceQuestion> chanceQuestion(const TableState& state, bool handR
 std::int32_t thousandths(double share) {
     return static_cast<std::int32_t>(std::lround(std::clamp(share, 0.0, 1.0) * 1000.0));
 }
-
-std::string chanceText(std::int32_t thousandths) {
-    const std::int32_t whole = thousandths / 1000;
-    const std::int32_t part = thousandths % 1000;
-    std::string digits = std::to_string(part);
-    return std::to_string(whole) + "." + std::string(3 - digits.size(), '0') + digits;
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chances/pot_chance.h"
+#include "core/chance_text.h"
 #include "core/table_state.h"
 
 #include <cstdint>
@@ -15,6 +16,3 @@ std::optional<ChanceQuestion> chanceQuestion(const TableState& state, bool handR
 
 // A share of the pot in thousandths, rounded to the nearest.
 std::int32_t thousandths(double share);
-
-// Thousandths as the game writes a chance: "0.412", "1.000".
-std::string chanceText(std::int32_t thousandths);

@@ -1,7 +1,7 @@
 #include "flow/hand_log.h"
 
-#include "chances/table_chance.h"
 #include "core/ai_levels.h"
+#include "core/chance_text.h"
 #include "core/seat_table.h"
 #include "showdown/hand_names.h"
 #include "showdown/result_texts.h"

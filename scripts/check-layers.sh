@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a folder of the game's logic includes a header from a folder above it. The logic is
-# layered: core at the bottom; settings and opponents on it; showdown on opponents; chances on
-# showdown; flow on all of them; history, which keeps the hands the table tells it of, on core and
-# settings. ui and tools sit on top and may include anything. Subfolders belong to their folder.
+# layered: core at the bottom; settings and opponents on it; showdown on opponents; flow on all of
+# them; chances, the human's share of the pot, beside flow on showdown; history, which keeps the
+# hands the table tells it of, on core and settings. ui and tools sit on top and may include
+# anything. Subfolders belong to their folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,7 @@ declare -A allowed=(
   [opponents]="core opponents"
   [showdown]="core opponents showdown"
   [chances]="core opponents showdown chances"
-  [flow]="core settings opponents showdown chances flow"
+  [flow]="core settings opponents showdown flow"
   [history]="core settings history"
 )
 

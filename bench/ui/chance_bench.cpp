@@ -36,9 +36,9 @@ void CallToChanceShown(benchmark::State& state) {
         option->trigger();
     }
     const QLabel& header = *window.handLogWindow().chanceHeader();
-    QPushButton* call = window.findChild<QPushButton*>(QStringLiteral("btnstay"));
-    QPushButton* deal = window.findChild<QPushButton*>(QStringLiteral("btnnew"));
-    QAction* newGame = window.findChild<QAction*>(QStringLiteral("Pokervariant1"));
+    QPushButton* call = controlObject<QPushButton>(window, ControlId::checkCallButton);
+    QPushButton* deal = controlObject<QPushButton>(window, ControlId::dealButton);
+    QAction* newGame = controlObject<QAction>(window, ControlId::newGameItem);
     std::int64_t late = 0;
     for (auto _ : state) {
         if (!call->isEnabled()) {
