@@ -28,8 +28,9 @@ std::vector<Seven> fixedHands() {
     return hands;
 }
 
-// Seven cards from their indexes to their strength: the seven additions and the lookup.
-void fastRaterStrength(benchmark::State& run) {
+// Seven cards from their indexes through the seven additions to what `read` takes of the rater.
+template <typename Read>
+void rateFixedHands(benchmark::State& run, Read read) {
     const std::vector<Seven> hands = fixedHands();
     const HandRater& rater = HandRater::instance();
     std::size_t next = 0;
@@ -40,27 +41,20 @@ void fastRaterStrength(benchmark::State& run) {
         for (const CardIndex card : seven) {
             set += cardSet(card);
         }
-        benchmark::DoNotOptimize(rater.strength(set));
+        benchmark::DoNotOptimize(read(rater, set));
     }
     run.SetItemsProcessed(run.iterations());
+}
+
+// The strength alone: the seven additions and the lookup.
+void fastRaterStrength(benchmark::State& run) {
+    rateFixedHands(run, [](const HandRater& rater, CardSet set) { return rater.strength(set); });
 }
 BENCHMARK(fastRaterStrength);
 
 // The same with score and kicker read back, as the scorer gives them.
 void fastRaterScoreAndKicker(benchmark::State& run) {
-    const std::vector<Seven> hands = fixedHands();
-    const HandRater& rater = HandRater::instance();
-    std::size_t next = 0;
-    for (auto _ : run) {
-        const Seven& seven = hands[next];
-        next = next + 1 == hands.size() ? 0 : next + 1;
-        CardSet set;
-        for (const CardIndex card : seven) {
-            set += cardSet(card);
-        }
-        benchmark::DoNotOptimize(rater.rate(set));
-    }
-    run.SetItemsProcessed(run.iterations());
+    rateFixedHands(run, [](const HandRater& rater, CardSet set) { return rater.rate(set); });
 }
 BENCHMARK(fastRaterScoreAndKicker);
 

@@ -2,6 +2,7 @@
 
 #include "flow/hand_log.h"
 #include "settings/write_target.h"
+#include "ui/beside_table.h"
 #include "ui/box_width.h"
 
 #include <QAccessibleWidget>
@@ -12,7 +13,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -112,19 +112,7 @@ void HandLogWindow::placeBesideTable() {
     if (table == nullptr) {
         return;
     }
-    // Right of the table, else left of it, else below: never over it.
-    const QRect frame = table->window()->frameGeometry();
-    const QScreen* screen = table->screen();
-    const QRect space = screen != nullptr ? screen->availableGeometry() : QRect();
-    const int gap = 8;
-    QRect place(QPoint(frame.right() + gap, frame.top()), size());
-    if (!space.isNull() && !space.contains(place)) {
-        place.moveTopRight(QPoint(frame.left() - gap, frame.top()));
-        if (!space.contains(place)) {
-            place.moveTopLeft(QPoint(frame.left(), frame.bottom() + gap));
-        }
-    }
-    move(place.topLeft());
+    move(besideTable(*table, size()));
 }
 
 void HandLogWindow::logGrew() {

@@ -4,6 +4,7 @@
 #include "core/seat_table.h"
 #include "history/figure_texts.h"
 #include "showdown/hand_names.h"
+#include "ui/beside_table.h"
 #include "ui/money_plot.h"
 
 #include <QHBoxLayout>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -233,19 +233,7 @@ void StatisticsWindow::placeBesideTable() {
     if (table == nullptr) {
         return;
     }
-    // Right of the table, else left of it, else below: never over it.
-    const QRect frame = table->window()->frameGeometry();
-    const QScreen* screen = table->screen();
-    const QRect space = screen != nullptr ? screen->availableGeometry() : QRect();
-    const int gap = 8;
-    QRect place(QPoint(frame.right() + gap, frame.top()), sizeHint());
-    if (!space.isNull() && !space.contains(place)) {
-        place.moveTopRight(QPoint(frame.left() - gap, frame.top()));
-        if (!space.contains(place)) {
-            place.moveTopLeft(QPoint(frame.left(), frame.bottom() + gap));
-        }
-    }
-    move(place.topLeft());
+    move(besideTable(*table, sizeHint()));
 }
 
 void StatisticsWindow::fillMatches(int firstColumn, const Statistics& figures) {

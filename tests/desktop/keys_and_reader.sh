@@ -9,20 +9,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 game=$(realpath "${1:-$here/../../build/release/bin/quillane}")
 reader=(/usr/bin/python3 "$here/read_table.py")
 
-if [[ "${QUILLANE_DESKTOP_BUS:-}" != 1 ]]; then
-  work=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb=$!
-  trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-  for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-  [[ -s "$work/display" ]] || { echo "desktop check: Xvfb did not start" >&2; exit 1; }
-  DISPLAY=":$(cat "$work/display")" QUILLANE_DESKTOP_BUS=1 QUILLANE_DESKTOP_WORK="$work" \
-    dbus-run-session -- "$0" "$game" 2> >(grep -v 'Failed to set fd limit' >&2)
-  exit $?
-fi
+source "$here/virtual_desktop.sh"
+inside_virtual_desktop 1024x768x24 "desktop check" 'Failed to set fd limit' "$game"
 
 # Inside the session bus from here on.
-work=$QUILLANE_DESKTOP_WORK
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &

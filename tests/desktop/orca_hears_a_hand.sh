@@ -5,27 +5,17 @@
 # one has turned the board and ended. The spoken text must tell your cards, the board, an
 # opponent's action, the pot and the result; W must read the whole table, the Initial cash field
 # must be read with its whole value, and the hand log window must be read as a window whose
-# lines Orca speaks, and a box must be read as a dialog. Every service is started here and stopped on exit. On failure it prints what
-# was spoken.
+# lines Orca speaks, and a box must be read as a dialog. Every service is started here and
+# stopped on exit. On failure it prints what was spoken.
 # Usage: tests/desktop/orca_hears_a_hand.sh [path/to/quillane]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$(realpath "${1:-$here/../../build/release/bin/quillane}")
 
-if [[ "${QUILLANE_ORCA_BUS:-}" != 1 ]]; then
-  work=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb=$!
-  trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-  for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-  [[ -s "$work/display" ]] || { echo "orca check: Xvfb did not start" >&2; exit 1; }
-  DISPLAY=":$(cat "$work/display")" QUILLANE_ORCA_BUS=1 QUILLANE_ORCA_WORK="$work" \
-    dbus-run-session -- "$0" "$game" 2> >(grep -v 'dbus-daemon\[' >&2)
-  exit $?
-fi
+source "$here/virtual_desktop.sh"
+inside_virtual_desktop 1280x1024x24 "orca check" 'dbus-daemon\[' "$game"
 
 # Inside the session bus from here on.
-work=$QUILLANE_ORCA_WORK
 spoken=$work/spoken
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
