@@ -1,35 +1,19 @@
 #include "history/history_file.h"
 
 #include "settings/private_folder.h"
+#include "settings/user_folders.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 std::string errorText(int code) {
     return std::generic_category().message(code);
-}
-
-std::filesystem::path homeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') {
-        return home;
-    }
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
-        found != nullptr && found->pw_dir != nullptr) {
-        return found->pw_dir;
-    }
-    return ".";
 }
 
 std::string stamp() {
@@ -48,15 +32,8 @@ bool present(const std::filesystem::path& path) {
 } // namespace
 
 std::filesystem::path defaultHistoryPath() {
-    // Relative values are not valid for the variable and are ignored.
-    const char* data = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path base;
-    if (data != nullptr && *data != '\0' && std::filesystem::path(data).is_absolute()) {
-        base = data;
-    } else {
-        base = homeFolder() / ".local" / "share";
-    }
-    return base / "quillane" / "history.sqlite3";
+    return userFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share") / "quillane" /
+           "history.sqlite3";
 }
 
 HistoryTarget historyTargetOf(const std::filesystem::path& path) {

@@ -7,6 +7,7 @@
 #include "settings/ini_text.h"
 #include "settings/private_folder.h"
 #include "settings/temporary_files.h"
+#include "settings/user_folders.h"
 #include "settings/write_target.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -33,21 +33,6 @@ constexpr std::chrono::milliseconds quitPatience{5000};
 // never so long that a freed lock waits noticeably.
 constexpr std::chrono::microseconds firstPause{200};
 constexpr std::chrono::microseconds longestPause{20000};
-
-std::filesystem::path homeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') {
-        return home;
-    }
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
-        found != nullptr && found->pw_dir != nullptr) {
-        return found->pw_dir;
-    }
-    return ".";
-}
 
 // Names the game itself writes; anything else could not be read back as the same key.
 bool writableName(std::string_view name, std::string_view forbidden) {
@@ -114,15 +99,7 @@ SettingsFile::~SettingsFile() {
 }
 
 std::filesystem::path SettingsFile::defaultPath() {
-    // Relative values are not valid for the variable and are ignored.
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::filesystem::path base;
-    if (config != nullptr && *config != '\0' && std::filesystem::path(config).is_absolute()) {
-        base = config;
-    } else {
-        base = homeFolder() / ".config";
-    }
-    return base / "quillane" / "quillane.ini";
+    return userFolder("XDG_CONFIG_HOME", ".config") / "quillane" / "quillane.ini";
 }
 
 void SettingsFile::leaveAlone(std::string why) const {
