@@ -21,21 +21,26 @@ constexpr std::int64_t closeRanks = 5;
 // Side-card searches start below every real rank; a search that finds nothing yields this.
 constexpr std::int32_t noSideCard = -5;
 
+// The searches below are worked out without branches: which way a branch on the cards goes is
+// hard to foresee, and a wrong guess costs more than the search.
+
 std::int32_t highest(RankSet ranks) {
-    return ranks == 0 ? noSideCard : 31 - __builtin_clz(ranks);
+    const std::int32_t top = 31 - __builtin_clz(ranks | 1u); // 0 when ranks is empty
+    return top + noSideCard * static_cast<std::int32_t>(ranks == 0);
 }
 
 std::int32_t lowest(RankSet ranks) {
-    return ranks == 0 ? noSideCard : __builtin_ctz(ranks);
+    constexpr RankSet stop = RankSet{1} << 31;
+    const std::int32_t bottom = __builtin_ctz(ranks | stop); // 31 when ranks is empty
+    return bottom + (noSideCard - 31) * static_cast<std::int32_t>(ranks == 0);
 }
 
 // The highest rank left in `ranks`, taken out of it so that the next search skips it.
 std::int32_t takeHighest(RankSet& ranks) {
-    const std::int32_t rank = highest(ranks);
-    if (rank >= 0) {
-        ranks &= ~rankBit(rank);
-    }
-    return rank;
+    const std::int32_t top = 31 - __builtin_clz(ranks | 1u);
+    const bool any = ranks != 0;
+    ranks &= ~(RankSet{any} << top);
+    return top + noSideCard * static_cast<std::int32_t>(!any);
 }
 
 // What the seven cards hold. Placeholders are left out of every count: they never pair, never
@@ -56,23 +61,34 @@ struct CardCounts {
 
 CardCounts countSeven(const SevenCards& cards) {
     CardCounts counts;
+    // The rank sets are worked in locals and stored once: kept in the record, the compiler packs
+    // them into one vector whose reload waits on the store of every card.
+    RankSet held = 0;
+    RankSet pairs = 0;
+    RankSet threes = 0;
+    RankSet fours = 0;
     for (std::size_t position = 0; position < counts.suitAt.size(); ++position) {
         const Card card = cards[position];
         counts.top = std::max(counts.top, card.rank);
-        if (!card.isReal()) {
-            counts.suitAt[position] = CardCounts::noSuit;
-            continue;
-        }
-        const RankSet bit = rankBit(card.rank);
-        counts.fours |= counts.threes & bit;
-        counts.threes |= counts.pairs & bit;
-        counts.pairs |= counts.held & bit;
-        counts.held |= bit;
-        const auto suit = static_cast<std::size_t>(card.suit);
+        // A placeholder counts as no rank (an empty bit) in the extra suit.
+        const bool real = (static_cast<std::uint32_t>(card.suit) < 4u) &
+                          (static_cast<std::uint32_t>(card.rank) < 13u);
+        const std::int32_t realMask = -std::int32_t{real};
+        const RankSet bit = RankSet{real} << (card.rank & realMask);
+        fours |= threes & bit;
+        threes |= pairs & bit;
+        pairs |= held & bit;
+        held |= bit;
+        const auto suit = static_cast<std::size_t>((card.suit & realMask) |
+                                                   (std::int32_t{CardCounts::noSuit} & ~realMask));
         counts.suitAt[position] = static_cast<std::uint8_t>(suit);
-        counts.suitCount[suit] += 1;
+        counts.suitCount[suit] += std::int32_t{real};
         counts.ranksOfSuit[suit] |= bit;
     }
+    counts.held = held;
+    counts.pairs = pairs;
+    counts.threes = threes;
+    counts.fours = fours;
     return counts;
 }
 
@@ -80,13 +96,10 @@ bool holdsFiveInARow(RankSet ranks) {
     return (ranks & (ranks >> 1) & (ranks >> 2) & (ranks >> 3) & (ranks >> 4)) != 0;
 }
 
-// Steps of the chain that climbs one rank at a time from `start`, in any suit.
+// Steps of the chain that climbs one rank at a time from `start` (0..11), in any suit, seven at
+// most: the held ranks right above it, counted as the low ones of the shifted set.
 std::int32_t chainSteps(RankSet held, std::int32_t start) {
-    std::int32_t steps = 0;
-    while (steps < 7 && (held & rankBit(start + steps + 1)) != 0) {
-        ++steps;
-    }
-    return steps;
+    return std::min(__builtin_ctz(~(held >> (start + 1))), 7);
 }
 
 // One attempt at a straight from `start`: true when it found one and wrote the score.
@@ -96,28 +109,31 @@ bool straightFrom(HandRating& rating, RankSet held, std::int32_t start) {
         rating.score = handscore::straight + start + steps;
         return true;
     }
-    if (steps == 3) {
-        rating.straightdraw = true;
-    }
+    rating.straightdraw |= steps == 3;
     return false;
 }
 
 // One function per hand category, strongest first. Each writes the score (and kicker) of its
 // category and answers true when the seven cards hold it.
 
-bool rateStraightFlush(HandRating& rating, const CardCounts& counts) {
+// A straight flush and a flush need five cards of one suit, which seven cards hold in one suit
+// at most. Writes the flush and suit-pair flags too, flush or not.
+bool rateSuited(HandRating& rating, const CardCounts& counts) {
+    const auto& sameSuit = counts.suitCount;
+    if (sameSuit[0] < 5 && sameSuit[1] < 5 && sameSuit[2] < 5 && sameSuit[3] < 5) {
+        rating.flushdraw =
+            (sameSuit[0] == 4) | (sameSuit[1] == 4) | (sameSuit[2] == 4) | (sameSuit[3] == 4);
+        rating.suitpair =
+            (sameSuit[0] == 2) | (sameSuit[1] == 2) | (sameSuit[2] == 2) | (sameSuit[3] == 2);
+        return false;
+    }
     for (const RankSet suited : counts.ranksOfSuit) {
         if (holdsFiveInARow(suited)) {
             rating.score = handscore::straightFlush;
             return true;
         }
     }
-    return false;
-}
-
-// Writes the flush and suit-pair flags too, flush or not.
-bool rateFlush(HandRating& rating, const CardCounts& counts) {
-    // The flags show only what the cards before the first card of a flush suit showed.
+    // The flags show only what the cards before the first card of the flush suit showed.
     bool flushdraw = false;
     bool suitpair = false;
     for (const std::size_t suit : counts.suitAt) {
@@ -131,9 +147,7 @@ bool rateFlush(HandRating& rating, const CardCounts& counts) {
         flushdraw |= sameSuit == 4;
         suitpair |= sameSuit == 2;
     }
-    rating.flushdraw = flushdraw;
-    rating.suitpair = suitpair;
-    return false;
+    return false; // not reached: a suit holds five
 }
 
 // Writes the straight-draw flag too, when a try finds four in a row.
@@ -228,10 +242,10 @@ void rateHighCard(HandRating& rating, const CardCounts& counts) {
 
 // Writes score, kicker and the flags of the hand: the first category that holds decides.
 void rateSeven(HandRating& rating, const CardCounts& counts) {
-    const bool rated = rateStraightFlush(rating, counts) || rateFlush(rating, counts) ||
-                       rateStraight(rating, counts) || rateFourOfAKind(rating, counts) ||
-                       rateFullHouse(rating, counts) || rateThreeOfAKind(rating, counts) ||
-                       rateTwoPairs(rating, counts) || rateOnePair(rating, counts);
+    const bool rated = rateSuited(rating, counts) || rateStraight(rating, counts) ||
+                       rateFourOfAKind(rating, counts) || rateFullHouse(rating, counts) ||
+                       rateThreeOfAKind(rating, counts) || rateTwoPairs(rating, counts) ||
+                       rateOnePair(rating, counts);
     if (!rated) {
         rateHighCard(rating, counts);
     }
