@@ -1,6 +1,7 @@
 #include "opponents/street_view.h"
 
 #include "core/seat_table.h"
+#include "opponents/remembered_ratings.h"
 
 #include <algorithm>
 #include <array>
@@ -47,7 +48,7 @@ SevenCards seatView(const TableState& state, std::int32_t seatcode) {
 }
 
 HandRating rateOnStreet(const SevenCards& view, std::int32_t street) {
-    HandRating rating = rateSevenCards(view);
+    HandRating rating = rememberedRating(view);
     rating.closecards = rating.closecards && street == streetcode::preflop;
     if (street == streetcode::river) {
         rating.straightdraw = false;
@@ -57,12 +58,12 @@ HandRating rateOnStreet(const SevenCards& view, std::int32_t street) {
 }
 
 std::int32_t boardscore(const TableState& state) {
-    return rateSevenCards(boardView(state)).score;
+    return rememberedRating(boardView(state)).score;
 }
 
 HandRating scoreopponent(const TableState& state, std::int32_t seatcode) {
     SevenCards view = boardView(state);
-    const std::int32_t board = rateSevenCards(view).score;
+    const std::int32_t board = rememberedRating(view).score;
     putHoleCards(view, state, seatcode);
     HandRating own = rateOnStreet(view, state.street);
     if (own.score == board) {

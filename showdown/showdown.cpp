@@ -4,7 +4,7 @@
 #include "core/painting.h"
 #include "core/seat_table.h"
 #include "core/table_controls.h"
-#include "opponents/hand_rating.h"
+#include "opponents/remembered_ratings.h"
 #include "showdown/hand_names.h"
 #include "showdown/result_texts.h"
 #include "showdown/winners.h"
@@ -21,7 +21,7 @@ ShowHands scoreAllSeats(const TableState& state) {
         const SeatInfo& info = seatInfo(code);
         seven[0] = state.card(info.holeslots[0]);
         seven[1] = state.card(info.holeslots[1]);
-        const HandRating rating = rateSevenCards(seven);
+        const HandRating rating = rememberedRating(seven);
         hands[static_cast<std::size_t>(code)] = {rating.score, rating.kicker};
     }
     return hands;
