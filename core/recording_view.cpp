@@ -17,8 +17,12 @@ RecordingView::RecordingView() {
     fields[indexOf(FieldId::matchTarget)] = "1000";
 }
 
+// Most texts the game writes are those the labels and buttons hold already.
 void RecordingView::setText(LabelId label, std::string_view text) {
-    labels[indexOf(label)].assign(text);
+    std::string& shown = labels[indexOf(label)];
+    if (shown != text) {
+        shown.assign(text);
+    }
 }
 
 void RecordingView::setColour(LabelId label, Colour colour) {
@@ -26,7 +30,10 @@ void RecordingView::setColour(LabelId label, Colour colour) {
 }
 
 void RecordingView::setCaption(ButtonId button, std::string_view caption) {
-    buttons[indexOf(button)].caption.assign(caption);
+    std::string& shown = buttons[indexOf(button)].caption;
+    if (shown != caption) {
+        shown.assign(caption);
+    }
 }
 
 void RecordingView::setEnabled(ButtonId button, bool enabled) {

@@ -2,8 +2,11 @@
 
 #include "core/seat_table.h"
 
+#include <array>
+#include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 template <typename Id>
@@ -59,7 +62,13 @@ bool writeSettings(Table& table, const std::vector<std::pair<Setting, std::int32
 }
 
 void showNumber(Table& table, LabelId label, std::int32_t value) {
-    table.view.setText(label, std::to_string(value));
+    // Written in place: nearly every number shown is the one the label already holds, and a
+    // string made for it would only be thrown away.
+    std::array<char, 11> digits; // "-2147483648"
+    const std::to_chars_result end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    table.view.setText(
+        label, std::string_view(digits.data(), static_cast<std::size_t>(end.ptr - digits.data())));
 }
 
 void showBankroll(Table& table, std::int32_t seatcode) {
