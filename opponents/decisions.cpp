@@ -1,9 +1,9 @@
 #include "opponents/decisions.h"
 
 #include "core/money.h"
-#include "opponents/remembered_ratings.h"
 #include "opponents/score_scale.h"
 #include "opponents/street_view.h"
+#include "opponents/view_ratings.h"
 
 #include <cstdint>
 
@@ -163,7 +163,7 @@ bool callchance(TableState& state, const HandRating& hand) {
 
 bool peektest(TableState& state, std::int32_t ownscore) {
     // What the human's hole cards add to the board.
-    const std::int32_t humanscore = rememberedRating(seatView(state, seatcode::you)).score;
+    const std::int32_t humanscore = seatViewRating(state, seatcode::you).score;
     const std::int32_t gain = wrapSub(humanscore, boardscore(state));
     const std::int32_t draw = state.random.below(100);
     return draw > state.levelfactor && ownscore > gain;

@@ -1,7 +1,7 @@
 #include "opponents/street_view.h"
 
 #include "core/seat_table.h"
-#include "opponents/remembered_ratings.h"
+#include "opponents/view_ratings.h"
 
 #include <algorithm>
 #include <array>
@@ -16,24 +16,18 @@ constexpr std::array<std::array<std::int32_t, 5>, 4> boardViewByStreet = {{
     {1, 2, 3, 4, 5},           // street 4: the river
 }};
 
-constexpr std::int32_t firstHolePlaceholder = -45;
-constexpr std::int32_t secondHolePlaceholder = -55;
-
-void putHoleCards(SevenCards& view, const TableState& state, std::int32_t seatcode) {
-    const SeatInfo& seat = seatInfo(seatcode);
-    view[0] = state.card(seat.holeslots[0]);
-    view[1] = state.card(seat.holeslots[1]);
-}
 } // namespace
 
-SevenCards boardView(const TableState& state) {
+std::int32_t viewStreetOf(const TableState& state) {
+    return std::clamp(state.street, streetcode::preflop, streetcode::river);
+}
+
+SevenCards viewOn(const TableState& state, std::int32_t viewStreet, const Card& first,
+                  const Card& second) {
     SevenCards view;
-    view[0] = Card::placeholder(firstHolePlaceholder);
-    view[1] = Card::placeholder(secondHolePlaceholder);
-    // Before the deal's first street and after the last one the view is that of the nearest
-    // street: nothing dealt, or the whole board.
-    const std::int32_t street = std::clamp(state.street, streetcode::preflop, streetcode::river);
-    const auto& row = boardViewByStreet[static_cast<std::size_t>(street - streetcode::preflop)];
+    view[0] = first;
+    view[1] = second;
+    const auto& row = boardViewByStreet[static_cast<std::size_t>(viewStreet - streetcode::preflop)];
     for (std::size_t j = 0; j < row.size(); ++j) {
         const std::int32_t stand = row[j];
         view[2 + j] = stand > 0 ? state.board(stand - 1) : Card::placeholder(stand);
@@ -41,14 +35,19 @@ SevenCards boardView(const TableState& state) {
     return view;
 }
 
-SevenCards seatView(const TableState& state, std::int32_t seatcode) {
-    SevenCards view = boardView(state);
-    putHoleCards(view, state, seatcode);
-    return view;
+SevenCards boardView(const TableState& state) {
+    return viewOn(state, viewStreetOf(state), firstHolePlaceholder, secondHolePlaceholder);
 }
 
-HandRating rateOnStreet(const SevenCards& view, std::int32_t street) {
-    HandRating rating = rememberedRating(view);
+SevenCards seatView(const TableState& state, std::int32_t seatcode) {
+    const SeatInfo& seat = seatInfo(seatcode);
+    return viewOn(state, viewStreetOf(state), state.card(seat.holeslots[0]),
+                  state.card(seat.holeslots[1]));
+}
+
+namespace {
+// How the opponents read a rating on `street`.
+HandRating readOnStreet(HandRating rating, std::int32_t street) {
     rating.closecards = rating.closecards && street == streetcode::preflop;
     if (street == streetcode::river) {
         rating.straightdraw = false;
@@ -56,16 +55,19 @@ HandRating rateOnStreet(const SevenCards& view, std::int32_t street) {
     }
     return rating;
 }
+} // namespace
+
+HandRating rateOnStreet(const SevenCards& view, std::int32_t street) {
+    return readOnStreet(rateSevenCards(view), street);
+}
 
 std::int32_t boardscore(const TableState& state) {
-    return rememberedRating(boardView(state)).score;
+    return boardViewRating(state).score;
 }
 
 HandRating scoreopponent(const TableState& state, std::int32_t seatcode) {
-    SevenCards view = boardView(state);
-    const std::int32_t board = rememberedRating(view).score;
-    putHoleCards(view, state, seatcode);
-    HandRating own = rateOnStreet(view, state.street);
+    const std::int32_t board = boardViewRating(state).score;
+    HandRating own = readOnStreet(seatViewRating(state, seatcode), state.street);
     if (own.score == board) {
         own.score = 0;
     }

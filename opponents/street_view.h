@@ -10,6 +10,15 @@
 
 // The board alone: placeholders stand in the two hole-card places too.
 SevenCards boardView(const TableState& state);
+// The board as `viewStreet` (preflop .. river) shows it, behind the two given cards.
+SevenCards viewOn(const TableState& state, std::int32_t viewStreet, const Card& first,
+                  const Card& second);
+// The street whose board the views show now: before the deal's first street and after the last
+// one, the nearest street (nothing dealt, or the whole board).
+std::int32_t viewStreetOf(const TableState& state);
+// What stands in the two hole-card places of the board alone.
+inline constexpr Card firstHolePlaceholder = Card::placeholder(-45);
+inline constexpr Card secondHolePlaceholder = Card::placeholder(-55);
 
 // The seat's two hole cards over the board of this street.
 SevenCards seatView(const TableState& state, std::int32_t seatcode);

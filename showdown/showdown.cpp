@@ -4,7 +4,7 @@
 #include "core/painting.h"
 #include "core/seat_table.h"
 #include "core/table_controls.h"
-#include "opponents/remembered_ratings.h"
+#include "opponents/view_ratings.h"
 #include "showdown/hand_names.h"
 #include "showdown/result_texts.h"
 #include "showdown/winners.h"
@@ -12,16 +12,9 @@
 namespace {
 // Every seat's seven cards: its two hole cards with the whole board.
 ShowHands scoreAllSeats(const TableState& state) {
-    SevenCards seven;
-    for (std::int32_t j = 0; j < 5; ++j) {
-        seven[static_cast<std::size_t>(2 + j)] = state.board(j);
-    }
     ShowHands hands{};
     for (const std::int32_t code : allSeats) {
-        const SeatInfo& info = seatInfo(code);
-        seven[0] = state.card(info.holeslots[0]);
-        seven[1] = state.card(info.holeslots[1]);
-        const HandRating rating = rememberedRating(seven);
+        const HandRating rating = wholeHandRating(state, code);
         hands[static_cast<std::size_t>(code)] = {rating.score, rating.kicker};
     }
     return hands;
