@@ -44,52 +44,54 @@ std::int32_t takeHighest(RankSet& ranks) {
 }
 
 // What the seven cards hold. Placeholders are left out of every count: they never pair, never
-// share a suit and never continue a run, so each would only ever count itself.
+// share a suit and never continue a run, so each would only ever count itself. The counts are
+// worked in registers: kept in arrays indexed by suit, each card would wait for the store of the
+// one before.
 struct CardCounts {
-    // The suit of each view position; placeholders stand in an extra suit that holds no card.
-    static constexpr std::uint8_t noSuit = 4;
-    std::array<std::uint8_t, 7> suitAt{};
-    std::array<std::int32_t, 5> suitCount{};
-    std::array<RankSet, 5> ranksOfSuit{};
-    RankSet held = 0;   // ranks held by at least one card
-    RankSet pairs = 0;  // ... by two or more
-    RankSet threes = 0; // ... by three or more
-    RankSet fours = 0;  // ... by four
+    std::uint32_t suitCounts = 0; // the cards of each suit, a byte per suit from clubs up
+    std::uint64_t suitRanks = 0;  // the ranks held in each suit, sixteen bits per suit
+    RankSet held = 0;             // ranks held by at least one card
+    RankSet pairs = 0;            // ... by two or more
+    RankSet threes = 0;           // ... by three or more
+    RankSet fours = 0;            // ... by four
     // The highest rank among the seven, placeholders included.
     std::int32_t top = std::numeric_limits<std::int32_t>::min();
+
+    std::int32_t suitCount(std::int32_t suit) const {
+        return static_cast<std::int32_t>((suitCounts >> (8 * suit)) & 0xFFu);
+    }
+    RankSet ranksOfSuit(std::int32_t suit) const {
+        return static_cast<RankSet>((suitRanks >> (16 * suit)) & 0xFFFFu);
+    }
 };
+
+bool isReal(const Card& card) {
+    return (static_cast<std::uint32_t>(card.suit) < 4u) &
+           (static_cast<std::uint32_t>(card.rank) < 13u);
+}
 
 CardCounts countSeven(const SevenCards& cards) {
     CardCounts counts;
-    // The rank sets are worked in locals and stored once: kept in the record, the compiler packs
-    // them into one vector whose reload waits on the store of every card.
-    RankSet held = 0;
-    RankSet pairs = 0;
-    RankSet threes = 0;
-    RankSet fours = 0;
-    for (std::size_t position = 0; position < counts.suitAt.size(); ++position) {
-        const Card card = cards[position];
+    for (const Card& card : cards) {
         counts.top = std::max(counts.top, card.rank);
-        // A placeholder counts as no rank (an empty bit) in the extra suit.
-        const bool real = (static_cast<std::uint32_t>(card.suit) < 4u) &
-                          (static_cast<std::uint32_t>(card.rank) < 13u);
-        const std::int32_t realMask = -std::int32_t{real};
-        const RankSet bit = RankSet{real} << (card.rank & realMask);
-        fours |= threes & bit;
-        threes |= pairs & bit;
-        pairs |= held & bit;
-        held |= bit;
-        const auto suit = static_cast<std::size_t>((card.suit & realMask) |
-                                                   (std::int32_t{CardCounts::noSuit} & ~realMask));
-        counts.suitAt[position] = static_cast<std::uint8_t>(suit);
-        counts.suitCount[suit] += std::int32_t{real};
-        counts.ranksOfSuit[suit] |= bit;
+        // A placeholder adds an empty bit and no card, in whichever suit.
+        const bool real = isReal(card);
+        const RankSet bit = RankSet{real} << (card.rank & -std::int32_t{real});
+        counts.fours |= counts.threes & bit;
+        counts.threes |= counts.pairs & bit;
+        counts.pairs |= counts.held & bit;
+        counts.held |= bit;
+        const auto suit = static_cast<std::uint32_t>(card.suit) & 3u;
+        counts.suitCounts += std::uint32_t{real} << (8 * suit);
+        counts.suitRanks |= std::uint64_t{bit} << (16 * suit);
     }
-    counts.held = held;
-    counts.pairs = pairs;
-    counts.threes = threes;
-    counts.fours = fours;
     return counts;
+}
+
+// Whether one of the four bytes equals `count`: a byte of the difference is zero.
+bool anySuitCounts(std::uint32_t suitCounts, std::uint32_t count) {
+    const std::uint32_t difference = suitCounts ^ (count * 0x01010101u);
+    return ((difference - 0x01010101u) & ~difference & 0x80808080u) != 0;
 }
 
 bool holdsFiveInARow(RankSet ranks) {
@@ -118,17 +120,15 @@ bool straightFrom(HandRating& rating, RankSet held, std::int32_t start) {
 
 // A straight flush and a flush need five cards of one suit, which seven cards hold in one suit
 // at most. Writes the flush and suit-pair flags too, flush or not.
-bool rateSuited(HandRating& rating, const CardCounts& counts) {
-    const auto& sameSuit = counts.suitCount;
-    if (sameSuit[0] < 5 && sameSuit[1] < 5 && sameSuit[2] < 5 && sameSuit[3] < 5) {
-        rating.flushdraw =
-            (sameSuit[0] == 4) | (sameSuit[1] == 4) | (sameSuit[2] == 4) | (sameSuit[3] == 4);
-        rating.suitpair =
-            (sameSuit[0] == 2) | (sameSuit[1] == 2) | (sameSuit[2] == 2) | (sameSuit[3] == 2);
+bool rateSuited(HandRating& rating, const CardCounts& counts, const SevenCards& cards) {
+    // A suit of five or more sets its byte's top bit: no count exceeds seven, so nothing carries.
+    if (((counts.suitCounts + 0x7B7B7B7Bu) & 0x80808080u) == 0) {
+        rating.flushdraw = anySuitCounts(counts.suitCounts, 4);
+        rating.suitpair = anySuitCounts(counts.suitCounts, 2);
         return false;
     }
-    for (const RankSet suited : counts.ranksOfSuit) {
-        if (holdsFiveInARow(suited)) {
+    for (std::int32_t suit = 0; suit < 4; ++suit) {
+        if (holdsFiveInARow(counts.ranksOfSuit(suit))) {
             rating.score = handscore::straightFlush;
             return true;
         }
@@ -136,12 +136,12 @@ bool rateSuited(HandRating& rating, const CardCounts& counts) {
     // The flags show only what the cards before the first card of the flush suit showed.
     bool flushdraw = false;
     bool suitpair = false;
-    for (const std::size_t suit : counts.suitAt) {
-        const std::int32_t sameSuit = counts.suitCount[suit];
+    for (const Card& card : cards) {
+        const std::int32_t sameSuit = isReal(card) ? counts.suitCount(card.suit) : 0;
         if (sameSuit >= 5) {
             rating.flushdraw = flushdraw;
             rating.suitpair = suitpair;
-            rating.score = handscore::flush + highest(counts.ranksOfSuit[suit]);
+            rating.score = handscore::flush + highest(counts.ranksOfSuit(card.suit));
             return true;
         }
         flushdraw |= sameSuit == 4;
@@ -241,8 +241,8 @@ void rateHighCard(HandRating& rating, const CardCounts& counts) {
 }
 
 // Writes score, kicker and the flags of the hand: the first category that holds decides.
-void rateSeven(HandRating& rating, const CardCounts& counts) {
-    const bool rated = rateSuited(rating, counts) || rateStraight(rating, counts) ||
+void rateSeven(HandRating& rating, const CardCounts& counts, const SevenCards& cards) {
+    const bool rated = rateSuited(rating, counts, cards) || rateStraight(rating, counts) ||
                        rateFourOfAKind(rating, counts) || rateFullHouse(rating, counts) ||
                        rateThreeOfAKind(rating, counts) || rateTwoPairs(rating, counts) ||
                        rateOnePair(rating, counts);
@@ -258,6 +258,6 @@ HandRating rateSevenCards(const SevenCards& cards) {
     // Wide enough for any two ranks, placeholders included.
     const std::int64_t apart = std::int64_t{cards[0].rank} - std::int64_t{cards[1].rank};
     rating.closecards = apart > -closeRanks && apart < closeRanks;
-    rateSeven(rating, countSeven(cards));
+    rateSeven(rating, countSeven(cards), cards);
     return rating;
 }
