@@ -10,16 +10,6 @@
 #include "showdown/winners.h"
 
 namespace {
-// Every seat's seven cards: its two hole cards with the whole board.
-ShowHands scoreAllSeats(const TableState& state) {
-    ShowHands hands{};
-    for (const std::int32_t code : allSeats) {
-        const HandRating rating = wholeHandRating(state, code);
-        hands[static_cast<std::size_t>(code)] = {rating.score, rating.kicker};
-    }
-    return hands;
-}
-
 // A seat takes part when it has not folded and has money left; a seat that paid its last money
 // into this pot has no claim on it. When that leaves nobody, the seats that have not folded
 // play it out among themselves: a folded seat never wins.
@@ -38,18 +28,31 @@ SeatSet takingPart(const TableState& state) {
     return withMoney != 0 ? withMoney : notFolded;
 }
 
-void nameHands(Table& table, SeatSet players, ShowHands& hands) {
+// The seven cards of each seat that takes part, its two hole cards with the whole board; the
+// others are below every real hand.
+ShowHands scorePlayers(const TableState& state, SeatSet players) {
+    ShowHands hands{};
     for (const std::int32_t code : allSeats) {
-        const SeatInfo& info = seatInfo(code);
         ShowHand& hand = hands[static_cast<std::size_t>(code)];
+        if (contains(players, code)) {
+            const HandRating rating = wholeHandRating(state, code);
+            hand = {rating.score, rating.kicker};
+        } else {
+            hand = {seatInfo(code).outvalue, 0};
+        }
+    }
+    return hands;
+}
+
+// The label of a seat that takes no part keeps the text of the betting ("Folds").
+void nameHands(Table& table, SeatSet players, const ShowHands& hands) {
+    for (const std::int32_t code : allSeats) {
         if (!contains(players, code)) {
-            // Below every real hand; the label keeps the text of the betting ("Folds").
-            hand = {info.outvalue, 0};
             continue;
         }
-        const std::string_view name = handname(hand.showscore);
+        const std::string_view name = handname(hands[static_cast<std::size_t>(code)].showscore);
         if (!name.empty()) {
-            table.view.setText(info.statuslabel, name);
+            table.view.setText(seatInfo(code).statuslabel, name);
         }
     }
 }
@@ -114,10 +117,10 @@ void showdown(Table& table) {
 
     // A raising opponent's yellow belongs to the betting.
     whitenOpponentStatus(table);
-    ShowHands hands = scoreAllSeats(state);
+    const SeatSet players = takingPart(state);
+    const ShowHands hands = scorePlayers(state, players);
     paintcards(table);
 
-    const SeatSet players = takingPart(state);
     nameHands(table, players, hands);
     reportHands(table, players, hands);
     if (state.quietwin) {
