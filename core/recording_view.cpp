@@ -20,7 +20,7 @@ RecordingView::RecordingView() {
 // Most texts the game writes are those the labels and buttons hold already.
 void RecordingView::setText(LabelId label, std::string_view text) {
     std::string& shown = labels[indexOf(label)];
-    if (shown != text) {
+    if (std::string_view(shown) != text) { // the lengths first
         shown.assign(text);
     }
 }
@@ -31,7 +31,7 @@ void RecordingView::setColour(LabelId label, Colour colour) {
 
 void RecordingView::setCaption(ButtonId button, std::string_view caption) {
     std::string& shown = buttons[indexOf(button)].caption;
-    if (shown != caption) {
+    if (std::string_view(shown) != caption) {
         shown.assign(caption);
     }
 }
@@ -49,9 +49,22 @@ void RecordingView::clearArea(AreaId area) {
 }
 
 void RecordingView::paintCards(const CardPlacements& cards) {
-    drawings.reserve(drawings.size() + cards.count);
+    // Written field by field where they stay: a record put together beside them and copied in
+    // whole would be read back before its parts are stored.
+    const std::size_t first = drawings.size();
+    drawings.resize(first + cards.count);
+    Drawing* drawing = drawings.data() + first;
     for (const CardPlacement& card : cards) {
-        record({Drawing::Kind::card, card.picture, card.x, card.y});
+        drawing->kind = Drawing::Kind::card;
+        drawing->value = card.picture;
+        drawing->x = card.x;
+        drawing->y = card.y;
+        ++drawing;
+    }
+    if (drawn) {
+        for (std::size_t i = first; i < drawings.size(); ++i) {
+            drawn(drawings[i]);
+        }
     }
 }
 
