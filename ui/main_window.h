@@ -58,15 +58,15 @@ public:
     View& gameView() const { return table->view; }
     TableWidget& tableWidget() const { return *tableArea; }
     OptionsPanelWidget& optionsPanel() const { return *panel; }
-    // The rules window and the hand log window are built when first wanted: the first frame
-    // needs neither.
+    // The rules, hand log and statistics windows are built when first wanted: the first frame
+    // needs none of them.
     RulesWindow& rulesWindow();
     QtView& qtView() const { return *view; }
     const HandLog& handLog() const { return log; }
     const SettingsFile& settingsFile() const { return settings; }
     HandLogWindow& handLogWindow();
     ReaderSpeech& readerSpeech() const { return *speech; }
-    StatisticsWindow& statisticsWindow() const { return *statistics; }
+    StatisticsWindow& statisticsWindow();
     const HandRecorder& handRecorder() const { return *hands; }
     // Null when the game keeps no history.
     HistoryWriter* historyWriter() const { return history.get(); }
