@@ -115,10 +115,15 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     // The history's first reading opens the file, and so tells of one that cannot be used: at
     // once after the first frame, which needs nothing of the history.
     new FirstFrame(*tableArea, [this] {
-        if (history) {
+        if (history && !endingAtFirstFrame) {
             history->readTotals([](const HistoryTotals&) {});
         }
     });
+}
+
+void MainWindow::endAtFirstFrame() {
+    endingAtFirstFrame = true;
+    new FirstFrame(*tableArea, [] { QCoreApplication::quit(); });
 }
 
 std::string MainWindow::replayText() const {

@@ -54,6 +54,10 @@ public:
     // program must end.
     bool started() const { return startedOk; }
 
+    // Ends the program at the table's first painted frame, before the work that waits for it,
+    // so that the time a whole process takes to its first frame can be measured.
+    void endAtFirstFrame();
+
     const TableState& state() const { return tableState; }
     View& gameView() const { return table->view; }
     TableWidget& tableWidget() const { return *tableArea; }
@@ -105,4 +109,5 @@ private:
     TableSizeChoice* sizeChoice = nullptr;
     ChanceDisplay* chances = nullptr;
     bool startedOk = false;
+    bool endingAtFirstFrame = false;
 };
