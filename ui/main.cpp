@@ -4,10 +4,10 @@
 #include "ui/command_line.h"
 #include "ui/display_check.h"
 #include "ui/first_frame.h"
-#include "ui/font_configuration.h"
 #include "ui/game_fonts.h"
 #include "ui/main_window.h"
 #include "ui/replay/replay_player.h"
+#include "ui/start_ahead.h"
 #include "ui/table_widget.h"
 
 #include <QApplication>
@@ -43,11 +43,11 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    FontConfigurationReader fonts;
+    StartAhead systemReading;
     auto guard = std::make_unique<PlatformStartGuard>();
     QApplication application(argc, argv);
     guard.reset();
-    fonts.wait();
+    systemReading.wait();
 
     // Message boxes and the rules window use the table's font too.
     QApplication::setFont(tableFont());
