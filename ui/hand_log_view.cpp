@@ -214,7 +214,9 @@ int HandLogView::linesInView() const {
 }
 
 int HandLogView::lineTop(int line) const {
-    return margin + (line - verticalScrollBar()->value()) * lineHeight();
+    // The margin stands above the first line only, as a text edit scrolls it away.
+    const int first = verticalScrollBar()->value();
+    return (first == 0 ? margin : 0) + (line - first) * lineHeight();
 }
 
 int HandLogView::advance(int line, int column) const {
@@ -248,7 +250,8 @@ int HandLogView::offsetAt(QPoint point) const {
     if (shown.lineCount() == 0) {
         return 0;
     }
-    const int row = point.y() < margin ? -1 : (point.y() - margin) / lineHeight();
+    const int above = point.y() - lineTop(verticalScrollBar()->value());
+    const int row = above < 0 ? -1 : above / lineHeight();
     const int line = std::clamp(verticalScrollBar()->value() + row, 0, shown.lineCount() - 1);
     const QString text = lineText(line);
     const QFontMetrics metrics(fontOf(line));
