@@ -125,7 +125,7 @@ std::ptrdiff_t HandLogLines::handOf(std::int32_t line) const {
 
 std::string HandLogLines::lineText(std::int32_t line) const {
     const std::ptrdiff_t index = handOf(line);
-    if (index < 0 || line >= lineCount()) {
+    if (index < 0 || line < 0 || line >= lineCount()) {
         return {};
     }
     const ShownHand& hand = hands[static_cast<std::size_t>(index)];

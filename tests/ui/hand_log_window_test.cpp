@@ -223,6 +223,17 @@ void expectOnlyTheKeptHands(int refreshEvery) {
     EXPECT_EQ(text.lineText(lineCount - 1), QStringLiteral("You fold"));
     EXPECT_EQ(lineCount, 3 * static_cast<int>(HandLog::keptHands));
     EXPECT_EQ(window.textView()->toPlainText(), logAsShown(log));
+    // Every line starts where the whole text has it, and its line end belongs to it.
+    const QStringList lines = logAsShown(log).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), lineCount);
+    int start = 0;
+    for (int line = 0; line < lineCount; ++line) {
+        EXPECT_EQ(text.lines().lineStart(line), start) << line;
+        EXPECT_EQ(text.lineText(line), lines[line]) << line;
+        EXPECT_EQ(text.lines().lineAt(start + static_cast<int>(lines[line].size())), line) << line;
+        start += static_cast<int>(lines[line].size()) + 1;
+    }
+    EXPECT_EQ(text.caret(), text.lines().characterCount()) << "the caret left the end";
 }
 
 TEST(HandLogWindowTest, ShowsOnlyTheHandsTheLogKeeps) {
