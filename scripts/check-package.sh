@@ -2,18 +2,17 @@
 # Builds the Debian package as Debian builds it (dpkg-buildpackage and debhelper, from a copy of
 # the source tree) and checks what a player installs: lintian finds no error and no warning; the
 # package holds what its own `cmake --install` puts in place, with the changelog and the manual
-# page compressed, and the release tree's `cmake --install` puts the same under another prefix,
-# the program in bin/; the desktop entry and metadata validate and name the same id as the icons,
+# page compressed; the desktop entry and metadata validate and name the same id as the icons,
 # the icons are there at every size, the manual page renders, the changelog names the program's
 # version and release date, and the program taken out of the package answers --version and starts
-# offscreen.
-# Usage: scripts/check-package.sh RELEASE_TREE [PACKAGE_DIR]
-#   RELEASE_TREE: a built tree (build/release); PACKAGE_DIR: where the package is built, emptied
-#   first (build/package). Nothing is written outside PACKAGE_DIR and a temporary folder.
+# offscreen. The list of what the package's build installs is left in PACKAGE_DIR/installed.list,
+# for scripts/check-install.sh to hold a normal tree's install against.
+# Usage: scripts/check-package.sh [PACKAGE_DIR]
+#   PACKAGE_DIR: where the package is built, emptied first (build/package). Nothing is written
+#   outside PACKAGE_DIR and a temporary folder.
 set -euo pipefail
 source_tree=$(cd "$(dirname "$0")/.." && pwd)
-release=$(realpath "${1:?usage: $0 RELEASE_TREE [PACKAGE_DIR]}")
-packages=$(realpath -m "${2:-$source_tree/build/package}")
+packages=$(realpath -m "${1:-$source_tree/build/package}")
 cd "$source_tree"
 
 work=$(mktemp -d)
@@ -66,14 +65,7 @@ dpkg-deb -c "$package" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | sort
 diff -u "$work/expected.list" "$work/package.list" >&2 ||
   fail "the package's contents differ from what its cmake --install puts in place"
 
-# For other systems the same install, the program in bin/, and the menu entry starts it there
-# under the prefix given at install time.
-other=$work/other
-quietly cmake --install "$release" --prefix "$other" || fail "cmake --install of $release failed"
-sed 's|^usr/||; s|^games/|bin/|' "$work/staged.list" | sort | diff -u - <(listing "$other") >&2 ||
-  fail "cmake --install of $release installs other files than the package's build"
-grep -qx "Exec=$other/bin/quillane" "$other"/share/applications/*.desktop ||
-  fail "cmake --install --prefix: the menu entry does not start $other/bin/quillane"
+cp "$work/staged.list" "$packages/installed.list"
 
 root=$work/root
 dpkg-deb -x "$package" "$root"
@@ -129,11 +121,12 @@ grep -q "<release version=\"$version\" date=\"$released\">" "$metainfo" ||
 
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$root$program" --version)
 [[ $answer == "Quillane $version" ]] || fail "--version answers '$answer', not 'Quillane $version'"
-# Started, it deals the first hand (writing its settings file) and waits for the player.
+# Started, it deals the first hand (writing its settings file) and paints the table, where it is
+# told to end.
 status=0
 XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen \
-  timeout 5 "$root$program" || status=$?
-[[ $status -eq 124 ]] || fail "the packaged program ended by itself with status $status"
+  QUILLANE_QUIT_AT_FIRST_FRAME=1 timeout 20 "$root$program" || status=$?
+[[ $status -eq 0 ]] || fail "the packaged program did not reach its first frame (status $status)"
 [[ -f $work/config/quillane/quillane.ini ]] || fail "the packaged program did not start the game"
 
 echo "check-package: $(basename "$package"), $(stat -c %s "$package") bytes"

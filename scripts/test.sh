@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: a normal build, then one with AddressSanitizer
-# and UndefinedBehaviorSanitizer that stops at the first report. The normal build also makes the
-# Debian package and checks what a player installs (scripts/check-package.sh).
+# and UndefinedBehaviorSanitizer that stops at the first report. It also builds the Debian
+# package and checks what a player installs (scripts/check-package.sh), and that a normal tree
+# installs the same (scripts/check-install.sh).
 #
-# The steps that do not wait on one another run side by side: the sanitizer tree builds while the
-# normal tree is built, tested and packaged and the desktop and fuzz checks run. Each step writes
-# to a log of its own, shown whole when the step ends, so the output reads one step after the
-# other. The sanitizer tree's tests run last, so that the closing lines of the run are their
-# summary; the run fails when any step failed.
+# The steps that do not wait on one another run side by side, from the start: the sanitizer tree
+# is built and tested, the package built and checked, and the fuzz targets run, while the normal
+# tree is built, then tested and the desktop checks run on it. Each step writes to a log of its
+# own, shown whole when the step ends, so the output reads one step after the other. The
+# sanitizer tree's step is shown last, so that the closing lines of the run are its test summary;
+# the run fails when any step failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -53,8 +55,7 @@ sanitized() {
     LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp "$@"
 }
 
-# What is checked on the normal tree once it is built: its tests; the package, built as Debian
-# builds it and compared with what the tree installs; the game on a real X display (keys sent
+# What is checked on the normal tree once it is built: its tests; the game on a real X display (keys sent
 # with xdotool play it, and the table is read back over the accessibility bus as a screen reader
 # reads it), and the real screen reader, Orca with speech-dispatcher writing what it would say
 # to a file, hearing a hand played by keys. The two desktop checks run one after the other.
@@ -76,7 +77,14 @@ fuzz() {
     build/fuzz/corpus tests/fuzz/corpus
 }
 
-start sanitize-build sanitized cmake --build build/sanitize -j "$jobs"
+# The sanitizer tree's tests start as soon as it is built.
+sanitizer-tree() {
+  sanitized cmake --build build/sanitize -j "$jobs"
+  sanitized ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j "$jobs"
+}
+
+start sanitizer-tree sanitizer-tree
+start package scripts/check-package.sh build/package
 if command -v clang++ >/dev/null; then
   start fuzz fuzz
 fi
@@ -84,25 +92,21 @@ start release-build cmake --build build/release -j "$jobs"
 finish release-build
 if [[ " ${failed[*]} " != *" release-build "* ]]; then
   start release-tests release-tests
-  start package scripts/check-package.sh build/release build/package
   start desktop desktop-checks
   finish release-tests
-  finish package
   finish desktop
+fi
+finish package
+if [[ " ${failed[*]} " != *" release-build "* && " ${failed[*]} " != *" package "* ]]; then
+  start install scripts/check-install.sh build/release build/package
+  finish install
 fi
 if command -v clang++ >/dev/null; then
   finish fuzz
 fi
-finish sanitize-build
-
+# Last, so that the closing lines of a run that passes are the sanitizer tree's test summary.
+finish sanitizer-tree
 if ((${#failed[@]} != 0)); then
   echo "failed: ${failed[*]}" >&2
+  exit 1
 fi
-
-# Last, so that the closing lines of the run are the sanitizer tree's test summary.
-status=0
-if [[ " ${failed[*]} " != *" sanitize-build "* ]]; then
-  sanitized ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j "$jobs" ||
-    status=$?
-fi
-((${#failed[@]} == 0 && status == 0))

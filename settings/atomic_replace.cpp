@@ -63,25 +63,62 @@ std::optional<std::string> takeOver(int fd, const std::filesystem::path& file) {
     return std::nullopt;
 }
 
+// Whether the name still leads to the file open on fd.
+bool stillNamed(int fd, const std::string& name) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// A new temporary file beside `file`, locked, its name in `temporary`; -1 with errno set when
+// none can be made. The lock is held until the descriptor is closed, after the rename: a cleaner
+// that can take it knows that no write is under way with the file (see removeLeftovers). In the
+// moment between its creation and its lock, another copy's clean-up may take a new file for a
+// leftover and remove it: the name then leads nowhere, and another file is made.
+int lockedTemporary(const std::filesystem::path& file, std::string& temporary) {
+    // Each try loses only to a clean-up that met the file in that moment.
+    constexpr int tries = 100;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        temporary = temporaryPattern(file);
+        const int fd = ::mkostemps(temporary.data(), temporarySuffixLength, O_CLOEXEC);
+        if (fd < 0) {
+            return -1;
+        }
+        int locked = 0;
+        do {
+            // A cleaner holds the lock only while it removes a leftover.
+            locked = ::flock(fd, LOCK_EX);
+        } while (locked != 0 && errno == EINTR);
+        if (locked != 0) {
+            const int code = errno;
+            if (stillNamed(fd, temporary)) {
+                ::unlink(temporary.c_str());
+            }
+            ::close(fd);
+            errno = code;
+            return -1;
+        }
+        if (stillNamed(fd, temporary)) {
+            return fd;
+        }
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
 } // namespace
 
 Replacement replaceAtomically(const std::filesystem::path& file, std::string_view text) {
     Replacement result;
-    std::string temporary = temporaryPattern(file);
-    const int fd = ::mkostemps(temporary.data(), temporarySuffixLength, O_CLOEXEC);
+    std::string temporary;
+    const int fd = lockedTemporary(file, temporary);
     if (fd < 0) {
         result.failure = errorText(errno);
         return result;
     }
-    // Held until the descriptor is closed, after the rename: a cleaner that can take it knows
-    // that no write is under way with this file (see removeLeftovers).
-    std::optional<std::string> failure;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        failure = errorText(errno);
-    }
-    if (!failure) {
-        failure = takeOver(fd, file);
-    }
+    std::optional<std::string> failure = takeOver(fd, file);
     if (!failure) {
         failure = writeAll(fd, text);
     }

@@ -18,10 +18,15 @@ struct ComparedScript {
     std::string arguments;
     std::string storedSettings; // the settings file's text; none when empty
     bool unwritable = false;    // the settings file lies under a file, where none can be written
+    // A soak table's seed, whose random script is played when its test runs, not when every test
+    // program starts and lists its tests; 0 for a script given whole.
+    std::uint32_t soakSeed = 0;
 };
 
-// Plays a soak table of the seed without a window and keeps the commands it played.
-ComparedScript soakScript(std::uint32_t seed, int commands) {
+constexpr int soakCommands = 300;
+
+// Plays a soak table of the seed without a window and returns the commands it played.
+std::string soakScript(std::uint32_t seed, int commands) {
     TempFolder folder;
     RecordingView view;
     ScriptSession session(view, folder / "quillane.ini", soakClock(seed));
@@ -33,8 +38,7 @@ ComparedScript soakScript(std::uint32_t seed, int commands) {
         script << line << '\n';
         session.run(parseScriptLine(line).command);
     }
-    return {"soak" + std::to_string(seed), script.str(),
-            "--clock " + std::to_string(soakClock(seed)), ""};
+    return script.str();
 }
 
 std::vector<ComparedScript> comparedScripts() {
@@ -46,7 +50,8 @@ std::vector<ComparedScript> comparedScripts() {
             {name, text, scriptArguments(text), std::filesystem::exists(ini) ? readFile(ini) : ""});
     }
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-        scripts.push_back(soakScript(seed, 300));
+        scripts.push_back({"soak" + std::to_string(seed), "",
+                           "--clock " + std::to_string(soakClock(seed)), "", false, seed});
     }
     // A blind that empties its seat at start-up: the deal painted its cards, the window's first
     // showing does not.
@@ -107,7 +112,11 @@ ScriptRun runOnce(const ComparedScript& script, const TempFolder& folder, int ta
 }
 
 TEST_P(ThroughTheWindow, GivesThePlainDriversLines) {
-    const auto& [script, screen] = GetParam();
+    const auto& [given, screen] = GetParam();
+    ComparedScript script = given;
+    if (script.soakSeed != 0) {
+        script.text = soakScript(script.soakSeed, soakCommands);
+    }
     const TempFolder folder;
     const ScriptRun plain = runOnce(script, folder, screen.tableSize, "--painted", "");
     const ScriptRun window = runOnce(script, folder, screen.tableSize, "--painted --window",

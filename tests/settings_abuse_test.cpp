@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <grp.h>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -249,8 +251,21 @@ TEST_F(SettingsAbuse, AKilledWritesLeftoverIsGoneAfterTheNextWrite) {
     EXPECT_NE(contents(ini())->find(padding), std::string::npos) << "the file is whole";
 }
 
+// Whether another process holds the lock of the file.
+bool lockedElsewhere(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return !free;
+}
+
 // Starts a long write of the file in another process and stops it while its temporary file
-// exists: a writer still at work. Its process id, or -1 when that moment was never met.
+// exists and is locked: a writer at work. (Stopped between making the file and locking it, the
+// writer is not at work yet: a clean-up may take the file, and the writer makes another.) Its
+// process id, or -1 when that moment was never met.
 pid_t stopAWriteHalfWay(const std::filesystem::path& file,
                         const std::function<std::vector<std::string>()>& temporaries) {
     std::mt19937 pause(11);
@@ -264,11 +279,15 @@ pid_t stopAWriteHalfWay(const std::filesystem::path& file,
         }
         ::usleep(static_cast<useconds_t>(5000 + pause() % 150000));
         ::kill(writer, SIGSTOP);
-        if (!temporaries().empty()) {
+        const std::vector<std::string> made = temporaries();
+        if (made.size() == 1 && lockedElsewhere(file.parent_path() / made.front())) {
             return writer;
         }
         ::kill(writer, SIGKILL);
         ::waitpid(writer, nullptr, 0);
+        for (const std::string& name : made) {
+            std::filesystem::remove(file.parent_path() / name);
+        }
     }
     return -1;
 }
