@@ -2,7 +2,7 @@
 
 HistoryWriter::HistoryWriter(std::filesystem::path path,
                              std::function<void(const std::string&)> noticed)
-    : database(std::move(path)), noticed(std::move(noticed)), worker([this] { run(); }) {}
+    : database(std::move(path)), noticed(std::move(noticed)) {}
 
 HistoryWriter::~HistoryWriter() {
     {
@@ -10,13 +10,19 @@ HistoryWriter::~HistoryWriter() {
         stopping = true;
     }
     changed.notify_all();
-    worker.join();
+    if (worker.joinable()) {
+        worker.join();
+    }
 }
 
 void HistoryWriter::queue(Work work) {
     {
         std::lock_guard<std::mutex> lock(guard);
         waiting.push_back(std::move(work));
+        // Started by the first piece of work, which the game queues after its first frame.
+        if (!worker.joinable()) {
+            worker = std::thread([this] { run(); });
+        }
     }
     changed.notify_all();
 }

@@ -14,7 +14,8 @@
 
 // Writes the history on a thread of its own, so that the table never waits for the disk or for
 // another copy of the game: every call queues its work and returns at once, and the work is done
-// in the order it was queued. The database is opened on that thread at the first piece of work.
+// in the order it was queued. The thread starts with the first piece of work, and opens the
+// database then.
 class HistoryWriter final : public HandSink {
 public:
     // `noticed` runs on the writer's thread with each text the player is to be told.

@@ -12,7 +12,7 @@ unsigned helperThreads() {
 } // namespace
 
 ChanceWorker::ChanceWorker(Answered answered, QObject* parent)
-    : QObject(parent), answered(std::move(answered)), thread([this] { work(); }) {}
+    : QObject(parent), answered(std::move(answered)) {}
 
 ChanceWorker::~ChanceWorker() {
     {
@@ -21,7 +21,9 @@ ChanceWorker::~ChanceWorker() {
         stopWorkLocked();
     }
     wake.notify_one();
-    thread.join();
+    if (thread.joinable()) {
+        thread.join();
+    }
 }
 
 void ChanceWorker::stopWorkLocked() {
@@ -37,6 +39,10 @@ void ChanceWorker::ask(const ChanceQuestion& question) {
         const std::lock_guard<std::mutex> lock(guard);
         stopWorkLocked();
         waiting = question;
+        // Started by the first question: a game that never shows its chances needs no thread.
+        if (!thread.joinable()) {
+            thread = std::thread([this] { work(); });
+        }
     }
     wake.notify_one();
 }

@@ -38,5 +38,5 @@ private:
     std::shared_ptr<StopFlag> working; // the stop flag of the question being worked on
     std::uint64_t asked = 0;           // how many questions have been asked or dropped
     bool quitting = false;
-    std::thread thread;
+    std::thread thread; // from the first question on
 };

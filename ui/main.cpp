@@ -7,6 +7,7 @@
 #include "ui/game_fonts.h"
 #include "ui/main_window.h"
 #include "ui/replay/replay_player.h"
+#include "ui/start_ahead.h"
 #include "ui/table_widget.h"
 
 #include <QApplication>
@@ -42,9 +43,11 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    StartAhead systemReading;
     auto guard = std::make_unique<PlatformStartGuard>();
     QApplication application(argc, argv);
     guard.reset();
+    systemReading.wait();
 
     // Message boxes and the rules window use the table's font too.
     QApplication::setFont(tableFont());
@@ -57,16 +60,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     // The icon's pictures wait for the table's first frame. With QUILLANE_QUIT_AT_FIRST_FRAME
-    // set the program ends there instead, so that the time to the first frame of a whole process
-    // can be measured.
-    const bool quitAtFirstFrame = !qEnvironmentVariableIsEmpty("QUILLANE_QUIT_AT_FIRST_FRAME");
-    new FirstFrame(window.tableWidget(), [quitAtFirstFrame] {
-        if (quitAtFirstFrame) {
-            QCoreApplication::quit();
-        } else {
-            QApplication::setWindowIcon(applicationIcon());
-        }
-    });
+    // set the program ends there instead, as does all that waits for the first frame, so that
+    // the time to the first frame of a whole process can be measured.
+    if (!qEnvironmentVariableIsEmpty("QUILLANE_QUIT_AT_FIRST_FRAME")) {
+        window.endAtFirstFrame();
+    } else {
+        new FirstFrame(window.tableWidget(),
+                       [] { QApplication::setWindowIcon(applicationIcon()); });
+    }
     window.show();
     const int status = application.exec();
     // Changes that waited for the lock of the settings file (another copy held it) are written

@@ -6,6 +6,7 @@
 #include "ui/accessible_names.h"
 #include "ui/chance_display.h"
 #include "ui/field_accessibility.h"
+#include "ui/first_frame.h"
 #include "ui/focus_follower.h"
 #include "ui/focus_mark_style.h"
 #include "ui/game_fonts.h"
@@ -86,23 +87,6 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
             logWindow->logGrew();
         }
     };
-    // Built at once, unlike the windows above: its first reading of the history is what tells
-    // of a history file that cannot be used, from the start.
-    StatisticsWindow::Source figures;
-    figures.run = [this] { return hands->runStatistics(); };
-    if (history) {
-        figures.allTime = [this](std::function<void(const HistoryTotals&)> answer) {
-            history->readTotals(std::move(answer));
-        };
-    }
-    figures.reset = [this] {
-        hands->forgetRun();
-        if (history) {
-            history->reset();
-        }
-    };
-    figures.startingMoney = [this] { return std::int64_t{tableState.initialcash}; };
-    statistics = new StatisticsWindow(std::move(figures), this);
     speech = new ReaderSpeech(spoken, tableState, *tableArea);
     connectHandlers();
     new KeyboardShortcuts(*this, *panel);
@@ -128,6 +112,18 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+    // The history's first reading opens the file, and so tells of one that cannot be used: at
+    // once after the first frame, which needs nothing of the history.
+    new FirstFrame(*tableArea, [this] {
+        if (history && !endingAtFirstFrame) {
+            history->readTotals([](const HistoryTotals&) {});
+        }
+    });
+}
+
+void MainWindow::endAtFirstFrame() {
+    endingAtFirstFrame = true;
+    new FirstFrame(*tableArea, [] { QCoreApplication::quit(); });
 }
 
 std::string MainWindow::replayText() const {
@@ -154,6 +150,27 @@ RulesWindow& MainWindow::rulesWindow() {
         rules = std::make_unique<RulesWindow>();
     }
     return *rules;
+}
+
+StatisticsWindow& MainWindow::statisticsWindow() {
+    if (statistics == nullptr) {
+        StatisticsWindow::Source figures;
+        figures.run = [this] { return hands->runStatistics(); };
+        if (history) {
+            figures.allTime = [this](std::function<void(const HistoryTotals&)> answer) {
+                history->readTotals(std::move(answer));
+            };
+        }
+        figures.reset = [this] {
+            hands->forgetRun();
+            if (history) {
+                history->reset();
+            }
+        };
+        figures.startingMoney = [this] { return std::int64_t{tableState.initialcash}; };
+        statistics = new StatisticsWindow(std::move(figures), this);
+    }
+    return *statistics;
 }
 
 HandLogWindow& MainWindow::handLogWindow() {
@@ -190,7 +207,7 @@ void MainWindow::connectHandlers() {
     connect(controlObject<QAction>(*this, ControlId::handLogItem), &QAction::triggered, this,
             [this] { handLogWindow().open(); });
     connect(controlObject<QAction>(*this, ControlId::statisticsItem), &QAction::triggered, this,
-            [this] { statistics->open(); });
+            [this] { statisticsWindow().open(); });
     recorder->connect(*this);
 }
 

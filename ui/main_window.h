@@ -54,19 +54,23 @@ public:
     // program must end.
     bool started() const { return startedOk; }
 
+    // Ends the program at the table's first painted frame, before the work that waits for it,
+    // so that the time a whole process takes to its first frame can be measured.
+    void endAtFirstFrame();
+
     const TableState& state() const { return tableState; }
     View& gameView() const { return table->view; }
     TableWidget& tableWidget() const { return *tableArea; }
     OptionsPanelWidget& optionsPanel() const { return *panel; }
-    // The rules window and the hand log window are built when first wanted: the first frame
-    // needs neither.
+    // The rules, hand log and statistics windows are built when first wanted: the first frame
+    // needs none of them.
     RulesWindow& rulesWindow();
     QtView& qtView() const { return *view; }
     const HandLog& handLog() const { return log; }
     const SettingsFile& settingsFile() const { return settings; }
     HandLogWindow& handLogWindow();
     ReaderSpeech& readerSpeech() const { return *speech; }
-    StatisticsWindow& statisticsWindow() const { return *statistics; }
+    StatisticsWindow& statisticsWindow();
     const HandRecorder& handRecorder() const { return *hands; }
     // Null when the game keeps no history.
     HistoryWriter* historyWriter() const { return history.get(); }
@@ -105,4 +109,5 @@ private:
     TableSizeChoice* sizeChoice = nullptr;
     ChanceDisplay* chances = nullptr;
     bool startedOk = false;
+    bool endingAtFirstFrame = false;
 };

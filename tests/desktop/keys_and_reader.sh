@@ -94,9 +94,13 @@ done
 wait_for "^result${tab}.+" "the result line after the hand"
 echo "desktop check: $(grep -E "^(card${tab}(You|Board)|result)" "$work/snapshot" | tr '\t' ' ' | paste -sd ';')"
 
-# Deal, then fold: your cards leave the table and the hand ends.
-key d
-wait_for "^card${tab}Board${tab}no cards\$" "D dealt a new hand"
+# Deal, then fold: your cards leave the table and the hand ends. A hand that every opponent
+# folds before your turn is over at once, with a result of its own: deal again.
+for _ in $(seq 10); do
+  key d
+  wait_for "^card${tab}Board${tab}no cards\$" "D dealt a new hand"
+  seen "^button${tab}Fold${tab}on" && break
+done
 seen "^result${tab}.+" && fail "the result line was not cleared by the deal"
 key f
 wait_for "^card${tab}You${tab}no cards\$" "F folded your cards"

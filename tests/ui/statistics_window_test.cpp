@@ -1,5 +1,6 @@
 #include "core/seat_table.h"
 #include "history/figure_texts.h"
+#include "settings/settings_file.h"
 #include "ui/main_window.h"
 #include "ui/money_plot.h"
 #include "ui/statistics_window.h"
@@ -258,5 +259,37 @@ TEST(HistoryNoticeTest, AFolderInTheFilesPlaceIsToldOnceAndTheGameGoesOn) {
             widget->close();
         }
     }
+}
+} // namespace
+
+namespace {
+// The first frame needs nothing of the history: its file is opened, and the Statistics window
+// built, only after it, and a file that cannot be used is still told of at once then.
+TEST(HistoryNoticeTest, TheHistoryWaitsForTheFirstFrameAndTheStatisticsWindowForItsOpening) {
+    QTemporaryDir folder;
+    const std::filesystem::path file =
+        folder.filePath(QStringLiteral("history.sqlite3")).toStdString();
+    std::filesystem::remove(SettingsFile::defaultPath());
+    MainWindow window([] { return std::uint32_t{20261224}; }, SettingsFile::defaultPath(), file);
+    QApplication::processEvents();
+    // The window's class has no meta-object of its own: it is found by its name.
+    const auto statistics = [&window] {
+        return window.findChild<QWidget*>(QStringLiteral("StatisticsWindow"));
+    };
+    EXPECT_FALSE(std::filesystem::exists(file)) << "opened before the first frame";
+    EXPECT_EQ(statistics(), nullptr);
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QElapsedTimer waited;
+    waited.start();
+    while (!std::filesystem::exists(file) && waited.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_TRUE(std::filesystem::exists(file)) << "not opened after the first frame";
+    EXPECT_EQ(statistics(), nullptr);
+    window.statisticsWindow().open();
+    EXPECT_EQ(statistics(), &window.statisticsWindow());
+    window.statisticsWindow().close();
 }
 } // namespace
