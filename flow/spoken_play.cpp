@@ -85,9 +85,23 @@ bool humansTurn(const TableState& state) {
            !state.seat(seatcode::you).folded && state.opponentsOut < 5;
 }
 
+void SpokenPlay::keepLatest() {
+    if (sentenceCharacters <= 2 * keptCharacters) {
+        return;
+    }
+    auto first = sentences.begin();
+    while (first + 1 < sentences.end() && sentenceCharacters - first->size() >= keptCharacters) {
+        sentenceCharacters -= first->size();
+        ++first;
+    }
+    sentences.erase(sentences.begin(), first);
+}
+
 void SpokenPlay::say(std::string sentence) {
     chainOpen = false;
+    sentenceCharacters += sentence.size();
     sentences.push_back(std::move(sentence));
+    keepLatest();
     if (sentenceAdded) {
         sentenceAdded();
     }
@@ -95,11 +109,14 @@ void SpokenPlay::say(std::string sentence) {
 
 void SpokenPlay::sayInChain(std::string action) {
     if (chainOpen && !sentences.empty()) {
+        sentenceCharacters += 2 + action.size();
         sentences.back() += ", " + action;
     } else {
+        sentenceCharacters += action.size();
         sentences.push_back(std::move(action));
         chainOpen = true;
     }
+    keepLatest();
     if (sentenceAdded) {
         sentenceAdded();
     }
@@ -111,6 +128,7 @@ std::string SpokenPlay::takeNews(const TableState& state) {
     }
     std::vector<std::string> parts = std::move(sentences);
     sentences.clear();
+    sentenceCharacters = 0;
     chainOpen = false;
     if (handEnded) {
         std::string money = "Money: you " + number(state.seat(seatcode::you).bankroll);

@@ -46,7 +46,13 @@ private:
     // One action of a chain: the actions that follow one another make one sentence.
     void sayInChain(std::string action);
 
+    // News nobody takes for a long time (a replay played before the window shows) are kept only
+    // as far back as a reader is ever told them: the reader hears the last thousand characters.
+    static constexpr std::size_t keptCharacters = 4096;
+    void keepLatest();
+
     std::vector<std::string> sentences;
+    std::size_t sentenceCharacters = 0;
     bool chainOpen = false;
     // The hand ended since the news were last taken: they close with the new money.
     bool handEnded = false;

@@ -133,6 +133,27 @@ TEST(SpokenPlay, EveryHandIsHeardAsTheLogHasIt) {
     }
 }
 
+// A long replay plays before anybody takes the news: only the latest are kept, ending as the
+// news of the last click would.
+TEST(SpokenPlay, NewsNobodyTakesAreKeptOnlyAsFarBackAsTheyAreTold) {
+    HeardTable heard(11u);
+    ASSERT_TRUE(startup(heard.table));
+    std::string cards;
+    for (int click = 0; click < 400; ++click) {
+        if (heard.handOver()) {
+            dealNextHand(heard.table);
+            cards = "Your cards: " + words(heard.state().card(9)) + ", " +
+                    words(heard.state().card(10));
+        } else if (heard.played.view.button(ButtonId::checkCall).enabled) {
+            checkOrCall(heard.table);
+        }
+    }
+    ASSERT_GT(heard.log.hands().size(), 20u);
+    const std::string news = heard.news();
+    EXPECT_LT(news.size(), 10000u);
+    EXPECT_NE(news.find(cards), std::string::npos) << news;
+}
+
 TEST(SpokenPlay, TheBoardIsHeardAsItTurns) {
     HeardTable heard(71);
     ASSERT_TRUE(startup(heard.table));

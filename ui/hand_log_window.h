@@ -1,15 +1,13 @@
 #pragma once
 
 #include <QWidget>
-#include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 
 class HandLog;
+class HandLogView;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 // The non-modal "Hand log" window: the match's log, grouped by hand, the current hand standing
@@ -47,7 +45,7 @@ public:
     void setChanceText(const QString& line);
     QLabel* chanceHeader() const { return chance; }
 
-    QPlainTextEdit* textView() const { return text; }
+    HandLogView* textView() const { return text; }
     // The accessible role of the window: a window of its own, as the screen reader should say.
     static void installRole();
     QPushButton* saveButton() const { return save; }
@@ -56,26 +54,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // One hand on show: its number and how many lines of the text it fills.
-    struct ShownHand {
-        std::int32_t number;
-        int lines;
-    };
-
     void placeBesideTable();
-    void refreshText();
-    void appendLine(const std::string& line, bool header);
-    void markPast(const ShownHand& hand);
 
     const HandLog& log;
     std::function<std::string()> replayText;
     QWidget* table;
     QLabel* chance = nullptr;
-    QPlainTextEdit* text = nullptr;
+    HandLogView* text = nullptr;
     QPushButton* save = nullptr;
-    std::deque<ShownHand> shown;
-    std::size_t shownEntries = 0; // of the last hand on show
     bool placed = false;
     bool refreshQueued = false;
-    bool scrollToEnd = false; // once the edit is done
 };

@@ -1,5 +1,6 @@
 #include "core/table_state.h"
 #include "flow/hand_log.h"
+#include "ui/hand_log_view.h"
 #include "ui/hand_log_window.h"
 #include "ui/main_window.h"
 #include "window_driver.h"
@@ -10,13 +11,12 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -34,8 +34,8 @@ QString logAsShown(const HandLog& log) {
     return lines.join(QLatin1Char('\n'));
 }
 
-QColor background(const QTextBlock& block) {
-    return block.begin().fragment().charFormat().background().color();
+QColor background(const HandLogView& text, int line) {
+    return text.look(line).background;
 }
 
 TEST(HandLogWindowTest, TheKeyLOpensItBesideTheTableAndItFollowsTheGame) {
@@ -79,31 +79,55 @@ TEST(HandLogWindowTest, TheCurrentHandStandsOutFromTheHandsBefore) {
     game.trigger(ControlId::handLogItem);
     game.playHands(2);
     QApplication::processEvents();
-    const QTextDocument* document = game.window().handLogWindow().textView()->document();
-    const QColor past = background(document->firstBlock());
-    const QColor current = background(document->lastBlock());
+    const HandLogView& text = *game.window().handLogWindow().textView();
+    const int lineCount = text.lines().lineCount();
+    const QColor past = background(text, 0);
+    const QColor current = background(text, lineCount - 1);
     EXPECT_NE(past, current);
-    EXPECT_EQ(document->firstBlock().text(), QStringLiteral("Hand 1"));
+    EXPECT_EQ(text.lineText(0), QStringLiteral("Hand 1"));
     const int currentLines =
         static_cast<int>(HandLog::lines(game.window().handLog().hands().back()).size());
-    const QTextBlock currentStart =
-        document->findBlockByNumber(document->blockCount() - currentLines);
-    EXPECT_EQ(currentStart.text(), QStringLiteral("Hand 3"));
-    EXPECT_EQ(background(currentStart), current);
-    EXPECT_EQ(background(currentStart.previous()), past);
-    EXPECT_EQ(currentStart.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+    const int currentStart = lineCount - currentLines;
+    EXPECT_EQ(text.lineText(currentStart), QStringLiteral("Hand 3"));
+    EXPECT_EQ(background(text, currentStart), current);
+    EXPECT_EQ(background(text, currentStart - 1), past);
+    EXPECT_TRUE(text.look(currentStart).bold);
+    EXPECT_FALSE(text.look(currentStart + 1).bold);
 }
 
 TEST(HandLogWindowTest, ItsTextCanBeSelectedAndCopied) {
     GameWindow game;
     game.trigger(ControlId::handLogItem);
-    QPlainTextEdit* text = game.window().handLogWindow().textView();
-    EXPECT_TRUE(text->isReadOnly());
-    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
-    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-    text->selectAll();
-    text->copy();
+    game.playHands(1);
+    QApplication::processEvents();
+    HandLogView* text = game.window().handLogWindow().textView();
+    // By keyboard: all of it, then the line above the caret's end.
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), text->toPlainText());
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_Up);
+    QTest::keyClick(text, Qt::Key_Home);
+    QTest::keyClick(text, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    const int lines = text->lines().lineCount();
+    EXPECT_EQ(QApplication::clipboard()->text(), text->lineText(lines - 2));
+    // By mouse: a drag from the start of the first line to the start of the third.
+    text->showOffset(0);
+    QWidget* page = text->viewport();
+    const QRect firstPlace = text->characterRect(0);
+    const QRect thirdPlace = text->characterRect(text->lines().lineStart(2));
+    const QPoint from(firstPlace.left(), firstPlace.center().y());
+    const QPoint to(thirdPlace.left(), thirdPlace.center().y());
+    QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(to), page->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &drag);
+    QTest::mouseRelease(page, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              text->lineText(0) + QLatin1Char('\n') + text->lineText(1) + QLatin1Char('\n'));
 }
 
 TEST(HandLogWindowTest, SaveReplayWritesTheMatchAsAScriptAndCtrlSSaves) {
@@ -193,11 +217,23 @@ void expectOnlyTheKeptHands(int refreshEvery) {
         }
     }
     window.refresh();
-    const QTextDocument* document = window.textView()->document();
-    EXPECT_EQ(document->firstBlock().text(), QStringLiteral("Hand 4"));
-    EXPECT_EQ(document->lastBlock().text(), QStringLiteral("You fold"));
-    EXPECT_EQ(document->blockCount(), 3 * static_cast<int>(HandLog::keptHands));
+    const HandLogView& text = *window.textView();
+    const int lineCount = text.lines().lineCount();
+    EXPECT_EQ(text.lineText(0), QStringLiteral("Hand 4"));
+    EXPECT_EQ(text.lineText(lineCount - 1), QStringLiteral("You fold"));
+    EXPECT_EQ(lineCount, 3 * static_cast<int>(HandLog::keptHands));
     EXPECT_EQ(window.textView()->toPlainText(), logAsShown(log));
+    // Every line starts where the whole text has it, and its line end belongs to it.
+    const QStringList lines = logAsShown(log).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), lineCount);
+    int start = 0;
+    for (int line = 0; line < lineCount; ++line) {
+        EXPECT_EQ(text.lines().lineStart(line), start) << line;
+        EXPECT_EQ(text.lineText(line), lines[line]) << line;
+        EXPECT_EQ(text.lines().lineAt(start + static_cast<int>(lines[line].size())), line) << line;
+        start += static_cast<int>(lines[line].size()) + 1;
+    }
+    EXPECT_EQ(text.caret(), text.lines().characterCount()) << "the caret left the end";
 }
 
 TEST(HandLogWindowTest, ShowsOnlyTheHandsTheLogKeeps) {

@@ -3,6 +3,7 @@
 // options' fields read with their whole text.
 #include "core/table_state.h"
 #include "settings/settings_file.h"
+#include "ui/hand_log_view.h"
 #include "ui/hand_log_window.h"
 #include "ui/main_window.h"
 #include "ui/options_panel_widget.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -118,6 +118,20 @@ TEST(ReaderSpeechTest, TheHandLogIsANamedWindowThatPlaysByTheGamesKeysAndClosesB
     QAccessibleInterface* text = QAccessible::queryAccessibleInterface(log.textView());
     EXPECT_EQ(text->text(QAccessible::Name), QStringLiteral("Hand log"));
     ASSERT_NE(text->textInterface(), nullptr) << "the reader cannot read its lines";
+    // The reader reads the line at the caret, which stays at the end as the log grows and which
+    // Up moves to the line above.
+    const HandLogView& view = *log.textView();
+    QAccessibleTextInterface* lines = text->textInterface();
+    EXPECT_EQ(lines->characterCount(), view.toPlainText().size());
+    EXPECT_EQ(lines->cursorPosition(), lines->characterCount());
+    QTest::keyClick(log.textView(), Qt::Key_Up);
+    int start = 0;
+    int end = 0;
+    const int above = view.lines().lineCount() - 2;
+    EXPECT_EQ(lines->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+              view.lineText(above));
+    EXPECT_EQ(start, view.lines().lineStart(above));
+    EXPECT_EQ(lines->text(0, lines->characterCount()), view.toPlainText());
 
     // The game's keys, typed into the log's text, play as at the table, and speak there.
     log.textView()->setFocus();
