@@ -1,5 +1,6 @@
 #include "ui/hand_log_view.h"
 
+#include "ui/caret_moves.h"
 #include "ui/hand_log_view_accessibility.h"
 
 #include <QAccessible>
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
-#include <array>
 
 namespace {
 // Around the text, as a plain text edit leaves it.
@@ -25,62 +25,6 @@ QString latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool wordCharacter(QChar c) {
-    return c.isLetterOrNumber();
-}
-
-enum class Step {
-    previousCharacter,
-    nextCharacter,
-    previousWord,
-    nextWord,
-    previousLine,
-    nextLine,
-    startOfLine,
-    endOfLine,
-    previousPage,
-    nextPage,
-    startOfText,
-    endOfText,
-};
-
-struct MoveKey {
-    QKeySequence::StandardKey move;
-    QKeySequence::StandardKey select;
-    Step step;
-};
-
-constexpr std::array<MoveKey, 12> moveKeys = {{
-    {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, Step::previousCharacter},
-    {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, Step::nextCharacter},
-    {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, Step::previousWord},
-    {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, Step::nextWord},
-    {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, Step::previousLine},
-    {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, Step::nextLine},
-    {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, Step::startOfLine},
-    {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, Step::endOfLine},
-    {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, Step::previousPage},
-    {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, Step::nextPage},
-    {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, Step::startOfText},
-    {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, Step::endOfText},
-}};
-
-// The key's row and whether it selects, or null.
-const MoveKey* moveKeyOf(const QKeyEvent& key, bool& selects) {
-    for (const MoveKey& row : moveKeys) {
-        if (key.matches(row.move) || key.matches(row.select)) {
-            selects = key.matches(row.select);
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
-bool isOwnKey(const QKeyEvent& key) {
-    bool selects = false;
-    return key.matches(QKeySequence::Copy) || key.matches(QKeySequence::SelectAll) ||
-           moveKeyOf(key, selects) != nullptr;
-}
 } // namespace
 
 HandLogView::HandLogView(const HandLog& log, QWidget* parent)
@@ -334,7 +278,8 @@ void HandLogView::resizeEvent(QResizeEvent* event) {
 }
 
 bool HandLogView::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && isOwnKey(*static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        isCaretKeyOrCopy(*static_cast<QKeyEvent*>(event))) {
         // The window's shortcuts leave the text its own keys; the game's keys still play.
         event->accept();
         return true;
@@ -352,78 +297,13 @@ bool HandLogView::event(QEvent* event) {
 }
 
 bool HandLogView::moveByKey(QKeyEvent& key) {
-    bool selects = false;
-    const MoveKey* row = moveKeyOf(key, selects);
-    if (row == nullptr) {
+    const std::optional<CaretKey> move = caretKeyOf(key);
+    if (!move) {
         return false;
     }
-    const int count = shown.characterCount();
-    const int line = shown.lineAt(caretAt);
-    const int start = shown.lineCount() > 0 ? shown.lineStart(line) : 0;
-    const int column = caretAt - start;
-    const auto onLine = [this, column](int other) {
-        other = std::clamp(other, 0, std::max(shown.lineCount() - 1, 0));
-        return shown.lineCount() > 0
-                   ? shown.lineStart(other) + std::min(column, shown.lineLength(other))
-                   : 0;
-    };
-    const QString text = lineText(line);
-    int target = caretAt;
-    switch (row->step) {
-    case Step::previousCharacter:
-        target = caretAt - 1;
-        break;
-    case Step::nextCharacter:
-        target = caretAt + 1;
-        break;
-    case Step::previousWord: {
-        int at = column;
-        while (at > 0 && !wordCharacter(text.at(at - 1))) {
-            --at;
-        }
-        while (at > 0 && wordCharacter(text.at(at - 1))) {
-            --at;
-        }
-        target = column == 0 ? caretAt - 1 : start + at;
-        break;
-    }
-    case Step::nextWord: {
-        int at = column;
-        while (at < text.size() && wordCharacter(text.at(at))) {
-            ++at;
-        }
-        while (at < text.size() && !wordCharacter(text.at(at))) {
-            ++at;
-        }
-        target = column == text.size() ? caretAt + 1 : start + at;
-        break;
-    }
-    case Step::previousLine:
-        target = line == 0 ? 0 : onLine(line - 1);
-        break;
-    case Step::nextLine:
-        target = line + 1 >= shown.lineCount() ? count : onLine(line + 1);
-        break;
-    case Step::startOfLine:
-        target = start;
-        break;
-    case Step::endOfLine:
-        target = start + static_cast<int>(text.size());
-        break;
-    case Step::previousPage:
-        target = onLine(line - linesInView());
-        break;
-    case Step::nextPage:
-        target = onLine(line + linesInView());
-        break;
-    case Step::startOfText:
-        target = 0;
-        break;
-    case Step::endOfText:
-        target = count;
-        break;
-    }
-    select(selects ? anchorAt : target, target);
+    const int target = caretAfter(
+        move->step, caretAt, shown, [this](int line) { return lineText(line); }, linesInView());
+    select(move->selects ? anchorAt : target, target);
     return true;
 }
 
@@ -483,10 +363,10 @@ void HandLogView::selectWordAt(int offset) {
     const QString text = lineText(line);
     int from = std::clamp(offset - start, 0, static_cast<int>(text.size()));
     int to = from;
-    while (from > 0 && wordCharacter(text.at(from - 1))) {
+    while (from > 0 && isWordCharacter(text.at(from - 1))) {
         --from;
     }
-    while (to < text.size() && wordCharacter(text.at(to))) {
+    while (to < text.size() && isWordCharacter(text.at(to))) {
         ++to;
     }
     select(start + from, start + to);
