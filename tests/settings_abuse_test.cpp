@@ -211,21 +211,27 @@ TEST_F(SettingsAbuse, WhatIsPlantedUnderTemporaryNamesChangesNothing) {
     EXPECT_EQ(temporaries(), planted) << "what the game did not make stays";
 }
 
+// Starts another process writing the file over and over, and stops it after a random pause.
+pid_t stoppedWriter(const std::filesystem::path& file, std::mt19937& pause) {
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        const SettingsFile settings(file);
+        for (std::int32_t value = 0;; ++value) {
+            (void)settings.writeint("Cash", "player", value);
+        }
+    }
+    ::usleep(static_cast<useconds_t>(5000 + pause() % 150000));
+    ::kill(writer, SIGSTOP);
+    return writer;
+}
+
 // Starts a long write of the file in another process and kills it while its temporary file
 // exists. False when that moment was never met.
 bool killAWriteHalfWay(const std::filesystem::path& file, const std::vector<std::string>& before,
                        const std::function<std::vector<std::string>()>& temporaries) {
     std::mt19937 pause(7);
     for (int attempt = 0; attempt < 200; ++attempt) {
-        const pid_t writer = ::fork();
-        if (writer == 0) {
-            const SettingsFile settings(file);
-            for (std::int32_t value = 0;; ++value) {
-                (void)settings.writeint("Cash", "player", value);
-            }
-        }
-        ::usleep(static_cast<useconds_t>(5000 + pause() % 150000));
-        ::kill(writer, SIGSTOP);
+        const pid_t writer = stoppedWriter(file, pause);
         const bool halfWay = temporaries() != before;
         ::kill(writer, SIGKILL);
         ::waitpid(writer, nullptr, 0);
@@ -270,15 +276,7 @@ pid_t stopAWriteHalfWay(const std::filesystem::path& file,
                         const std::function<std::vector<std::string>()>& temporaries) {
     std::mt19937 pause(11);
     for (int attempt = 0; attempt < 200; ++attempt) {
-        const pid_t writer = ::fork();
-        if (writer == 0) {
-            const SettingsFile settings(file);
-            for (std::int32_t value = 0;; ++value) {
-                (void)settings.writeint("Cash", "player", value);
-            }
-        }
-        ::usleep(static_cast<useconds_t>(5000 + pause() % 150000));
-        ::kill(writer, SIGSTOP);
+        const pid_t writer = stoppedWriter(file, pause);
         const std::vector<std::string> made = temporaries();
         if (made.size() == 1 && lockedElsewhere(file.parent_path() / made.front())) {
             return writer;
