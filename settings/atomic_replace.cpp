@@ -68,7 +68,7 @@ bool stillNamed(int fd, const std::string& name) {
     struct stat opened {};
     struct stat named {};
     return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+           isSameFile(opened, named);
 }
 
 // A new temporary file beside `file`, locked, its name in `temporary`; -1 with errno set when

@@ -9,6 +9,10 @@ bool FileIdentity::operator==(const FileIdentity& other) const {
            changedSeconds == other.changedSeconds && changedNanoseconds == other.changedNanoseconds;
 }
 
+bool isSameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 FileIdentity identityOf(const struct stat& info) {
     FileIdentity identity;
     identity.device = static_cast<std::uint64_t>(info.st_dev);

@@ -21,6 +21,9 @@ struct FileIdentity {
 
 FileIdentity identityOf(const struct stat& info);
 
+// Whether two statuses are of one file: the same device and inode, whatever its version.
+bool isSameFile(const struct stat& a, const struct stat& b);
+
 // The clock that file times are taken from, read before the file's status is taken.
 struct FileClock {
     std::int64_t seconds = 0;

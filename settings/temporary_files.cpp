@@ -1,5 +1,7 @@
 #include "settings/temporary_files.h"
 
+#include "settings/file_identity.h"
+
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
@@ -73,10 +75,10 @@ void removeLeftovers(const std::filesystem::path& file) {
         struct stat opened {};
         struct stat still {};
         // The lock proves the writer gone; the name must still lead to the file that was locked.
-        if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev &&
-            opened.st_ino == named.st_ino && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        if (::fstat(fd, &opened) == 0 && isSameFile(opened, named) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             ::fstatat(folderFd, entry->d_name, &still, AT_SYMLINK_NOFOLLOW) == 0 &&
-            still.st_dev == opened.st_dev && still.st_ino == opened.st_ino) {
+            isSameFile(still, opened)) {
             (void)::unlinkat(folderFd, entry->d_name, 0);
         }
         ::close(fd);
