@@ -1,8 +1,8 @@
 #include "flow/replay_script.h"
 
 #include "core/whole_number.h"
+#include "files/capped_read.h"
 #include "flow/script_command.h"
-#include "settings/capped_read.h"
 
 namespace {
 constexpr std::string_view clockTag = "# clock ";

@@ -1,7 +1,7 @@
 #include "history/history_file.h"
 
-#include "settings/private_folder.h"
-#include "settings/user_folders.h"
+#include "files/private_folder.h"
+#include "files/user_folders.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -3,6 +3,6 @@
 # places. `clang-format -i` on the files named fixes them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-find core settings opponents showdown flow ui tools tests bench \
+find core files settings opponents showdown flow chances history ui tools tests bench \
   -name build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
   sort -z | xargs -0 clang-format --dry-run --Werror

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/file_identity.h"
+#include "files/file_identity.h"
 
 #include <optional>
 #include <string>

@@ -1,14 +1,14 @@
 #include "settings/settings_file.h"
 
 #include "core/whole_number.h"
-#include "settings/atomic_replace.h"
-#include "settings/capped_read.h"
-#include "settings/file_lock.h"
+#include "files/atomic_replace.h"
+#include "files/capped_read.h"
+#include "files/file_lock.h"
+#include "files/private_folder.h"
+#include "files/temporary_files.h"
+#include "files/user_folders.h"
+#include "files/write_target.h"
 #include "settings/ini_text.h"
-#include "settings/private_folder.h"
-#include "settings/temporary_files.h"
-#include "settings/user_folders.h"
-#include "settings/write_target.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -17,8 +17,9 @@ if ! "$tree/scripts/check-layers.sh"; then
   exit 1
 fi
 
-# One level down and two levels down, a header and a source file.
-for planted in core/sub/x.h flow/replay/deeper/y.cpp; do
+# One level down and two levels down, a header and a source file, and a room of the window
+# below the window itself.
+for planted in core/sub/x.h flow/replay/deeper/y.cpp ui/table/z.h; do
   mkdir -p "$tree/$(dirname "$planted")"
   echo '#include "ui/window.h"' >"$tree/$planted"
   if message=$("$tree/scripts/check-layers.sh" 2>&1); then

@@ -1,5 +1,5 @@
+#include "files/temporary_files.h"
 #include "settings/settings_file.h"
-#include "settings/temporary_files.h"
 #include "tests/settings_process.h"
 #include "tests/settings_test_folder.h"
 

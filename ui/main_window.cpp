@@ -3,27 +3,27 @@
 #include "core/painting.h"
 #include "flow/controls.h"
 #include "flow/startup.h"
-#include "ui/accessible_names.h"
-#include "ui/chance_display.h"
-#include "ui/field_accessibility.h"
-#include "ui/first_frame.h"
-#include "ui/focus_follower.h"
-#include "ui/focus_mark_style.h"
-#include "ui/game_fonts.h"
-#include "ui/hand_log_window.h"
-#include "ui/held_key_guard.h"
-#include "ui/horizontal_spinner.h"
-#include "ui/keyboard_shortcuts.h"
-#include "ui/named_child.h"
-#include "ui/options_panel_widget.h"
-#include "ui/qt_view.h"
-#include "ui/reader_speech.h"
-#include "ui/replay_recorder.h"
-#include "ui/rules_window.h"
-#include "ui/statistics_window.h"
-#include "ui/table_accessibility.h"
-#include "ui/table_size_choice.h"
-#include "ui/table_widget.h"
+#include "ui/chances/chance_display.h"
+#include "ui/keys/focus_follower.h"
+#include "ui/keys/focus_mark_style.h"
+#include "ui/keys/held_key_guard.h"
+#include "ui/keys/keyboard_shortcuts.h"
+#include "ui/log/hand_log_window.h"
+#include "ui/options/horizontal_spinner.h"
+#include "ui/options/options_panel_widget.h"
+#include "ui/reader/accessible_names.h"
+#include "ui/reader/field_accessibility.h"
+#include "ui/reader/reader_speech.h"
+#include "ui/reader/table_accessibility.h"
+#include "ui/replay/replay_recorder.h"
+#include "ui/rules/rules_window.h"
+#include "ui/statistics/statistics_window.h"
+#include "ui/table/game_fonts.h"
+#include "ui/table/table_size_choice.h"
+#include "ui/table/table_widget.h"
+#include "ui/view/qt_view.h"
+#include "ui/widgets/first_frame.h"
+#include "ui/widgets/named_child.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -89,9 +89,6 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     };
     speech = new ReaderSpeech(spoken, tableState, *tableArea);
     connectHandlers();
-    new KeyboardShortcuts(*this, *panel);
-    FocusMarkStyle::markButtons(*tableArea);
-    new HeldKeyGuard(this);
     // Before start-up, so that the first hand is painted at the size it is shown at. Only read
     // here; written only when the player picks a size.
     sizeChoice =
@@ -99,9 +96,14 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
                             [this](std::int32_t percent) {
                                 (void)writeSetting(*table, DisplaySetting::tableSize, percent);
                             });
+    // The hand log window takes the game's keys and shows the chances: it is built here, with
+    // them, not when first opened.
+    new KeyboardShortcuts(*this, *panel, handLogWindow(), *speech, *sizeChoice);
+    FocusMarkStyle::markButtons(*tableArea);
+    new HeldKeyGuard(this);
 
     chances = new ChanceDisplay(
-        *table, log, *logWindow, *controlObject<QAction>(*this, ControlId::showChancesItem),
+        *table, log, handLogWindow(), *controlObject<QAction>(*this, ControlId::showChancesItem),
         [this] { return handRunning(); }, this);
     chances->speak = [this](const std::string& line) { speech->say(line); };
     startedOk = startup(*table);

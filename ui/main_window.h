@@ -8,7 +8,7 @@
 #include "history/hand_recorder.h"
 #include "history/history_writer.h"
 #include "settings/settings_file.h"
-#include "ui/table_pictures.h"
+#include "ui/table/table_pictures.h"
 
 #include <QMainWindow>
 #include <cstdint>

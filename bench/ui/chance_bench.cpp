@@ -1,6 +1,6 @@
-#include "ui/hand_log_window.h"
+#include "ui/log/hand_log_window.h"
 #include "ui/main_window.h"
-#include "ui/named_child.h"
+#include "ui/widgets/named_child.h"
 
 #include <QAction>
 #include <QApplication>

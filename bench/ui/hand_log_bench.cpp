@@ -1,7 +1,7 @@
 #include "core/card.h"
 #include "core/seat_table.h"
 #include "flow/hand_log.h"
-#include "ui/hand_log_window.h"
+#include "ui/log/hand_log_window.h"
 
 #include <QApplication>
 #include <array>

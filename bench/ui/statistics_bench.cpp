@@ -1,8 +1,8 @@
 #include "bench/history_fixture.h"
 #include "flow/controls.h"
 #include "ui/main_window.h"
-#include "ui/named_child.h"
-#include "ui/statistics_window.h"
+#include "ui/statistics/statistics_window.h"
+#include "ui/widgets/named_child.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 #include "flow/controls.h"
 #include "settings/settings_file.h"
 #include "ui/main_window.h"
-#include "ui/named_child.h"
-#include "ui/table_widget.h"
+#include "ui/table/table_widget.h"
+#include "ui/widgets/named_child.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/application_icon.h"
+#include "ui/start/application_icon.h"
 
 #include <QImage>
 #include <QList>

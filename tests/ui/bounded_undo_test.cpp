@@ -1,4 +1,4 @@
-#include "ui/bounded_undo.h"
+#include "ui/options/bounded_undo.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "ui/box_width.h"
-#include "ui/options_panel_widget.h"
-#include "ui/qt_view.h"
-#include "ui/table_pictures.h"
-#include "ui/table_widget.h"
+#include "ui/options/options_panel_widget.h"
+#include "ui/table/table_pictures.h"
+#include "ui/table/table_widget.h"
+#include "ui/view/qt_view.h"
+#include "ui/widgets/box_width.h"
 
 #include <QApplication>
 #include <QFontMetrics>

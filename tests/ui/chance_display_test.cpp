@@ -4,11 +4,11 @@
 #include "chances/table_chance.h"
 #include "flow/hand_log.h"
 #include "settings/settings_file.h"
-#include "ui/chance_display.h"
-#include "ui/hand_log_window.h"
+#include "ui/chances/chance_display.h"
+#include "ui/log/hand_log_window.h"
 #include "ui/main_window.h"
-#include "ui/named_child.h"
-#include "ui/reader_speech.h"
+#include "ui/reader/reader_speech.h"
+#include "ui/widgets/named_child.h"
 #include "window_driver.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // The worker that works out the chance away from the user-interface thread: only the answer to
 // the last question arrives, on the user-interface thread.
-#include "ui/chance_worker.h"
+#include "ui/chances/chance_worker.h"
 
 #include <QApplication>
 #include <QTest>

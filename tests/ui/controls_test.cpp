@@ -2,7 +2,7 @@
 // script driver clicks the same widgets, so every row must name exactly one widget of its kind.
 #include "flow/controls.h"
 #include "flow/game_keys.h"
-#include "ui/hand_log_window.h"
+#include "ui/log/hand_log_window.h"
 #include "ui/main_window.h"
 #include "window_driver.h"
 

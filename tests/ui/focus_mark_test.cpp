@@ -1,4 +1,4 @@
-#include "ui/focus_mark_style.h"
+#include "ui/keys/focus_mark_style.h"
 #include "ui/main_window.h"
 #include "window_driver.h"
 

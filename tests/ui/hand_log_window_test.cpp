@@ -1,7 +1,7 @@
 #include "core/table_state.h"
 #include "flow/hand_log.h"
-#include "ui/hand_log_view.h"
-#include "ui/hand_log_window.h"
+#include "ui/log/hand_log_view.h"
+#include "ui/log/hand_log_window.h"
 #include "ui/main_window.h"
 #include "window_driver.h"
 

@@ -1,4 +1,4 @@
-#include "ui/held_key_guard.h"
+#include "ui/keys/held_key_guard.h"
 #include "ui/main_window.h"
 #include "window_driver.h"
 

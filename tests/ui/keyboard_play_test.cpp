@@ -1,9 +1,9 @@
 #include "core/seat_table.h"
 #include "core/table_state.h"
-#include "ui/horizontal_spinner.h"
 #include "ui/main_window.h"
-#include "ui/named_child.h"
-#include "ui/rules_window.h"
+#include "ui/options/horizontal_spinner.h"
+#include "ui/rules/rules_window.h"
+#include "ui/widgets/named_child.h"
 #include "window_driver.h"
 
 #include <QAction>

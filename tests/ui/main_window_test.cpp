@@ -3,9 +3,9 @@
 #include "settings/settings_file.h"
 #include "showdown/hand_names.h"
 #include "showdown/result_texts.h"
-#include "ui/horizontal_spinner.h"
 #include "ui/main_window.h"
-#include "ui/table_widget.h"
+#include "ui/options/horizontal_spinner.h"
+#include "ui/table/table_widget.h"
 #include "window_driver.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "core/table_state.h"
 #include "settings/settings_file.h"
-#include "ui/horizontal_spinner.h"
 #include "ui/main_window.h"
+#include "ui/options/horizontal_spinner.h"
 #include "window_driver.h"
 
 #include <QLabel>

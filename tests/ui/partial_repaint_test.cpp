@@ -9,11 +9,11 @@
 #include "flow/startup.h"
 #include "settings/settings_file.h"
 #include "ui/main_window.h"
-#include "ui/options_panel_widget.h"
-#include "ui/qt_view.h"
-#include "ui/table_pictures.h"
-#include "ui/table_surface.h"
-#include "ui/table_widget.h"
+#include "ui/options/options_panel_widget.h"
+#include "ui/table/table_pictures.h"
+#include "ui/table/table_surface.h"
+#include "ui/table/table_widget.h"
+#include "ui/view/qt_view.h"
 #include "window_driver.h"
 
 #include <QApplication>

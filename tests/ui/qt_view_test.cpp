@@ -1,10 +1,10 @@
 #include "core/card.h"
 #include "core/table_geometry.h"
-#include "ui/horizontal_spinner.h"
-#include "ui/options_panel_widget.h"
-#include "ui/qt_view.h"
-#include "ui/table_pictures.h"
-#include "ui/table_widget.h"
+#include "ui/options/horizontal_spinner.h"
+#include "ui/options/options_panel_widget.h"
+#include "ui/table/table_pictures.h"
+#include "ui/table/table_widget.h"
+#include "ui/view/qt_view.h"
 #include "window_driver.h"
 
 #include <QButtonGroup>

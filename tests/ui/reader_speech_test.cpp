@@ -3,11 +3,11 @@
 // options' fields read with their whole text.
 #include "core/table_state.h"
 #include "settings/settings_file.h"
-#include "ui/hand_log_view.h"
-#include "ui/hand_log_window.h"
+#include "ui/log/hand_log_view.h"
+#include "ui/log/hand_log_window.h"
 #include "ui/main_window.h"
-#include "ui/options_panel_widget.h"
-#include "ui/reader_speech.h"
+#include "ui/options/options_panel_widget.h"
+#include "ui/reader/reader_speech.h"
 #include "window_driver.h"
 
 #include <QAccessible>

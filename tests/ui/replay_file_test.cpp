@@ -2,9 +2,9 @@
 // in this process with its boxes answered) and `quillane-script` (the built program) read only
 // regular files of bounded size without waiting, quote what they refuse short and harmless, and
 // exit non-zero after a refusal; Save replay writes by replacement.
-#include "ui/hand_log_window.h"
+#include "ui/log/hand_log_window.h"
 #include "ui/main_window.h"
-#include "ui/replay/replay_player.h"
+#include "ui/start/replay_player.h"
 #include "window_driver.h"
 
 #include <QApplication>

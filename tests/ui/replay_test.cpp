@@ -2,12 +2,12 @@
 // by `quillane --replay` through the window's controls, to the same table and the same log.
 #include "settings/settings_file.h"
 #include "tests/script_json_reader.h"
-#include "ui/hand_log_window.h"
-#include "ui/horizontal_spinner.h"
+#include "ui/log/hand_log_window.h"
 #include "ui/main_window.h"
-#include "ui/options_panel_widget.h"
-#include "ui/replay/replay_player.h"
-#include "ui/table_widget.h"
+#include "ui/options/horizontal_spinner.h"
+#include "ui/options/options_panel_widget.h"
+#include "ui/start/replay_player.h"
+#include "ui/table/table_widget.h"
 #include "window_driver.h"
 #include "window_state_line.h"
 

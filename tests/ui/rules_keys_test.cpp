@@ -1,4 +1,4 @@
-#include "ui/rules_window.h"
+#include "ui/rules/rules_window.h"
 #include "window_driver.h"
 
 #include <QFrame>

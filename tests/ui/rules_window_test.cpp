@@ -1,7 +1,7 @@
 #include "core/game_version.h"
 #include "core/table_state.h"
 #include "ui/main_window.h"
-#include "ui/rules_window.h"
+#include "ui/rules/rules_window.h"
 #include "window_driver.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "core/seat_table.h"
 #include "core/table_geometry.h"
 #include "ui/main_window.h"
-#include "ui/table_widget.h"
+#include "ui/table/table_widget.h"
 #include "window_driver.h"
 
 #include <QMenuBar>

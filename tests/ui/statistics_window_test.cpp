@@ -2,9 +2,9 @@
 #include "history/figure_texts.h"
 #include "settings/settings_file.h"
 #include "ui/main_window.h"
-#include "ui/money_plot.h"
-#include "ui/statistics_window.h"
-#include "ui/table_widget.h"
+#include "ui/statistics/money_plot.h"
+#include "ui/statistics/statistics_window.h"
+#include "ui/table/table_widget.h"
 #include "window_driver.h"
 
 #include <QAccessible>

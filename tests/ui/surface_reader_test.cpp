@@ -3,8 +3,8 @@
 // and double density.
 #include "tests/painting_sequences.h"
 #include "tools/script_window/surface_reader.h"
-#include "ui/table_pictures.h"
-#include "ui/table_surface.h"
+#include "ui/table/table_pictures.h"
+#include "ui/table/table_surface.h"
 
 #include <QRect>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "core/card_words.h"
 #include "core/seat_table.h"
 #include "core/table_state.h"
-#include "ui/horizontal_spinner.h"
 #include "ui/main_window.h"
-#include "ui/table_widget.h"
+#include "ui/options/horizontal_spinner.h"
+#include "ui/table/table_widget.h"
 #include "window_driver.h"
 
 #include <QAccessible>

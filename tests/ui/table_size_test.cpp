@@ -2,10 +2,10 @@
 #include "core/table_sizes.h"
 #include "settings/settings_file.h"
 #include "ui/main_window.h"
-#include "ui/named_child.h"
-#include "ui/table_pictures.h"
-#include "ui/table_size_choice.h"
-#include "ui/table_widget.h"
+#include "ui/table/table_pictures.h"
+#include "ui/table/table_size_choice.h"
+#include "ui/table/table_widget.h"
+#include "ui/widgets/named_child.h"
 #include "window_driver.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "core/table_geometry.h"
 #include "settings/settings_file.h"
 #include "ui/main_window.h"
-#include "ui/table_widget.h"
+#include "ui/table/table_widget.h"
 
 #include <QAction>
 #include <QApplication>

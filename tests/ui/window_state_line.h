@@ -2,10 +2,10 @@
 
 #include "core/recording_view.h"
 #include "tools/script/state_line.h"
-#include "ui/horizontal_spinner.h"
 #include "ui/main_window.h"
-#include "ui/options_panel_widget.h"
-#include "ui/table_widget.h"
+#include "ui/options/horizontal_spinner.h"
+#include "ui/options/options_panel_widget.h"
+#include "ui/table/table_widget.h"
 
 #include <QButtonGroup>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // quillane-script: plays the game from a script of commands, without a window or through the
 // real one, and prints the whole observable state after every command as one JSON line.
+#include "files/atomic_replace.h"
 #include "flow/replay_script.h"
-#include "settings/atomic_replace.h"
 #include "tools/script/invocation.h"
 #include "tools/script/script_file.h"
 #include "tools/script/script_runner.h"

@@ -1,6 +1,6 @@
 #include "tools/script_window/surface_reader.h"
 
-#include "ui/table_surface.h"
+#include "ui/table/table_surface.h"
 
 #include <QPoint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/card_places.h"
-#include "ui/table_pictures.h"
+#include "ui/table/table_pictures.h"
 
 #include <QImage>
 #include <array>

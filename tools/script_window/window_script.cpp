@@ -2,7 +2,7 @@
 
 #include "tools/script/script_runner.h"
 #include "tools/script_window/window_session.h"
-#include "ui/game_fonts.h"
+#include "ui/table/game_fonts.h"
 
 #include <QApplication>
 

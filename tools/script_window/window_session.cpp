@@ -1,11 +1,11 @@
 #include "tools/script_window/window_session.h"
 
 #include "settings/settings_file.h"
-#include "ui/control_press.h"
-#include "ui/horizontal_spinner.h"
+#include "ui/keys/control_press.h"
 #include "ui/main_window.h"
-#include "ui/named_child.h"
-#include "ui/table_widget.h"
+#include "ui/options/horizontal_spinner.h"
+#include "ui/table/table_widget.h"
+#include "ui/widgets/named_child.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // A bare window of the table's client size that ends at its first painted frame: what the
 // toolkit alone costs a whole process, to hold the game's start against. Run it beside
 // `QUILLANE_QUIT_AT_FIRST_FRAME=1 quillane`, interleaved, on the same display.
-#include "ui/first_frame.h"
+#include "ui/widgets/first_frame.h"
 
 #include <QApplication>
 #include <QWidget>

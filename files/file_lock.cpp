@@ -1,0 +1,93 @@
+#include "files/file_lock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+std::string errorText(int code) {
+    return std::generic_category().message(code);
+}
+
+bool trusted(const struct stat& info, uid_t settingsOwner) {
+    return info.st_uid == ::geteuid() || (::geteuid() == 0 && info.st_uid == settingsOwner);
+}
+} // namespace
+
+FileLock::FileLock(const std::filesystem::path& lockFile, uid_t settingsOwner) {
+    struct stat before {};
+    const bool existed = ::lstat(lockFile.c_str(), &before) == 0;
+    if (existed && !S_ISREG(before.st_mode)) {
+        notHeld(State::busy, "its lock file " + lockFile.string() + " is not a regular file");
+        return;
+    }
+    // Read-only is enough for flock and works on a lock file that is itself read-only; without
+    // blocking, a named pipe planted in its place at this moment cannot stall the open.
+    fd = ::open(lockFile.c_str(),
+                O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        const int code = errno;
+        struct stat now {};
+        if (::lstat(lockFile.c_str(), &now) == 0) {
+            // It is there but cannot be used: another user's, or a link planted meanwhile.
+            notHeld(State::busy,
+                    "its lock file " + lockFile.string() + " cannot be used: " + errorText(code));
+        } else {
+            notHeld(State::failed, "its lock file cannot be made: " + errorText(code));
+        }
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        notHeld(State::failed, errorText(errno));
+        return;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        notHeld(State::busy, "its lock file " + lockFile.string() + " is not a regular file");
+        return;
+    }
+    if (!existed && ::geteuid() == 0 && settingsOwner != 0 && info.st_uid == 0) {
+        (void)::fchown(fd, settingsOwner, static_cast<gid_t>(-1));
+        (void)::fstat(fd, &info);
+    }
+    if (!trusted(info, settingsOwner)) {
+        notHeld(State::busy, "its lock file " + lockFile.string() + " belongs to another user");
+        return;
+    }
+    // Earlier versions made the lock file readable by all, so that anyone could hold it.
+    if ((info.st_mode & 077) != 0) {
+        (void)::fchmod(fd, 0600);
+    }
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            current = State::held;
+            return;
+        }
+        if (errno != EINTR) {
+            break;
+        }
+    }
+    if (errno == EWOULDBLOCK) {
+        notHeld(State::busy, "another program holds its lock");
+    } else {
+        notHeld(State::busy, "its lock cannot be taken: " + errorText(errno));
+    }
+}
+
+void FileLock::notHeld(State state, std::string why) {
+    current = state;
+    reason = std::move(why);
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+FileLock::~FileLock() {
+    if (fd >= 0) {
+        ::close(fd); // closing the last descriptor lets go of the lock
+    }
+}

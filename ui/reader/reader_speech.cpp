@@ -1,0 +1,151 @@
+#include "ui/reader/reader_speech.h"
+
+#include "flow/spoken_play.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+QAccessibleInterface* spokenLineInterface(const QString& key, QObject* object) {
+    if (key == QLatin1String("SpokenLine") && object != nullptr && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Client);
+    }
+    return nullptr;
+}
+} // namespace
+
+SpokenLine::SpokenLine(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("spokenline"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Never on the screen: the reader finds it in the tree.
+    hide();
+}
+
+void SpokenLine::installRole() {
+    static const bool installed = [] {
+        QAccessible::installFactory(spokenLineInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+ReaderSpeech::ReaderSpeech(SpokenPlay& play, const TableState& state, QWidget& table)
+    : QObject(&table), play(play), state(state) {
+    SpokenLine::installRole();
+    speakIn(table);
+    play.sentenceAdded = [this] { queue(); };
+    // Text held back while a box was active is spoken when the game's window is back.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        if (!waiting.isEmpty()) {
+            queue();
+        }
+    });
+}
+
+void ReaderSpeech::speakIn(QWidget& window) {
+    Voice voice;
+    voice.window = &window;
+    for (SpokenLine*& line : voice.lines) {
+        line = new SpokenLine(&window);
+    }
+    voices.push_back(voice);
+}
+
+void ReaderSpeech::say(const std::string& line) {
+    extraLines.push_back(line);
+    queue();
+}
+
+void ReaderSpeech::sayWholeTable() {
+    // The news come first, so the table is heard after what led to it.
+    QString text = QString::fromStdString(play.takeNews(state));
+    const QString table = QString::fromStdString(play.wholeTable(state));
+    waiting += (waiting.isEmpty() ? QString() : QStringLiteral(" ")) + text +
+               (text.isEmpty() ? QString() : QStringLiteral(" ")) + table;
+    queue();
+}
+
+void ReaderSpeech::queue() {
+    if (queued) {
+        return;
+    }
+    queued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            queued = false;
+            flush();
+        },
+        Qt::QueuedConnection);
+}
+
+void ReaderSpeech::flush() {
+    const QString news = QString::fromStdString(play.takeNews(state));
+    QStringList parts;
+    if (!waiting.isEmpty()) {
+        parts << waiting;
+    }
+    if (!news.isEmpty()) {
+        parts << news;
+    }
+    for (const std::string& line : extraLines) {
+        parts << QString::fromStdString(line);
+    }
+    extraLines.clear();
+    waiting = parts.join(QLatin1Char(' '));
+    if (waiting.isEmpty()) {
+        return;
+    }
+    // While the window is away (a replay played in the background) only the latest sentences
+    // are kept.
+    if (waiting.size() > heldCharacters) {
+        const auto cut = waiting.indexOf(QStringLiteral(". "), waiting.size() - heldCharacters);
+        waiting = cut < 0 ? waiting.right(heldCharacters) : waiting.mid(cut + 2);
+    }
+    if (Voice* voice = activeVoice()) {
+        deliver(*voice, waiting);
+        waiting.clear();
+        return;
+    }
+    // Tried again while it waits, besides whenever another window takes the focus.
+    if (!retrying) {
+        retrying = true;
+        QTimer::singleShot(retryMilliseconds, this, [this] {
+            retrying = false;
+            if (!waiting.isEmpty()) {
+                queue();
+            }
+        });
+    }
+}
+
+ReaderSpeech::Voice* ReaderSpeech::activeVoice() {
+    // A box of the game is read by the screen reader as a dialog; the table waits for it.
+    if (QApplication::activeModalWidget() != nullptr) {
+        return nullptr;
+    }
+    const QWidget* active = QApplication::activeWindow();
+    for (Voice& voice : voices) {
+        if (voice.window != nullptr && voice.window->window() == active) {
+            return &voice;
+        }
+    }
+    return nullptr;
+}
+
+void ReaderSpeech::deliver(Voice& voice, const QString& text) {
+    spoken = text;
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    SpokenLine* line = voice.lines[voice.next];
+    voice.next = (voice.next + 1) % voice.lines.size();
+    line->setAccessibleName(text);
+    QAccessibleEvent focus(line, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}

@@ -1,0 +1,86 @@
+#include "ui/rules/rules_keys_page.h"
+
+#include "flow/game_keys.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The key in one column and what it does in another. The lines stand a pixel closer than those
+// of the rules text, so that every key fits on the page.
+constexpr int firstLine = 16;
+constexpr int lineStep = 15;
+constexpr int keyColumn = 24;
+constexpr int doesColumn = 96;
+
+// Opens the window on the rules again, whatever page it was closed on.
+class RulesFirst : public QObject {
+public:
+    RulesFirst(QDialog& window, QFrame& rules, QFrame& keys, QPushButton& toggle)
+        : QObject(&window), rules(rules), keys(keys), toggle(toggle) {
+        window.installEventFilter(this);
+    }
+
+    void show(bool keysPage) {
+        rules.setVisible(!keysPage);
+        keys.setVisible(keysPage);
+        toggle.setText(keysPage ? QStringLiteral("&Rules") : QStringLiteral("&Keys"));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            show(false);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QFrame& rules;
+    QFrame& keys;
+    QPushButton& toggle;
+};
+} // namespace
+
+void addKeysPage(QDialog& rulesWindow, QFrame& rulesPanel) {
+    auto* keys = new QFrame(&rulesWindow);
+    keys->setObjectName(QStringLiteral("KeysPanel"));
+    keys->setFrameStyle(rulesPanel.frameStyle());
+    keys->setLineWidth(rulesPanel.lineWidth());
+    keys->setGeometry(rulesPanel.geometry());
+    keys->setAccessibleName(QStringLiteral("Keys"));
+    auto* heading = new QLabel(QStringLiteral("Keys"), keys);
+    heading->move(keyColumn, firstLine);
+    heading->adjustSize();
+    int y = firstLine + 2 * lineStep;
+    for (const GameKey& line : gameKeys) {
+        if (line.does.empty()) {
+            continue;
+        }
+        auto* key = new QLabel(latin1(line.listed), keys);
+        key->move(keyColumn, y);
+        key->adjustSize();
+        auto* does = new QLabel(latin1(line.does), keys);
+        does->move(doesColumn, y);
+        does->adjustSize();
+        // Read out as one line: "D: Deal".
+        does->setAccessibleName(latin1(line.listed) + QStringLiteral(": ") + latin1(line.does));
+        y += lineStep;
+    }
+
+    auto* toggle = new QPushButton(QStringLiteral("&Keys"), &rulesWindow);
+    toggle->setObjectName(QStringLiteral("KeysButton"));
+    toggle->setGeometry(16, 404, 75, 29);
+    toggle->setAutoDefault(false);
+    auto* pages = new RulesFirst(rulesWindow, rulesPanel, *keys, *toggle);
+    pages->show(false);
+    QObject::connect(toggle, &QPushButton::clicked, pages,
+                     [pages, keys] { pages->show(keys->isHidden()); });
+}

@@ -1,0 +1,328 @@
+#include "ui/statistics/statistics_window.h"
+
+#include "core/card_words.h"
+#include "core/seat_table.h"
+#include "history/figure_texts.h"
+#include "showdown/hand_names.h"
+#include "ui/statistics/money_plot.h"
+#include "ui/widgets/beside_table.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+// The table's rows: you first, then the opponents in the order of play.
+constexpr std::array<std::int32_t, 6> rowSeats = {seatcode::you,   seatcode::freak,
+                                                  seatcode::geek,  seatcode::master,
+                                                  seatcode::champ, seatcode::pinhead};
+
+QString text(std::string_view words) {
+    return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+}
+
+QTableWidget* figureTable(const QString& name, QWidget* parent) {
+    auto* table = new QTableWidget(static_cast<int>(rowSeats.size()),
+                                   static_cast<int>(figureColumns.size()), parent);
+    table->setObjectName(name.toLower().replace(QLatin1Char(' '), QLatin1Char('_')));
+    table->setAccessibleName(name);
+    QStringList headings;
+    for (const FigureColumn& column : figureColumns) {
+        headings << text(column.heading);
+    }
+    table->setHorizontalHeaderLabels(headings);
+    QStringList seats;
+    for (const std::int32_t code : rowSeats) {
+        seats << text(seatInfo(code).title);
+    }
+    table->setVerticalHeaderLabels(seats);
+    return table;
+}
+
+// Read-only, moved through by the arrow keys; Tab leaves the table for the next control.
+void settle(QTableWidget* table) {
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setCurrentCell(0, 0);
+}
+
+void setNumber(QTableWidget* table, int row, int column, const QString& value) {
+    QTableWidgetItem* item = table->item(row, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        // Right-aligned: the numbers of a column line up on their last digit and their point.
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        table->setItem(row, column, item);
+    }
+    item->setText(value);
+}
+
+void fillFigures(QTableWidget* table, const Statistics& figures) {
+    for (std::size_t row = 0; row < rowSeats.size(); ++row) {
+        const SeatFigures& seat = figures.seat(rowSeats[row]);
+        for (std::size_t column = 0; column < figureColumns.size(); ++column) {
+            setNumber(table, static_cast<int>(row), static_cast<int>(column),
+                      QString::fromStdString(figureColumns[column].text(seat)));
+        }
+    }
+}
+
+// Fits the table to its rows and columns, so that nothing scrolls.
+void fitTable(QTableWidget* table) {
+    table->resizeColumnsToContents();
+    int width = table->verticalHeader()->width() + 2 * table->frameWidth();
+    for (int column = 0; column < table->columnCount(); ++column) {
+        width += table->columnWidth(column);
+    }
+    int height = table->horizontalHeader()->height() + 2 * table->frameWidth();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        height += table->rowHeight(row);
+    }
+    table->setMinimumSize(width, height);
+    table->setMaximumHeight(height);
+}
+
+QString bestText(const BestHand& best) {
+    if (best.score < 0) {
+        return QStringLiteral("none yet");
+    }
+    QString shown = text(handname(best.score));
+    shown += shown.isEmpty() ? QString() : QStringLiteral(": ");
+    shown += QString::fromStdString(best.cards[0].text() + " " + best.cards[1].text()) +
+             QStringLiteral(", board");
+    for (std::size_t i = 2; i < best.cards.size(); ++i) {
+        shown += QStringLiteral(" ") + QString::fromStdString(best.cards[i].text());
+    }
+    return shown;
+}
+
+QString bestWords(const BestHand& best) {
+    if (best.score < 0) {
+        return QStringLiteral("none yet");
+    }
+    std::vector<std::int32_t> hole;
+    std::vector<std::int32_t> board;
+    for (std::size_t i = 0; i < best.cards.size(); ++i) {
+        (i < 2 ? hole : board).push_back(best.cards[i].pictureIndex());
+    }
+    return text(handname(best.score)) + QStringLiteral(", with ") +
+           QString::fromStdString(cardsInWords(hole)) + QStringLiteral("; board ") +
+           QString::fromStdString(cardsInWords(board));
+}
+
+constexpr int matchColumns = 6;
+} // namespace
+
+StatisticsWindow::StatisticsWindow(Source source, QWidget* table)
+    : QWidget(table, Qt::Window), source(std::move(source)), table(table) {
+    setObjectName(QStringLiteral("StatisticsWindow"));
+    setWindowTitle(QStringLiteral("Statistics"));
+
+    auto* runHeading = new QLabel(QStringLiteral("This run"), this);
+    runFigures = figureTable(QStringLiteral("This run"), this);
+    runHeading->setBuddy(runFigures);
+    auto* allTimeHeading = new QLabel(QStringLiteral("All time"), this);
+    allTimeFigures = figureTable(QStringLiteral("All time"), this);
+    allTimeHeading->setBuddy(allTimeFigures);
+    allTimeNote = new QLabel(this);
+    allTimeNote->setObjectName(QStringLiteral("alltimenote"));
+    allTimeNote->hide();
+
+    auto* matchHeading = new QLabel(QStringLiteral("Your matches"), this);
+    matches = new QTableWidget(static_cast<int>(levelNames.size()) + 1, matchColumns, this);
+    matches->setObjectName(QStringLiteral("matches"));
+    matches->setAccessibleName(QStringLiteral("Your matches"));
+    matches->setHorizontalHeaderLabels(
+        {QStringLiteral("Played this run"), QStringLiteral("Won this run"),
+         QStringLiteral("Lost this run"), QStringLiteral("Played all time"),
+         QStringLiteral("Won all time"), QStringLiteral("Lost all time")});
+    QStringList levels;
+    for (const std::string_view name : levelNames) {
+        levels << text(name);
+    }
+    levels << QStringLiteral("All levels");
+    matches->setVerticalHeaderLabels(levels);
+    matchHeading->setBuddy(matches);
+
+    bestHand = new QLabel(this);
+    bestHand->setObjectName(QStringLiteral("besthand"));
+    bestHand->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    bestHand->setFocusPolicy(Qt::TabFocus);
+
+    auto* plotHeading =
+        new QLabel(QStringLiteral("Your money at the end of the last matches"), this);
+    plot = new MoneyPlot(this);
+    plotHeading->setBuddy(plot);
+
+    reset = new QPushButton(QStringLiteral("Reset statistics…"), this);
+    reset->setObjectName(QStringLiteral("resetstatistics"));
+    reset->setAutoDefault(false);
+    connect(reset, &QPushButton::clicked, this, [this] { askReset(); });
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("closestatistics"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    for (QTableWidget* figures : {runFigures, allTimeFigures, matches}) {
+        settle(figures);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(reset);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(runHeading);
+    layout->addWidget(runFigures);
+    layout->addWidget(allTimeHeading);
+    layout->addWidget(allTimeNote);
+    layout->addWidget(allTimeFigures);
+    layout->addWidget(matchHeading);
+    layout->addWidget(matches);
+    layout->addWidget(bestHand);
+    layout->addWidget(plotHeading);
+    layout->addWidget(plot);
+    layout->addLayout(buttons);
+    setTabOrder(runFigures, allTimeFigures);
+    setTabOrder(allTimeFigures, matches);
+    setTabOrder(matches, bestHand);
+    setTabOrder(bestHand, plot);
+    setTabOrder(plot, reset);
+    setTabOrder(reset, close);
+
+    refresh();
+}
+
+void StatisticsWindow::open() {
+    refresh();
+    show();
+    raise();
+    activateWindow();
+}
+
+void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes it, as it closes a dialog: by the key itself, since the shortcuts of the
+    // game's windows are the rows of the key table alone.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void StatisticsWindow::showEvent(QShowEvent* event) {
+    if (!placed) {
+        placed = true;
+        placeBesideTable();
+    }
+    QWidget::showEvent(event);
+}
+
+void StatisticsWindow::placeBesideTable() {
+    if (table == nullptr) {
+        return;
+    }
+    move(besideTable(*table, sizeHint()));
+}
+
+void StatisticsWindow::fillMatches(int firstColumn, const Statistics& figures) {
+    MatchFigures all;
+    for (std::size_t level = 0; level <= levelNames.size(); ++level) {
+        const MatchFigures row = level < levelNames.size() ? figures.levels[level] : all;
+        if (level < levelNames.size()) {
+            all.played += row.played;
+            all.won += row.won;
+            all.lost += row.lost;
+        }
+        const std::array<std::int64_t, 3> values = {row.played, row.won, row.lost};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            setNumber(matches, static_cast<int>(level), firstColumn + static_cast<int>(i),
+                      QString::number(values[i]));
+        }
+    }
+}
+
+void StatisticsWindow::showBestHands() {
+    QString shown = QStringLiteral("Best hand you showed this run: ") + bestText(runBest);
+    QString words = QStringLiteral("Best hand you showed this run: ") + bestWords(runBest);
+    if (allTimeKnown) {
+        shown += QStringLiteral("\nBest hand you showed of all time: ") + bestText(allTimeBest);
+        words += QStringLiteral(". Of all time: ") + bestWords(allTimeBest);
+    }
+    bestHand->setText(shown);
+    bestHand->setAccessibleName(words);
+}
+
+void StatisticsWindow::refresh() {
+    const Statistics run = source.run ? source.run() : Statistics{};
+    fillFigures(runFigures, run);
+    fillMatches(0, run);
+    runBest = run.best;
+    showBestHands();
+    fitTable(runFigures);
+    fitTable(matches);
+    asked += 1;
+    if (!source.allTime) {
+        allTimeNote->setText(QStringLiteral("The game keeps no history in this run."));
+        allTimeNote->show();
+        allTimeFigures->setEnabled(false);
+        return;
+    }
+    const int awaited = asked;
+    // The answer comes from the history's thread: it is shown on this one, unless a later
+    // refresh has asked again meanwhile.
+    source.allTime([this, awaited](const HistoryTotals& totals) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, awaited, totals] {
+                if (awaited == asked) {
+                    showAllTime(totals);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void StatisticsWindow::showAllTime(const HistoryTotals& totals) {
+    answers += 1;
+    allTimeKnown = totals.available;
+    if (!totals.available) {
+        allTimeNote->setText(QStringLiteral("The history cannot be read now."));
+        allTimeNote->show();
+    } else {
+        allTimeNote->hide();
+    }
+    fillFigures(allTimeFigures, totals.figures);
+    fillMatches(3, totals.figures);
+    fitTable(allTimeFigures);
+    fitTable(matches);
+    allTimeBest = totals.figures.best;
+    showBestHands();
+    plot->setMoney(totals.recentMatchMoney, source.startingMoney ? source.startingMoney() : 0);
+}
+
+void StatisticsWindow::askReset() {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Reset statistics"),
+                    QStringLiteral("Forget every hand and match kept so far, of this run and of "
+                                   "all earlier ones? This cannot be undone."),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) {
+        return;
+    }
+    if (source.reset) {
+        source.reset();
+    }
+    refresh();
+}

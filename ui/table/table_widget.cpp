@@ -1,0 +1,180 @@
+#include "ui/table/table_widget.h"
+
+#include "core/seat_table.h"
+#include "ui/table/game_fonts.h"
+
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+struct OtherLabel {
+    const char* name;
+    LabelPlace place;
+    const char* text; // the design text, replaced where the game writes the label
+};
+
+// The labels that belong to no seat, top-left corners in client pixels: the pot right of
+// your cards, the result line at the left above them. The seats' labels come from the seat
+// table.
+constexpr OtherLabel otherLabels[] = {
+    {"potttt", {192, 288}, "POT:"},
+    {"betsize", {224, 288}, "betsize"},
+    {"theresult", {54, 200}, ""},
+};
+
+struct ButtonPlace {
+    ButtonId id;
+    int x;
+};
+
+constexpr int buttonY = 408;
+constexpr QSize buttonSize(57, 25);
+// In tab order: Deal, Raise, Check, Fold.
+constexpr ButtonPlace actionButtons[] = {
+    {ButtonId::deal, 24},
+    {ButtonId::raise, 136},
+    {ButtonId::checkCall, 80},
+    {ButtonId::fold, 192},
+};
+
+void setTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void addLabel(QWidget* table, std::string_view name, LabelPlace place, std::string_view text) {
+    auto* label = new QLabel(latin1(text), table);
+    label->setObjectName(latin1(name));
+    label->move(place.x, place.y);
+    setTextColour(label, Qt::white);
+    label->adjustSize();
+}
+
+// The name label shows its caption; a cash or status label shows its own name as its design
+// text until the game writes it, except your status, which the form leaves empty.
+void addSeatLabels(QWidget* table, const SeatInfo& seat) {
+    addLabel(table, seat.namelabel, seat.nameplace, seat.namecaption);
+    addLabel(table, nameOf(seat.cashlabel), seat.cashplace, nameOf(seat.cashlabel));
+    const std::string_view status = nameOf(seat.statuslabel);
+    addLabel(table, status, seat.statusplace, seat.seatcode == seatcode::you ? "" : status);
+}
+
+// Black captions; a disabled button keeps the style's greyed caption, so it looks disabled.
+void setBlackCaption(QPushButton* button) {
+    QPalette palette = button->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::ButtonText, Qt::black);
+    }
+    button->setPalette(palette);
+}
+} // namespace
+
+TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("table"));
+    setFixedSize(clientWidth, clientHeight);
+    setFont(tableFont());
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    // The surface covers every pixel: nothing needs to be erased before a paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // The opponents from Freak to Pinhead, then you, and the other labels after the seats'.
+    for (const std::int32_t code : opponents) {
+        addSeatLabels(this, seatInfo(code));
+    }
+    addSeatLabels(this, seatInfo(seatcode::you));
+    for (const OtherLabel& other : otherLabels) {
+        addLabel(this, other.name, other.place, other.text);
+    }
+    for (std::size_t i = 0; i < labelCount; ++i) {
+        labels[i] = findChild<QLabel*>(latin1(labelNames[i]), Qt::FindDirectChildrenOnly);
+    }
+    QLabel* result = label(LabelId::result);
+    result->setFont(resultFont());
+    setTextColour(result, Qt::yellow);
+    result->adjustSize();
+
+    QWidget* previous = nullptr;
+    for (const ButtonPlace& place : actionButtons) {
+        auto* button = new QPushButton(latin1(captionOf(place.id)), this);
+        button->setObjectName(latin1(nameOf(place.id)));
+        button->setGeometry(QRect(QPoint(place.x, buttonY), buttonSize));
+        button->setEnabled(buttonsEnabledAtFirst[indexOf(place.id)]);
+        button->setAutoDefault(false);
+        setBlackCaption(button);
+        buttons[indexOf(place.id)] = button;
+        if (previous != nullptr) {
+            setTabOrder(previous, button);
+        }
+        previous = button;
+    }
+}
+
+bool TableWidget::matchRatio() {
+    if (qFuzzyCompare(tableSurface.ratio(), wantedRatio())) {
+        return false;
+    }
+    tableSurface.reset(wantedRatio());
+    return true;
+}
+
+void TableWidget::setScale(qreal factor) {
+    tableScale = factor;
+    // Before the first showing the game paints into the surface as it is: at the new ratio
+    // from the start, it need not be painted again when it is shown.
+    if (matchRatio() && shownOnce && fullRepaint) {
+        fullRepaint();
+    }
+    update();
+}
+
+void TableWidget::showAgain(const QRegion& tablePart) {
+    if (qFuzzyCompare(tableScale, 1.0)) {
+        update(tablePart);
+        return;
+    }
+    // Rounded outwards, so no screen pixel the part touches is left out.
+    QRegion onScreen;
+    for (const QRect& rect : tablePart) {
+        onScreen += QRectF(rect.x() * tableScale, rect.y() * tableScale, rect.width() * tableScale,
+                           rect.height() * tableScale)
+                        .toAlignedRect();
+    }
+    update(onScreen);
+}
+
+void TableWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shownOnce) {
+        shownOnce = true;
+        matchRatio();
+        if (fullRepaint) {
+            fullRepaint();
+        }
+    }
+}
+
+void TableWidget::paintEvent(QPaintEvent* event) {
+    // Moved to a screen of another density: the table is painted anew from the game state.
+    if (matchRatio() && fullRepaint) {
+        fullRepaint();
+    }
+    const QImage& image = tableSurface.image();
+    // Surface pixels per pixel of this widget: the device pixel ratio, whatever the table size.
+    const qreal ratio = image.devicePixelRatio() / tableScale;
+    QPainter painter(this);
+    // Only the rectangles asked for, not the box around them.
+    for (const QRect& target : event->region()) {
+        const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio,
+                            target.height() * ratio);
+        painter.drawImage(QRectF(target), image, source);
+    }
+}
