@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/translation.h"
+
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -57,8 +59,9 @@ inline constexpr std::array<std::string_view, labelCount> labelNames = {
 inline constexpr std::array<std::string_view, buttonCount> buttonNames = {
     "btnnew", "btnstay", "btnbet", "btnpass"};
 // The buttons as the form designs them, before start-up writes them.
-inline constexpr std::array<std::string_view, buttonCount> buttonCaptions = {"Deal", "Check",
-                                                                             "Raise", "Fold"};
+inline constexpr std::array<std::string_view, buttonCount> buttonCaptions = {
+    QUILLANE_TEXT("Table", "Deal"), QUILLANE_TEXT("Table", "Check"),
+    QUILLANE_TEXT("Table", "Raise"), QUILLANE_TEXT("Table", "Fold")};
 inline constexpr std::array<bool, buttonCount> buttonsEnabledAtFirst = {false, true, true, true};
 inline constexpr std::array<std::string_view, fieldCount> fieldNames = {"money", "until"};
 inline constexpr std::array<std::string_view, choiceCount> choiceNames = {

@@ -24,9 +24,11 @@
 #include "ui/view/qt_view.h"
 #include "ui/widgets/first_frame.h"
 #include "ui/widgets/named_child.h"
+#include "ui/widgets/shown_text.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -138,8 +140,9 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::showHistoryNotice(const std::string& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("History"),
-                                QString::fromStdString(text), QMessageBox::Ok, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("Table", "History"),
+                        QString::fromStdString(text), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("historynotice"));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -191,7 +194,7 @@ void MainWindow::buildMenu() {
     // The ampersand underlines the letter that opens the item with Alt; it is not shown.
     for (const Control& item : controls) {
         if (item.kind == ControlKind::menuItem) {
-            QAction* action = game->addAction(latin1(item.caption));
+            QAction* action = game->addAction(shownText("Menu", item.caption));
             action->setObjectName(latin1(item.objectName));
         }
     }

@@ -6,6 +6,7 @@
 #include "ui/reader/reader_speech.h"
 #include "ui/table/table_size_choice.h"
 #include "ui/widgets/named_child.h"
+#include "ui/widgets/shown_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +59,8 @@ KeyboardShortcuts::KeyboardShortcuts(QMainWindow& window, OptionsPanelWidget& pa
             addKey(sequence, press, &logWindow);
         }
         if (key.control && !key.tooltip.empty()) {
-            controlObject<QWidget>(window, *key.control)->setToolTip(latin1(key.tooltip));
+            controlObject<QWidget>(window, *key.control)
+                ->setToolTip(shownText("Keys", key.tooltip));
         }
     }
 }
