@@ -1,110 +1,110 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr_FR">
+<TS version="2.1" language="fr">
 <context>
     <name>Cards</name>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>deux</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>trois</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>quatre</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinq</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>six</translation>
     </message>
     <message>
         <source>seven</source>
-        <translation type="unfinished"></translation>
+        <translation>sept</translation>
     </message>
     <message>
         <source>eight</source>
-        <translation type="unfinished"></translation>
+        <translation>huit</translation>
     </message>
     <message>
         <source>nine</source>
-        <translation type="unfinished"></translation>
+        <translation>neuf</translation>
     </message>
     <message>
         <source>ten</source>
-        <translation type="unfinished"></translation>
+        <translation>dix</translation>
     </message>
     <message>
         <source>jack</source>
-        <translation type="unfinished"></translation>
+        <translation>valet</translation>
     </message>
     <message>
         <source>queen</source>
-        <translation type="unfinished"></translation>
+        <translation>dame</translation>
     </message>
     <message>
         <source>king</source>
-        <translation type="unfinished"></translation>
+        <translation>roi</translation>
     </message>
     <message>
         <source>ace</source>
-        <translation type="unfinished"></translation>
+        <translation>as</translation>
     </message>
     <message>
         <source>clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>trèfle</translation>
     </message>
     <message>
         <source>diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau</translation>
     </message>
     <message>
         <source>hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>cœur</translation>
     </message>
     <message>
         <source>spades</source>
-        <translation type="unfinished"></translation>
+        <translation>pique</translation>
     </message>
     <message>
         <source>one card face down</source>
-        <translation type="unfinished"></translation>
+        <translation>une carte face cachée</translation>
     </message>
     <message>
         <source>two cards face down</source>
-        <translation type="unfinished"></translation>
+        <translation>deux cartes face cachée</translation>
     </message>
     <message>
         <source>three cards face down</source>
-        <translation type="unfinished"></translation>
+        <translation>trois cartes face cachée</translation>
     </message>
     <message>
         <source>four cards face down</source>
-        <translation type="unfinished"></translation>
+        <translation>quatre cartes face cachée</translation>
     </message>
     <message>
         <source>five cards face down</source>
-        <translation type="unfinished"></translation>
+        <translation>cinq cartes face cachée</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A card said by the screen reader: %1 its rank (&quot;seven&quot;), %2 its suit (&quot;hearts&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>no cards</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune carte</translation>
     </message>
     <message numerus="yes">
         <source>%n cards face down</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carte face cachée</numerusform>
+            <numerusform>%n cartes face cachée</numerusform>
         </translation>
     </message>
 </context>
@@ -113,1748 +113,1749 @@
     <message>
         <source>Fixed-limit community-card poker: you against five computer opponents.
 The game opens one window and needs a graphical session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poker à limite fixe avec cartes communes : vous contre cinq adversaires de l&apos;ordinateur.
+Le jeu ouvre une fenêtre et demande une session graphique.</translation>
     </message>
     <message>
         <source>Plays the match saved in &lt;file&gt; (the hand log&apos;s Save replay) and shows the table and its log as they ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoue la partie enregistrée dans &lt;fichier&gt; (« Enregistrer la partie » du journal des mains) et montre la table et son journal tels qu&apos;ils ont fini.</translation>
     </message>
     <message>
         <source>file</source>
         <extracomment>The value of the option --replay: the name of the saved replay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fichier</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : argument inattendu « %2 »</translation>
     </message>
 </context>
 <context>
     <name>Hands</name>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur quatre</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur cinq</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur six</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur sept</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur huit</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur neuf</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur dix</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur valet</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur dame</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur roi</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur as</translation>
     </message>
     <message>
         <source>One pair Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire de deux</translation>
     </message>
     <message>
         <source>One pair Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire de trois</translation>
     </message>
     <message>
         <source>One pair Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire de quatre</translation>
     </message>
     <message>
         <source>One pair Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire de cinq</translation>
     </message>
     <message>
         <source>One pair Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire de six</translation>
     </message>
     <message>
         <source>One pair Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire de sept</translation>
     </message>
     <message>
         <source>One pair Eights</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire de huit</translation>
     </message>
     <message>
         <source>One pair Nines</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire de neuf</translation>
     </message>
     <message>
         <source>One pair Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire de dix</translation>
     </message>
     <message>
         <source>One pair Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire de valets</translation>
     </message>
     <message>
         <source>One pair Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire de dames</translation>
     </message>
     <message>
         <source>One pair Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire de rois</translation>
     </message>
     <message>
         <source>One pair Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire d&apos;as</translation>
     </message>
     <message>
         <source>Two pairs Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux paires, trois en tête</translation>
     </message>
     <message>
         <source>Two pairs Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux paires, quatre en tête</translation>
     </message>
     <message>
         <source>Two pairs Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux paires, cinq en tête</translation>
     </message>
     <message>
         <source>Two pairs Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux paires, six en tête</translation>
     </message>
     <message>
         <source>Two pairs Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux paires, sept en tête</translation>
     </message>
     <message>
         <source>Two pairs Eights</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux paires, huit en tête</translation>
     </message>
     <message>
         <source>Two pairs Nines</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux paires, neuf en tête</translation>
     </message>
     <message>
         <source>Two pairs Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux paires, dix en tête</translation>
     </message>
     <message>
         <source>Two pairs Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux paires, valets en tête</translation>
     </message>
     <message>
         <source>Two pairs Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux paires, dames en tête</translation>
     </message>
     <message>
         <source>Two pairs Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux paires, rois en tête</translation>
     </message>
     <message>
         <source>Two pairs Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux paires, as en tête</translation>
     </message>
     <message>
         <source>Three Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan de deux</translation>
     </message>
     <message>
         <source>Three Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan de trois</translation>
     </message>
     <message>
         <source>Three Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan de quatre</translation>
     </message>
     <message>
         <source>Three Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan de cinq</translation>
     </message>
     <message>
         <source>Three Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan de six</translation>
     </message>
     <message>
         <source>Three Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan de sept</translation>
     </message>
     <message>
         <source>Three Eights</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan de huit</translation>
     </message>
     <message>
         <source>Three Nines</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan de neuf</translation>
     </message>
     <message>
         <source>Three Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan de dix</translation>
     </message>
     <message>
         <source>Three Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan de valets</translation>
     </message>
     <message>
         <source>Three Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan de dames</translation>
     </message>
     <message>
         <source>Three Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan de rois</translation>
     </message>
     <message>
         <source>Three Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan d&apos;as</translation>
     </message>
     <message>
         <source>Straight Six High</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte au six</translation>
     </message>
     <message>
         <source>Straight Seven High</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte au sept</translation>
     </message>
     <message>
         <source>Straight Eight High</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte au huit</translation>
     </message>
     <message>
         <source>Straight Nine High</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte au neuf</translation>
     </message>
     <message>
         <source>Straight Ten High</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte au dix</translation>
     </message>
     <message>
         <source>Straight Jack High</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte au valet</translation>
     </message>
     <message>
         <source>Straight Queen High</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte à la dame</translation>
     </message>
     <message>
         <source>Straight King High</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte au roi</translation>
     </message>
     <message>
         <source>Straight Ace High</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte à l&apos;as</translation>
     </message>
     <message>
         <source>Flush Six High</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur au six</translation>
     </message>
     <message>
         <source>Flush Seven High</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur au sept</translation>
     </message>
     <message>
         <source>Flush Eight High</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur au huit</translation>
     </message>
     <message>
         <source>Flush Nine High</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur au neuf</translation>
     </message>
     <message>
         <source>Flush Ten High</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur au dix</translation>
     </message>
     <message>
         <source>Flush Jack High</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur au valet</translation>
     </message>
     <message>
         <source>Flush Queen High</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur à la dame</translation>
     </message>
     <message>
         <source>Flush King High</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur au roi</translation>
     </message>
     <message>
         <source>Flush Ace High</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur à l&apos;as</translation>
     </message>
     <message>
         <source>Full house Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Full aux deux</translation>
     </message>
     <message>
         <source>Full house Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Full aux trois</translation>
     </message>
     <message>
         <source>Full house Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Full aux quatre</translation>
     </message>
     <message>
         <source>Full house Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Full aux cinq</translation>
     </message>
     <message>
         <source>Full house Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Full aux six</translation>
     </message>
     <message>
         <source>Full house Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Full aux sept</translation>
     </message>
     <message>
         <source>Full house Eights</source>
-        <translation type="unfinished"></translation>
+        <translation>Full aux huit</translation>
     </message>
     <message>
         <source>Full house Nines</source>
-        <translation type="unfinished"></translation>
+        <translation>Full aux neuf</translation>
     </message>
     <message>
         <source>Full house Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>Full aux dix</translation>
     </message>
     <message>
         <source>Full house Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Full aux valets</translation>
     </message>
     <message>
         <source>Full house Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>Full aux dames</translation>
     </message>
     <message>
         <source>Full house Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>Full aux rois</translation>
     </message>
     <message>
         <source>Full house Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Full aux as</translation>
     </message>
     <message>
         <source>Four Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré de deux</translation>
     </message>
     <message>
         <source>Four Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré de trois</translation>
     </message>
     <message>
         <source>Four Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré de quatre</translation>
     </message>
     <message>
         <source>Four Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré de cinq</translation>
     </message>
     <message>
         <source>Four Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré de six</translation>
     </message>
     <message>
         <source>Four Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré de sept</translation>
     </message>
     <message>
         <source>Four Eights</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré de huit</translation>
     </message>
     <message>
         <source>Four Nines</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré de neuf</translation>
     </message>
     <message>
         <source>Four Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré de dix</translation>
     </message>
     <message>
         <source>Four Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré de valets</translation>
     </message>
     <message>
         <source>Four Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré de dames</translation>
     </message>
     <message>
         <source>Four Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré de rois</translation>
     </message>
     <message>
         <source>Four Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré d&apos;as</translation>
     </message>
     <message>
         <source>Straight flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte flush</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner</translation>
     </message>
     <message>
         <source>Deal the next hand (D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner la main suivante (D)</translation>
     </message>
     <message>
         <source>Check / Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole / Suivre</translation>
     </message>
     <message>
         <source>Check, or call the bet (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole, ou suivre la mise (C)</translation>
     </message>
     <message>
         <source>Raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer</translation>
     </message>
     <message>
         <source>Raise (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer (R)</translation>
     </message>
     <message>
         <source>Fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Se coucher</translation>
     </message>
     <message>
         <source>Fold (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se coucher (F)</translation>
     </message>
     <message>
         <source>Where am I: the table read out</source>
-        <translation type="unfinished"></translation>
+        <translation>Où en suis-je : la table lue à voix haute</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Options (Escape closes them)</source>
-        <translation type="unfinished"></translation>
+        <translation>Options (Échap les ferme)</translation>
     </message>
     <message>
         <source>These rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces règles</translation>
     </message>
     <message>
         <source>The hand log</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des mains</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>The table sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tailles de table</translation>
     </message>
     <message>
         <source>Show my chances, or hide them</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer mes chances</translation>
     </message>
     <message>
         <source>A larger table (Ctrl+= too)</source>
-        <translation type="unfinished"></translation>
+        <translation>Une table plus grande (Ctrl+= aussi)</translation>
     </message>
     <message>
         <source>A smaller table</source>
-        <translation type="unfinished"></translation>
+        <translation>Une table plus petite</translation>
     </message>
     <message>
         <source>The table at 100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>La table à 100 %</translation>
     </message>
     <message>
         <source>Save the replay (in the hand log)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la partie (dans le journal)</translation>
     </message>
     <message>
         <source>Close the hand log (or Ctrl+W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le journal des mains (ou Ctrl+W)</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>The menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Le menu</translation>
     </message>
     <message>
         <source>The next button</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton suivant</translation>
     </message>
     <message>
         <source>Press the button with the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur le bouton actif</translation>
     </message>
     <message>
         <source>The same, or a field&apos;s Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>De même, ou le bouton Valider d&apos;un champ</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Règles</translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Touches</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
     <name>Log</name>
     <message>
         <source>You post the small blind %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous payez la petite blinde %1</translation>
     </message>
     <message>
         <source>%1 posts the small blind %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paie la petite blinde %2</translation>
     </message>
     <message>
         <source>You post the big blind %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous payez la grosse blinde %1</translation>
     </message>
     <message>
         <source>%1 posts the big blind %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paie la grosse blinde %2</translation>
     </message>
     <message>
         <source>You have no money for the small blind %1, counted in the pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas de quoi payer la petite blinde %1, comptée dans le pot</translation>
     </message>
     <message>
         <source>%1 has no money for the small blind %2, counted in the pot</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de quoi payer la petite blinde %2, comptée dans le pot</translation>
     </message>
     <message>
         <source>You have no money for the big blind %1, counted in the pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas de quoi payer la grosse blinde %1, comptée dans le pot</translation>
     </message>
     <message>
         <source>%1 has no money for the big blind %2, counted in the pot</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de quoi payer la grosse blinde %2, comptée dans le pot</translation>
     </message>
     <message>
         <source>You call %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous suivez %1</translation>
     </message>
     <message>
         <source>%1 calls %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suit %2</translation>
     </message>
     <message>
         <source>You check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous dites parole</translation>
     </message>
     <message>
         <source>%1 checks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dit parole</translation>
     </message>
     <message>
         <source>You raise %1 (pot %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous relancez de %1 (pot %2)</translation>
     </message>
     <message>
         <source>%1 raises %2 (pot %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 relance de %2 (pot %3)</translation>
     </message>
     <message>
         <source>You fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous vous couchez</translation>
     </message>
     <message>
         <source>%1 folds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se couche</translation>
     </message>
     <message>
         <source>Flop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flop : %1</translation>
     </message>
     <message>
         <source>Turn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn : %1</translation>
     </message>
     <message>
         <source>River: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>River : %1</translation>
     </message>
     <message>
         <source>AI level %1 from this hand on</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de l&apos;IA %1 à partir de cette main</translation>
     </message>
     <message>
         <source>Initial cash %1: every seat now has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise de départ %1 : chaque joueur a maintenant %1</translation>
     </message>
     <message>
         <source>Target: %1 over the initial cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif : %1 de plus que la mise de départ</translation>
     </message>
     <message>
         <source>Blinds %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Blindes %1 et %2</translation>
     </message>
     <message>
         <source>You show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous montrez %1</translation>
     </message>
     <message>
         <source>%1 shows %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 montre %2</translation>
     </message>
     <message>
         <source>You show %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous montrez %1 : %2</translation>
     </message>
     <message>
         <source>%1 shows %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 montre %2 : %3</translation>
     </message>
     <message>
         <source>You win the pot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous gagnez le pot de %1</translation>
     </message>
     <message>
         <source>%1 wins the pot of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gagne le pot de %2</translation>
     </message>
     <message>
         <source>You win %1 of the pot of %2, shared by %3</source>
         <extracomment>A share of a split pot: the share, the whole pot, the number of winners.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous gagnez %1 du pot de %2, partagé entre %3</translation>
     </message>
     <message>
         <source>%1 wins %2 of the pot of %3, shared by %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gagne %2 du pot de %3, partagé entre %4</translation>
     </message>
     <message>
         <source>You take the pot of %1: every opponent is out</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous prenez le pot de %1 : tous les adversaires sont hors jeu</translation>
     </message>
     <message>
         <source>Game over: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie terminée : %1</translation>
     </message>
     <message>
         <source>New game: every seat starts with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie : chaque joueur commence avec %1</translation>
     </message>
     <message>
         <source>Bets now %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises désormais %1 et %2</translation>
     </message>
     <message>
         <source>Your chance of taking the pot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos chances de gagner le pot : %1</translation>
     </message>
     <message>
         <source>Hand %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Main %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Hand log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des mains</translation>
     </message>
     <message>
         <source>Save replay…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la partie…</translation>
     </message>
     <message>
         <source>Save replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la partie</translation>
     </message>
     <message>
         <source>The replay cannot be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie ne peut pas être enregistrée dans %1 : %2</translation>
     </message>
     <message>
         <source>Table scripts (*.script);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts de table (*.script);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;Hand log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Journal des mains</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistiques</translation>
     </message>
     <message>
         <source>&amp;Table size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taille de la table</translation>
     </message>
     <message>
         <source>Show my &amp;chances</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher mes &amp;chances</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>Amateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître</translation>
     </message>
     <message>
         <source>Genius</source>
-        <translation type="unfinished"></translation>
+        <translation>Génie</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Initial cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise initiale</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Enter initial cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider la mise initiale</translation>
     </message>
     <message>
         <source>Play until someone wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer jusqu&apos;à ce qu&apos;un joueur gagne</translation>
     </message>
     <message>
         <source>Enter play until</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider l&apos;objectif</translation>
     </message>
     <message>
         <source>Betting limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites de mise</translation>
     </message>
     <message>
         <source>AI level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau IA</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Card back</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos des cartes</translation>
     </message>
     <message>
         <source>Invalid value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur non valide</translation>
     </message>
     <message>
         <source>the value is off limits</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur est hors limites</translation>
     </message>
     <message>
         <source>New initial cash value confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle mise initiale enregistrée</translation>
     </message>
     <message>
         <source>New until value confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel objectif enregistré</translation>
     </message>
     <message>
         <source>Play until </source>
         <extracomment>Read with the line below it: &quot;Play until someone wins&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jouer jusqu&apos;à </translation>
     </message>
     <message>
         <source>someone wins</source>
-        <translation type="unfinished"></translation>
+        <translation>un gain de</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Égypte</translation>
     </message>
     <message>
         <source>Palm tree</source>
         <extracomment>A card back: a palm on a beach.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Palmier</translation>
     </message>
     <message>
         <source>Small bet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite mise :</translation>
     </message>
     <message>
         <source>$</source>
         <extracomment>The currency sign before the small bet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>$</translation>
     </message>
     <message>
         <source>Big bet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosse mise :</translation>
     </message>
     <message>
         <source>Casino</source>
-        <translation type="unfinished"></translation>
+        <translation>Casino</translation>
     </message>
     <message>
         <source>Bricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Briques</translation>
     </message>
     <message>
         <source>Navy</source>
         <extracomment>A table background: blue weave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marine</translation>
     </message>
     <message>
         <source>Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Close the options (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les options (Échap)</translation>
     </message>
     <message>
         <source>Small bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite mise</translation>
     </message>
     <message>
         <source>Big bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosse mise</translation>
     </message>
     <message>
         <source>Smaller bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises plus petites</translation>
     </message>
     <message>
         <source>Larger bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises plus grosses</translation>
     </message>
 </context>
 <context>
     <name>Reader</name>
     <message>
         <source>Pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pot</translation>
     </message>
     <message>
         <source>Result of the hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de la main</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>Your money</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre argent</translation>
     </message>
     <message>
         <source>%1&apos;s money</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent de %1</translation>
     </message>
     <message>
         <source>Your status</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre situation</translation>
     </message>
     <message>
         <source>%1&apos;s status</source>
-        <translation type="unfinished"></translation>
+        <translation>Situation de %1</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
 </context>
 <context>
     <name>Results</name>
     <message>
         <source>you win    </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous gagnez</translation>
     </message>
     <message>
         <source>freak wins  </source>
-        <translation type="unfinished"></translation>
+        <translation>Freak gagne</translation>
     </message>
     <message>
         <source>geek wins    </source>
-        <translation type="unfinished"></translation>
+        <translation>Geek gagne</translation>
     </message>
     <message>
         <source>master wins  </source>
-        <translation type="unfinished"></translation>
+        <translation>Master gagne</translation>
     </message>
     <message>
         <source>champ wins  </source>
-        <translation type="unfinished"></translation>
+        <translation>Champ gagne</translation>
     </message>
     <message>
         <source>pinhead wins  </source>
-        <translation type="unfinished"></translation>
+        <translation>Pinhead gagne</translation>
     </message>
     <message>
         <source>you and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous et Freak gagnez</translation>
     </message>
     <message>
         <source>you and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous et Geek gagnez</translation>
     </message>
     <message>
         <source>you and master win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous et Master gagnez</translation>
     </message>
     <message>
         <source>you and champ win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous et Champ gagnez</translation>
     </message>
     <message>
         <source>you and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous et Pinhead gagnez</translation>
     </message>
     <message>
         <source>geek and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Geek et Freak gagnent</translation>
     </message>
     <message>
         <source>master and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Master et Freak gagnent</translation>
     </message>
     <message>
         <source>champ and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ et Freak gagnent</translation>
     </message>
     <message>
         <source>pinhead and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinhead et Freak gagnent</translation>
     </message>
     <message>
         <source>master and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Master et Geek gagnent</translation>
     </message>
     <message>
         <source>champ and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ et Geek gagnent</translation>
     </message>
     <message>
         <source>pinhead and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinhead et Geek gagnent</translation>
     </message>
     <message>
         <source>champ and master win</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ et Master gagnent</translation>
     </message>
     <message>
         <source>pinhead and master win</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinhead et Master gagnent</translation>
     </message>
     <message>
         <source>pinhead and champ win</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinhead et Champ gagnent</translation>
     </message>
     <message>
         <source>you, geek and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Geek et Freak gagnez</translation>
     </message>
     <message>
         <source>you, freak and master win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Freak et Master gagnez</translation>
     </message>
     <message>
         <source>you, freak and champ win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Freak et Champ gagnez</translation>
     </message>
     <message>
         <source>you, freak and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Freak et Pinhead gagnez</translation>
     </message>
     <message>
         <source>you, geek and master win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Geek et Master gagnez</translation>
     </message>
     <message>
         <source>you, geek and champ win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Geek et Champ gagnez</translation>
     </message>
     <message>
         <source>you, geek and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Geek et Pinhead gagnez</translation>
     </message>
     <message>
         <source>you, master and champ win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Master et Champ gagnez</translation>
     </message>
     <message>
         <source>you, master and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Master et Pinhead gagnez</translation>
     </message>
     <message>
         <source>you, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Champ et Pinhead gagnez</translation>
     </message>
     <message>
         <source>freak, geek and master win</source>
-        <translation type="unfinished"></translation>
+        <translation>Freak, Geek et Master gagnent</translation>
     </message>
     <message>
         <source>freak, geek and champ win</source>
-        <translation type="unfinished"></translation>
+        <translation>Freak, Geek et Champ gagnent</translation>
     </message>
     <message>
         <source>freak, geek and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Freak, Geek et Pinhead gagnent</translation>
     </message>
     <message>
         <source>master, champ and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Master, Champ et Freak gagnent</translation>
     </message>
     <message>
         <source>master, pinhead and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Master, Pinhead et Freak gagnent</translation>
     </message>
     <message>
         <source>freak, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Freak, Champ et Pinhead gagnent</translation>
     </message>
     <message>
         <source>master, champ and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Master, Champ et Geek gagnent</translation>
     </message>
     <message>
         <source>master, pinhead and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Master, Pinhead et Geek gagnent</translation>
     </message>
     <message>
         <source>geek, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Geek, Champ et Pinhead gagnent</translation>
     </message>
     <message>
         <source>master, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Master, Champ et Pinhead gagnent</translation>
     </message>
     <message>
         <source>you, master, freak and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Master, Freak et Geek gagnez</translation>
     </message>
     <message>
         <source>you, champ, freak and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Champ, Freak et Geek gagnez</translation>
     </message>
     <message>
         <source>you, pinhead, freak and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Pinhead, Freak et Geek gagnez</translation>
     </message>
     <message>
         <source>you, freak, master and champ win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Freak, Master et Champ gagnez</translation>
     </message>
     <message>
         <source>you, freak, master and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Freak, Master et Pinhead gagnez</translation>
     </message>
     <message>
         <source>you, freak, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Freak, Champ et Pinhead gagnez</translation>
     </message>
     <message>
         <source>you, master, champ and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Master, Champ et Geek gagnez</translation>
     </message>
     <message>
         <source>you, master, pinhead and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Master, Pinhead et Geek gagnez</translation>
     </message>
     <message>
         <source>you, geek, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Geek, Champ et Pinhead gagnez</translation>
     </message>
     <message>
         <source>you, master, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Master, Champ et Pinhead gagnez</translation>
     </message>
     <message>
         <source>freak, master, champ and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Freak, Master, Champ et Geek gagnent</translation>
     </message>
     <message>
         <source>freak, master, pinhead and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Freak, Master, Pinhead et Geek gagnent</translation>
     </message>
     <message>
         <source>freak, pinhead, champ and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Freak, Pinhead, Champ et Geek gagnent</translation>
     </message>
     <message>
         <source>freak, master, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Freak, Master, Champ et Pinhead gagnent</translation>
     </message>
     <message>
         <source>geek, master, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Geek, Master, Champ et Pinhead gagnent</translation>
     </message>
     <message>
         <source>you, geek, champ, master and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Geek, Champ, Master et Pinhead gagnez</translation>
     </message>
     <message>
         <source>you, freak, champ, master and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Freak, Champ, Master et Pinhead gagnez</translation>
     </message>
     <message>
         <source>you, geek, champ, freak and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Geek, Champ, Freak et Pinhead gagnez</translation>
     </message>
     <message>
         <source>you, geek, freak, master and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Geek, Freak, Master et Pinhead gagnez</translation>
     </message>
     <message>
         <source>you, geek, champ, master and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous, Geek, Champ, Master et Freak gagnez</translation>
     </message>
     <message>
         <source>freak, geek, champ, master and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Freak, Geek, Champ, Master et Pinhead gagnent</translation>
     </message>
     <message>
         <source>it&apos;s a tie </source>
-        <translation type="unfinished"></translation>
+        <translation>Égalité</translation>
     </message>
 </context>
 <context>
     <name>Rules</name>
     <message>
         <source>First, each player is dealt two cards face down, followed by the first round of betting. Three community cards are then dealt face up, and the second round of betting occurs. Then a fourth community card is dealt face up followed by another round of betting. Finally, the fifth community card is dealt face up and the final round of betting ensues. All players still in the game reveal their cards. The best hand formed from the two player&apos;s cards and the five community cards wins the pot.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;abord, chaque joueur reçoit deux cartes face cachée, puis vient le premier tour d&apos;enchères. Trois cartes communes sont ensuite retournées, et le deuxième tour d&apos;enchères a lieu. Puis une quatrième carte commune est retournée, suivie d&apos;un autre tour d&apos;enchères. Enfin, la cinquième carte commune est retournée et le dernier tour d&apos;enchères suit. Tous les joueurs encore en jeu montrent leurs cartes. La meilleure main formée des deux cartes du joueur et des cinq cartes communes remporte le pot.</translation>
     </message>
     <message>
         <source>In the first and second rounds all bets are small while in rounds three and four, they are big.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aux premier et deuxième tours, toutes les mises sont petites ; aux troisième et quatrième tours, elles sont grosses.</translation>
     </message>
     <message>
         <source>Check - a player stays in the game without betting</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole – le joueur reste en jeu sans miser</translation>
     </message>
     <message>
         <source>Fold - withdraw from the current deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Se coucher – abandonner la donne en cours</translation>
     </message>
     <message>
         <source>Call - match the bet made by another player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre – égaler la mise d&apos;un autre joueur.</translation>
     </message>
     <message>
         <source>Pot - The money at stake in a deal;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pot – l&apos;argent en jeu dans une donne.</translation>
     </message>
     <message>
         <source>Copyright (c) the Quillane developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) les développeurs de Quillane</translation>
     </message>
     <message>
         <source>Quillane rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles de Quillane</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Seats</name>
     <message>
         <source>Pinhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinhead</translation>
     </message>
     <message>
         <source>Nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne</translation>
     </message>
     <message>
         <source>Champ</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Master</translation>
     </message>
     <message>
         <source>Geek</source>
-        <translation type="unfinished"></translation>
+        <translation>Geek</translation>
     </message>
     <message>
         <source>Freak</source>
-        <translation type="unfinished"></translation>
+        <translation>Freak</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>You pay the small blind %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous payez la petite blinde %1</translation>
     </message>
     <message>
         <source>%1 small blind %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 petite blinde %2</translation>
     </message>
     <message>
         <source>You pay the big blind %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous payez la grosse blinde %1</translation>
     </message>
     <message>
         <source>%1 big blind %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grosse blinde %2</translation>
     </message>
     <message>
         <source>You have no money for the small blind</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas de quoi payer la petite blinde</translation>
     </message>
     <message>
         <source>%1 has no money for the small blind</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de quoi payer la petite blinde</translation>
     </message>
     <message>
         <source>You have no money for the big blind</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas de quoi payer la grosse blinde</translation>
     </message>
     <message>
         <source>%1 has no money for the big blind</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de quoi payer la grosse blinde</translation>
     </message>
     <message>
         <source>You call %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous suivez %1</translation>
     </message>
     <message>
         <source>%1 calls %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suit %2</translation>
     </message>
     <message>
         <source>You check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous dites parole</translation>
     </message>
     <message>
         <source>%1 checks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dit parole</translation>
     </message>
     <message>
         <source>You raise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous relancez de %1</translation>
     </message>
     <message>
         <source>%1 raises %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 relance de %2</translation>
     </message>
     <message>
         <source>You fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous vous couchez</translation>
     </message>
     <message>
         <source>%1 folds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se couche</translation>
     </message>
     <message>
         <source>Flop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flop : %1</translation>
     </message>
     <message>
         <source>Turn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn : %1</translation>
     </message>
     <message>
         <source>River: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>River : %1</translation>
     </message>
     <message>
         <source>Pot %1. Your turn: call %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pot %1. À vous : suivre %2</translation>
     </message>
     <message>
         <source>Pot %1. Your turn: check</source>
-        <translation type="unfinished"></translation>
+        <translation>Pot %1. À vous : parole</translation>
     </message>
     <message>
         <source>Money: you %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent : vous %1</translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
         <extracomment>A winner&apos;s money added to the list before it: %1 the list, %2 the seat.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3</translation>
     </message>
     <message>
         <source>You folded</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes couché</translation>
     </message>
     <message>
         <source>Your cards: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos cartes : %1</translation>
     </message>
     <message>
         <source>You have no cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas de cartes</translation>
     </message>
     <message>
         <source>Board: no cards yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau : pas encore de cartes</translation>
     </message>
     <message>
         <source>Board: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau : %1</translation>
     </message>
     <message>
         <source>Pot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pot %1</translation>
     </message>
     <message>
         <source>you %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vous %1</translation>
     </message>
     <message>
         <source>you %1 out</source>
-        <translation type="unfinished"></translation>
+        <translation>vous %1 éliminé</translation>
     </message>
     <message>
         <source>%1 %2 out</source>
         <extracomment>A seat&apos;s money in the list of the whole table: %1 the seat, %2 its money.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 éliminé</translation>
     </message>
     <message>
         <source>%1 %2 folded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 couché</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Money: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent : %1</translation>
     </message>
     <message>
         <source>To call: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À suivre : %1</translation>
     </message>
     <message>
         <source>Nothing to call</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à suivre</translation>
     </message>
     <message>
         <source>The hand is over</source>
-        <translation type="unfinished"></translation>
+        <translation>La main est terminée</translation>
     </message>
     <message>
         <source>You show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous montrez %1</translation>
     </message>
     <message>
         <source>%1 shows %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 montre %2</translation>
     </message>
     <message>
         <source>You show %1: %2</source>
         <extracomment>The cards a seat shows at the end of a hand, then the name of its hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous montrez %1 : %2</translation>
     </message>
     <message>
         <source>%1 shows %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 montre %2 : %3</translation>
     </message>
     <message>
         <source>Nobody takes the pot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne ne prend le pot de %1</translation>
     </message>
     <message>
         <source>You win the pot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous gagnez le pot de %1</translation>
     </message>
     <message>
         <source>%1 wins the pot of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gagne le pot de %2</translation>
     </message>
     <message>
         <source>You win %1 of the pot of %2</source>
         <extracomment>A share of a split pot: the share, then the whole pot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous gagnez %1 du pot de %2</translation>
     </message>
     <message>
         <source>%1 wins %2 of the pot of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gagne %2 du pot de %3</translation>
     </message>
     <message>
         <source>Every opponent is out: you win the pot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les adversaires sont hors jeu : vous gagnez le pot de %1</translation>
     </message>
     <message>
         <source>Game over: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie terminée : %1</translation>
     </message>
     <message>
         <source>New game: every seat has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie : chaque joueur a %1</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Hands dealt in</source>
-        <translation type="unfinished"></translation>
+        <translation>Mains jouées</translation>
     </message>
     <message>
         <source>Hands won</source>
-        <translation type="unfinished"></translation>
+        <translation>Mains gagnées</translation>
     </message>
     <message>
         <source>Net money</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain net</translation>
     </message>
     <message>
         <source>Biggest pot won</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus gros pot gagné</translation>
     </message>
     <message>
         <source>VPIP %</source>
-        <translation type="unfinished"></translation>
+        <translation>VPIP %</translation>
     </message>
     <message>
         <source>Pre-flop raise %</source>
-        <translation type="unfinished"></translation>
+        <translation>Relance avant le flop %</translation>
     </message>
     <message>
         <source>Went to showdown %</source>
-        <translation type="unfinished"></translation>
+        <translation>Abattage %</translation>
     </message>
     <message>
         <source>Won at showdown %</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagné à l&apos;abattage %</translation>
     </message>
     <message>
         <source>Your money at the end of the last matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre argent à la fin des dernières parties</translation>
     </message>
     <message>
         <source>no matches yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore de parties</translation>
     </message>
     <message>
         <source>oldest first: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la plus ancienne d&apos;abord : %1</translation>
     </message>
     <message>
         <source>No matches yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de parties</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore</translation>
     </message>
     <message>
         <source>%1, board%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tableau%2</translation>
     </message>
     <message>
         <source>%1: %2, board%3</source>
         <extracomment>The best hand: its name, its two cards (&quot;As Kd&quot;), then the board&apos;s cards, each after a blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2, tableau%3</translation>
     </message>
     <message>
         <source>%1, with %2; board %3</source>
         <extracomment>The best hand read out: its name, its two cards, the board&apos;s cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, avec %2 ; tableau %3</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>This run</source>
         <extracomment>The figures of the games played since the program started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cette session</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis toujours</translation>
     </message>
     <message>
         <source>Your matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos parties</translation>
     </message>
     <message>
         <source>Played this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouées (session)</translation>
     </message>
     <message>
         <source>Won this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnées (session)</translation>
     </message>
     <message>
         <source>Lost this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdues (session)</translation>
     </message>
     <message>
         <source>Played all time</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouées (total)</translation>
     </message>
     <message>
         <source>Won all time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnées (total)</translation>
     </message>
     <message>
         <source>Lost all time</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdues (total)</translation>
     </message>
     <message>
         <source>All levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les niveaux</translation>
     </message>
     <message>
         <source>Reset statistics…</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre à zéro…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Best hand you showed this run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre meilleure main montrée (session) : %1</translation>
     </message>
     <message>
         <source>Best hand you showed of all time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre meilleure main montrée (total) : %1</translation>
     </message>
     <message>
         <source>. Of all time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>. Depuis toujours : %1</translation>
     </message>
     <message>
         <source>The game keeps no history in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu ne garde pas d&apos;historique dans cette session.</translation>
     </message>
     <message>
         <source>The history cannot be read now.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique ne peut pas être lu pour l&apos;instant.</translation>
     </message>
     <message>
         <source>Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre les statistiques à zéro</translation>
     </message>
     <message>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier toutes les mains et parties gardées jusqu&apos;ici, de cette session et de toutes les précédentes ? C&apos;est irréversible.</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Pinhead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinhead :</translation>
     </message>
     <message>
         <source>Champ:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ :</translation>
     </message>
     <message>
         <source>Master:</source>
-        <translation type="unfinished"></translation>
+        <translation>Master :</translation>
     </message>
     <message>
         <source>Geek:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geek :</translation>
     </message>
     <message>
         <source>Freak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freak :</translation>
     </message>
     <message>
         <source>your cash:</source>
-        <translation type="unfinished"></translation>
+        <translation>votre argent :</translation>
     </message>
     <message>
         <source>Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole</translation>
     </message>
     <message>
         <source>Raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer</translation>
     </message>
     <message>
         <source>Fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Coucher</translation>
     </message>
     <message>
         <source>Folds</source>
-        <translation type="unfinished"></translation>
+        <translation>Se couche</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Suit</translation>
     </message>
     <message>
         <source>You lose!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez perdu !</translation>
     </message>
     <message>
         <source>You win!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez gagné !</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie terminée</translation>
     </message>
     <message>
         <source>small blind</source>
-        <translation type="unfinished"></translation>
+        <translation>petite blinde</translation>
     </message>
     <message>
         <source>big blind</source>
-        <translation type="unfinished"></translation>
+        <translation>grosse blinde</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>%1 is not a valid whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>you fold</source>
-        <translation type="unfinished"></translation>
+        <translation>vous vous couchez</translation>
     </message>
     <message>
         <source>Checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole</translation>
     </message>
     <message>
         <source>Raises</source>
-        <translation type="unfinished"></translation>
+        <translation>Relance</translation>
     </message>
     <message>
         <source>Pinhead wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinhead gagne</translation>
     </message>
     <message>
         <source>Champ wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ gagne</translation>
     </message>
     <message>
         <source>Master wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Master gagne</translation>
     </message>
     <message>
         <source>Geek wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Geek gagne</translation>
     </message>
     <message>
         <source>Freak wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Freak gagne</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>POT:</source>
-        <translation type="unfinished"></translation>
+        <translation>POT :</translation>
     </message>
 </context>
 <context>
     <name>TableSize</name>
     <message>
         <source>Table size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la table</translation>
     </message>
     <message>
         <source>The whole table, its text and its cards, at this size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la table, ses textes et ses cartes, à cette taille :</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A table size in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

@@ -1,111 +1,111 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ru_RU">
+<TS version="2.1" language="ru">
 <context>
     <name>Cards</name>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>двойка</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>тройка</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>четвёрка</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>пятёрка</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>шестёрка</translation>
     </message>
     <message>
         <source>seven</source>
-        <translation type="unfinished"></translation>
+        <translation>семёрка</translation>
     </message>
     <message>
         <source>eight</source>
-        <translation type="unfinished"></translation>
+        <translation>восьмёрка</translation>
     </message>
     <message>
         <source>nine</source>
-        <translation type="unfinished"></translation>
+        <translation>девятка</translation>
     </message>
     <message>
         <source>ten</source>
-        <translation type="unfinished"></translation>
+        <translation>десятка</translation>
     </message>
     <message>
         <source>jack</source>
-        <translation type="unfinished"></translation>
+        <translation>валет</translation>
     </message>
     <message>
         <source>queen</source>
-        <translation type="unfinished"></translation>
+        <translation>дама</translation>
     </message>
     <message>
         <source>king</source>
-        <translation type="unfinished"></translation>
+        <translation>король</translation>
     </message>
     <message>
         <source>ace</source>
-        <translation type="unfinished"></translation>
+        <translation>туз</translation>
     </message>
     <message>
         <source>clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>треф</translation>
     </message>
     <message>
         <source>diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>бубён</translation>
     </message>
     <message>
         <source>hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>червей</translation>
     </message>
     <message>
         <source>spades</source>
-        <translation type="unfinished"></translation>
+        <translation>пик</translation>
     </message>
     <message>
         <source>one card face down</source>
-        <translation type="unfinished"></translation>
+        <translation>одна карта рубашкой вверх</translation>
     </message>
     <message>
         <source>two cards face down</source>
-        <translation type="unfinished"></translation>
+        <translation>две карты рубашкой вверх</translation>
     </message>
     <message>
         <source>three cards face down</source>
-        <translation type="unfinished"></translation>
+        <translation>три карты рубашкой вверх</translation>
     </message>
     <message>
         <source>four cards face down</source>
-        <translation type="unfinished"></translation>
+        <translation>четыре карты рубашкой вверх</translation>
     </message>
     <message>
         <source>five cards face down</source>
-        <translation type="unfinished"></translation>
+        <translation>пять карт рубашкой вверх</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A card said by the screen reader: %1 its rank (&quot;seven&quot;), %2 its suit (&quot;hearts&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>no cards</source>
-        <translation type="unfinished"></translation>
+        <translation>нет карт</translation>
     </message>
     <message numerus="yes">
         <source>%n cards face down</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n карта рубашкой вверх</numerusform>
+            <numerusform>%n карты рубашкой вверх</numerusform>
+            <numerusform>%n карт рубашкой вверх</numerusform>
         </translation>
     </message>
 </context>
@@ -114,1748 +114,1749 @@
     <message>
         <source>Fixed-limit community-card poker: you against five computer opponents.
 The game opens one window and needs a graphical session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Покер с фиксированными ставками и общими картами: вы против пяти компьютерных соперников.
+Игра открывает одно окно, и ей нужен графический сеанс.</translation>
     </message>
     <message>
         <source>Plays the match saved in &lt;file&gt; (the hand log&apos;s Save replay) and shows the table and its log as they ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизводит партию, сохранённую в &lt;файл&gt; («Сохранить запись» в журнале раздач), и показывает стол и журнал в том виде, в каком они закончились.</translation>
     </message>
     <message>
         <source>file</source>
         <extracomment>The value of the option --replay: the name of the saved replay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>файл</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: неожиданный аргумент «%2»</translation>
     </message>
 </context>
 <context>
     <name>Hands</name>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Старшая карта: четвёрка</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Старшая карта: пятёрка</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Старшая карта: шестёрка</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Старшая карта: семёрка</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Старшая карта: восьмёрка</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Старшая карта: девятка</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Старшая карта: десятка</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Старшая карта: валет</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Старшая карта: дама</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>Старшая карта: король</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Старшая карта: туз</translation>
     </message>
     <message>
         <source>One pair Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара двоек</translation>
     </message>
     <message>
         <source>One pair Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара троек</translation>
     </message>
     <message>
         <source>One pair Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара четвёрок</translation>
     </message>
     <message>
         <source>One pair Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара пятёрок</translation>
     </message>
     <message>
         <source>One pair Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара шестёрок</translation>
     </message>
     <message>
         <source>One pair Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара семёрок</translation>
     </message>
     <message>
         <source>One pair Eights</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара восьмёрок</translation>
     </message>
     <message>
         <source>One pair Nines</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара девяток</translation>
     </message>
     <message>
         <source>One pair Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара десяток</translation>
     </message>
     <message>
         <source>One pair Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара валетов</translation>
     </message>
     <message>
         <source>One pair Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара дам</translation>
     </message>
     <message>
         <source>One pair Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара королей</translation>
     </message>
     <message>
         <source>One pair Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара тузов</translation>
     </message>
     <message>
         <source>Two pairs Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Две пары, старшие тройки</translation>
     </message>
     <message>
         <source>Two pairs Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Две пары, старшие четвёрки</translation>
     </message>
     <message>
         <source>Two pairs Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Две пары, старшие пятёрки</translation>
     </message>
     <message>
         <source>Two pairs Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Две пары, старшие шестёрки</translation>
     </message>
     <message>
         <source>Two pairs Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Две пары, старшие семёрки</translation>
     </message>
     <message>
         <source>Two pairs Eights</source>
-        <translation type="unfinished"></translation>
+        <translation>Две пары, старшие восьмёрки</translation>
     </message>
     <message>
         <source>Two pairs Nines</source>
-        <translation type="unfinished"></translation>
+        <translation>Две пары, старшие девятки</translation>
     </message>
     <message>
         <source>Two pairs Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>Две пары, старшие десятки</translation>
     </message>
     <message>
         <source>Two pairs Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Две пары, старшие валеты</translation>
     </message>
     <message>
         <source>Two pairs Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>Две пары, старшие дамы</translation>
     </message>
     <message>
         <source>Two pairs Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>Две пары, старшие короли</translation>
     </message>
     <message>
         <source>Two pairs Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Две пары, старшие тузы</translation>
     </message>
     <message>
         <source>Three Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Тройка двоек</translation>
     </message>
     <message>
         <source>Three Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Тройка троек</translation>
     </message>
     <message>
         <source>Three Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Тройка четвёрок</translation>
     </message>
     <message>
         <source>Three Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Тройка пятёрок</translation>
     </message>
     <message>
         <source>Three Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Тройка шестёрок</translation>
     </message>
     <message>
         <source>Three Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Тройка семёрок</translation>
     </message>
     <message>
         <source>Three Eights</source>
-        <translation type="unfinished"></translation>
+        <translation>Тройка восьмёрок</translation>
     </message>
     <message>
         <source>Three Nines</source>
-        <translation type="unfinished"></translation>
+        <translation>Тройка девяток</translation>
     </message>
     <message>
         <source>Three Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>Тройка десяток</translation>
     </message>
     <message>
         <source>Three Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Тройка валетов</translation>
     </message>
     <message>
         <source>Three Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>Тройка дам</translation>
     </message>
     <message>
         <source>Three Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>Тройка королей</translation>
     </message>
     <message>
         <source>Three Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Тройка тузов</translation>
     </message>
     <message>
         <source>Straight Six High</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрит до шестёрки</translation>
     </message>
     <message>
         <source>Straight Seven High</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрит до семёрки</translation>
     </message>
     <message>
         <source>Straight Eight High</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрит до восьмёрки</translation>
     </message>
     <message>
         <source>Straight Nine High</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрит до девятки</translation>
     </message>
     <message>
         <source>Straight Ten High</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрит до десятки</translation>
     </message>
     <message>
         <source>Straight Jack High</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрит до валета</translation>
     </message>
     <message>
         <source>Straight Queen High</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрит до дамы</translation>
     </message>
     <message>
         <source>Straight King High</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрит до короля</translation>
     </message>
     <message>
         <source>Straight Ace High</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрит до туза</translation>
     </message>
     <message>
         <source>Flush Six High</source>
-        <translation type="unfinished"></translation>
+        <translation>Флеш до шестёрки</translation>
     </message>
     <message>
         <source>Flush Seven High</source>
-        <translation type="unfinished"></translation>
+        <translation>Флеш до семёрки</translation>
     </message>
     <message>
         <source>Flush Eight High</source>
-        <translation type="unfinished"></translation>
+        <translation>Флеш до восьмёрки</translation>
     </message>
     <message>
         <source>Flush Nine High</source>
-        <translation type="unfinished"></translation>
+        <translation>Флеш до девятки</translation>
     </message>
     <message>
         <source>Flush Ten High</source>
-        <translation type="unfinished"></translation>
+        <translation>Флеш до десятки</translation>
     </message>
     <message>
         <source>Flush Jack High</source>
-        <translation type="unfinished"></translation>
+        <translation>Флеш до валета</translation>
     </message>
     <message>
         <source>Flush Queen High</source>
-        <translation type="unfinished"></translation>
+        <translation>Флеш до дамы</translation>
     </message>
     <message>
         <source>Flush King High</source>
-        <translation type="unfinished"></translation>
+        <translation>Флеш до короля</translation>
     </message>
     <message>
         <source>Flush Ace High</source>
-        <translation type="unfinished"></translation>
+        <translation>Флеш до туза</translation>
     </message>
     <message>
         <source>Full house Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Фулл-хаус из двоек</translation>
     </message>
     <message>
         <source>Full house Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Фулл-хаус из троек</translation>
     </message>
     <message>
         <source>Full house Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Фулл-хаус из четвёрок</translation>
     </message>
     <message>
         <source>Full house Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Фулл-хаус из пятёрок</translation>
     </message>
     <message>
         <source>Full house Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Фулл-хаус из шестёрок</translation>
     </message>
     <message>
         <source>Full house Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Фулл-хаус из семёрок</translation>
     </message>
     <message>
         <source>Full house Eights</source>
-        <translation type="unfinished"></translation>
+        <translation>Фулл-хаус из восьмёрок</translation>
     </message>
     <message>
         <source>Full house Nines</source>
-        <translation type="unfinished"></translation>
+        <translation>Фулл-хаус из девяток</translation>
     </message>
     <message>
         <source>Full house Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>Фулл-хаус из десяток</translation>
     </message>
     <message>
         <source>Full house Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Фулл-хаус из валетов</translation>
     </message>
     <message>
         <source>Full house Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>Фулл-хаус из дам</translation>
     </message>
     <message>
         <source>Full house Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>Фулл-хаус из королей</translation>
     </message>
     <message>
         <source>Full house Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Фулл-хаус из тузов</translation>
     </message>
     <message>
         <source>Four Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Каре двоек</translation>
     </message>
     <message>
         <source>Four Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Каре троек</translation>
     </message>
     <message>
         <source>Four Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Каре четвёрок</translation>
     </message>
     <message>
         <source>Four Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Каре пятёрок</translation>
     </message>
     <message>
         <source>Four Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Каре шестёрок</translation>
     </message>
     <message>
         <source>Four Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Каре семёрок</translation>
     </message>
     <message>
         <source>Four Eights</source>
-        <translation type="unfinished"></translation>
+        <translation>Каре восьмёрок</translation>
     </message>
     <message>
         <source>Four Nines</source>
-        <translation type="unfinished"></translation>
+        <translation>Каре девяток</translation>
     </message>
     <message>
         <source>Four Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>Каре десяток</translation>
     </message>
     <message>
         <source>Four Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Каре валетов</translation>
     </message>
     <message>
         <source>Four Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>Каре дам</translation>
     </message>
     <message>
         <source>Four Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>Каре королей</translation>
     </message>
     <message>
         <source>Four Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Каре тузов</translation>
     </message>
     <message>
         <source>Straight flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрит-флеш</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздать</translation>
     </message>
     <message>
         <source>Deal the next hand (D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздать следующую раздачу (D)</translation>
     </message>
     <message>
         <source>Check / Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Чек / Колл</translation>
     </message>
     <message>
         <source>Check, or call the bet (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Чек или колл ставки (C)</translation>
     </message>
     <message>
         <source>Raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Рейз</translation>
     </message>
     <message>
         <source>Raise (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Рейз (R)</translation>
     </message>
     <message>
         <source>Fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Фолд</translation>
     </message>
     <message>
         <source>Fold (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Фолд (F)</translation>
     </message>
     <message>
         <source>Where am I: the table read out</source>
-        <translation type="unfinished"></translation>
+        <translation>Где я: стол вслух</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра</translation>
     </message>
     <message>
         <source>Options (Escape closes them)</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки (Escape закрывает их)</translation>
     </message>
     <message>
         <source>These rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Эти правила</translation>
     </message>
     <message>
         <source>The hand log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал раздач</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>The table sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Размеры стола</translation>
     </message>
     <message>
         <source>Show my chances, or hide them</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть мои шансы</translation>
     </message>
     <message>
         <source>A larger table (Ctrl+= too)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стол крупнее (также Ctrl+=)</translation>
     </message>
     <message>
         <source>A smaller table</source>
-        <translation type="unfinished"></translation>
+        <translation>Стол мельче</translation>
     </message>
     <message>
         <source>The table at 100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Стол в 100 %</translation>
     </message>
     <message>
         <source>Save the replay (in the hand log)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить запись (в журнале раздач)</translation>
     </message>
     <message>
         <source>Close the hand log (or Ctrl+W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть журнал раздач (или Ctrl+W)</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>The menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <source>The next button</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая кнопка</translation>
     </message>
     <message>
         <source>Press the button with the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажать кнопку в фокусе</translation>
     </message>
     <message>
         <source>The same, or a field&apos;s Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>То же или кнопка «Ввод» у поля</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правила</translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Клавиши</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>Log</name>
     <message>
         <source>You post the small blind %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы ставите малый блайнд %1</translation>
     </message>
     <message>
         <source>%1 posts the small blind %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ставит малый блайнд %2</translation>
     </message>
     <message>
         <source>You post the big blind %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы ставите большой блайнд %1</translation>
     </message>
     <message>
         <source>%1 posts the big blind %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ставит большой блайнд %2</translation>
     </message>
     <message>
         <source>You have no money for the small blind %1, counted in the pot</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас нет денег на малый блайнд %1, он засчитан в банк</translation>
     </message>
     <message>
         <source>%1 has no money for the small blind %2, counted in the pot</source>
-        <translation type="unfinished"></translation>
+        <translation>У игрока %1 нет денег на малый блайнд %2, он засчитан в банк</translation>
     </message>
     <message>
         <source>You have no money for the big blind %1, counted in the pot</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас нет денег на большой блайнд %1, он засчитан в банк</translation>
     </message>
     <message>
         <source>%1 has no money for the big blind %2, counted in the pot</source>
-        <translation type="unfinished"></translation>
+        <translation>У игрока %1 нет денег на большой блайнд %2, он засчитан в банк</translation>
     </message>
     <message>
         <source>You call %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы коллируете %1</translation>
     </message>
     <message>
         <source>%1 calls %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 коллирует %2</translation>
     </message>
     <message>
         <source>You check</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы делаете чек</translation>
     </message>
     <message>
         <source>%1 checks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 делает чек</translation>
     </message>
     <message>
         <source>You raise %1 (pot %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы поднимаете на %1 (банк %2)</translation>
     </message>
     <message>
         <source>%1 raises %2 (pot %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 поднимает на %2 (банк %3)</translation>
     </message>
     <message>
         <source>You fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы сбрасываете карты</translation>
     </message>
     <message>
         <source>%1 folds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 сбрасывает карты</translation>
     </message>
     <message>
         <source>Flop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Флоп: %1</translation>
     </message>
     <message>
         <source>Turn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёрн: %1</translation>
     </message>
     <message>
         <source>River: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ривер: %1</translation>
     </message>
     <message>
         <source>AI level %1 from this hand on</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень ИИ «%1» с этой раздачи</translation>
     </message>
     <message>
         <source>Initial cash %1: every seat now has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальные деньги %1: теперь у каждого %1</translation>
     </message>
     <message>
         <source>Target: %1 over the initial cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель: %1 сверх начальных денег</translation>
     </message>
     <message>
         <source>Blinds %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Блайнды %1 и %2</translation>
     </message>
     <message>
         <source>You show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы показываете %1</translation>
     </message>
     <message>
         <source>%1 shows %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 показывает %2</translation>
     </message>
     <message>
         <source>You show %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы показываете %1: %2</translation>
     </message>
     <message>
         <source>%1 shows %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 показывает %2: %3</translation>
     </message>
     <message>
         <source>You win the pot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы выигрываете банк %1</translation>
     </message>
     <message>
         <source>%1 wins the pot of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 выигрывает банк %2</translation>
     </message>
     <message>
         <source>You win %1 of the pot of %2, shared by %3</source>
         <extracomment>A share of a split pot: the share, the whole pot, the number of winners.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы выигрываете %1 из банка %2, делёж на %3</translation>
     </message>
     <message>
         <source>%1 wins %2 of the pot of %3, shared by %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 выигрывает %2 из банка %3, делёж на %4</translation>
     </message>
     <message>
         <source>You take the pot of %1: every opponent is out</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы забираете банк %1: все соперники выбыли</translation>
     </message>
     <message>
         <source>Game over: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена: %1</translation>
     </message>
     <message>
         <source>New game: every seat starts with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра: у каждого на старте %1</translation>
     </message>
     <message>
         <source>Bets now %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставки теперь %1 и %2</translation>
     </message>
     <message>
         <source>Your chance of taking the pot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш шанс забрать банк: %1</translation>
     </message>
     <message>
         <source>Hand %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздача %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить всё</translation>
     </message>
     <message>
         <source>Hand log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал раздач</translation>
     </message>
     <message>
         <source>Save replay…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить запись…</translation>
     </message>
     <message>
         <source>Save replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить запись</translation>
     </message>
     <message>
         <source>The replay cannot be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать запись в %1: %2</translation>
     </message>
     <message>
         <source>Table scripts (*.script);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сценарии стола (*.script);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новая игра</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>На&amp;стройки</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О игре</translation>
     </message>
     <message>
         <source>&amp;Hand log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Журнал раздач</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;татистика</translation>
     </message>
     <message>
         <source>&amp;Table size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Размер стола</translation>
     </message>
     <message>
         <source>Show my &amp;chances</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать мои &amp;шансы</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>Amateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Любитель</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Эксперт</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер</translation>
     </message>
     <message>
         <source>Genius</source>
-        <translation type="unfinished"></translation>
+        <translation>Гений</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Initial cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальные деньги</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод</translation>
     </message>
     <message>
         <source>Enter initial cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввести начальные деньги</translation>
     </message>
     <message>
         <source>Play until someone wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть, пока кто-то не выиграет</translation>
     </message>
     <message>
         <source>Enter play until</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввести цель</translation>
     </message>
     <message>
         <source>Betting limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Лимиты ставок</translation>
     </message>
     <message>
         <source>AI level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень ИИ</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Card back</source>
-        <translation type="unfinished"></translation>
+        <translation>Рубашка</translation>
     </message>
     <message>
         <source>Invalid value</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение</translation>
     </message>
     <message>
         <source>the value is off limits</source>
-        <translation type="unfinished"></translation>
+        <translation>значение вне допустимых пределов</translation>
     </message>
     <message>
         <source>New initial cash value confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые начальные деньги приняты</translation>
     </message>
     <message>
         <source>New until value confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая цель принята</translation>
     </message>
     <message>
         <source>Play until </source>
         <extracomment>Read with the line below it: &quot;Play until someone wins&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Играть, пока </translation>
     </message>
     <message>
         <source>someone wins</source>
-        <translation type="unfinished"></translation>
+        <translation>кто-то не выиграет</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Египет</translation>
     </message>
     <message>
         <source>Palm tree</source>
         <extracomment>A card back: a palm on a beach.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пальма</translation>
     </message>
     <message>
         <source>Small bet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Малая ставка:</translation>
     </message>
     <message>
         <source>$</source>
         <extracomment>The currency sign before the small bet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>$</translation>
     </message>
     <message>
         <source>Big bet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Большая ставка:</translation>
     </message>
     <message>
         <source>Casino</source>
-        <translation type="unfinished"></translation>
+        <translation>Казино</translation>
     </message>
     <message>
         <source>Bricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Кирпич</translation>
     </message>
     <message>
         <source>Navy</source>
         <extracomment>A table background: blue weave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Синий</translation>
     </message>
     <message>
         <source>Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Дерево</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Close the options (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть настройки (Escape)</translation>
     </message>
     <message>
         <source>Small bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Малая ставка</translation>
     </message>
     <message>
         <source>Big bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Большая ставка</translation>
     </message>
     <message>
         <source>Smaller bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Меньше ставки</translation>
     </message>
     <message>
         <source>Larger bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше ставки</translation>
     </message>
 </context>
 <context>
     <name>Reader</name>
     <message>
         <source>Pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Банк</translation>
     </message>
     <message>
         <source>Result of the hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Итог раздачи</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Стол</translation>
     </message>
     <message>
         <source>Your money</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши деньги</translation>
     </message>
     <message>
         <source>%1&apos;s money</source>
-        <translation type="unfinished"></translation>
+        <translation>Деньги игрока %1</translation>
     </message>
     <message>
         <source>Your status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше состояние</translation>
     </message>
     <message>
         <source>%1&apos;s status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние игрока %1</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие карты</translation>
     </message>
 </context>
 <context>
     <name>Results</name>
     <message>
         <source>you win    </source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы</translation>
     </message>
     <message>
         <source>freak wins  </source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Фрик</translation>
     </message>
     <message>
         <source>geek wins    </source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Гик</translation>
     </message>
     <message>
         <source>master wins  </source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Мастер</translation>
     </message>
     <message>
         <source>champ wins  </source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Чемп</translation>
     </message>
     <message>
         <source>pinhead wins  </source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Пинхед</translation>
     </message>
     <message>
         <source>you and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы и Фрик</translation>
     </message>
     <message>
         <source>you and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы и Гик</translation>
     </message>
     <message>
         <source>you and master win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы и Мастер</translation>
     </message>
     <message>
         <source>you and champ win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы и Чемп</translation>
     </message>
     <message>
         <source>you and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы и Пинхед</translation>
     </message>
     <message>
         <source>geek and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Гик и Фрик</translation>
     </message>
     <message>
         <source>master and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Мастер и Фрик</translation>
     </message>
     <message>
         <source>champ and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Чемп и Фрик</translation>
     </message>
     <message>
         <source>pinhead and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Пинхед и Фрик</translation>
     </message>
     <message>
         <source>master and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Мастер и Гик</translation>
     </message>
     <message>
         <source>champ and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Чемп и Гик</translation>
     </message>
     <message>
         <source>pinhead and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Пинхед и Гик</translation>
     </message>
     <message>
         <source>champ and master win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Чемп и Мастер</translation>
     </message>
     <message>
         <source>pinhead and master win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Пинхед и Мастер</translation>
     </message>
     <message>
         <source>pinhead and champ win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Пинхед и Чемп</translation>
     </message>
     <message>
         <source>you, geek and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Гик и Фрик</translation>
     </message>
     <message>
         <source>you, freak and master win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Фрик и Мастер</translation>
     </message>
     <message>
         <source>you, freak and champ win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Фрик и Чемп</translation>
     </message>
     <message>
         <source>you, freak and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Фрик и Пинхед</translation>
     </message>
     <message>
         <source>you, geek and master win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Гик и Мастер</translation>
     </message>
     <message>
         <source>you, geek and champ win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Гик и Чемп</translation>
     </message>
     <message>
         <source>you, geek and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Гик и Пинхед</translation>
     </message>
     <message>
         <source>you, master and champ win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Мастер и Чемп</translation>
     </message>
     <message>
         <source>you, master and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Мастер и Пинхед</translation>
     </message>
     <message>
         <source>you, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Чемп и Пинхед</translation>
     </message>
     <message>
         <source>freak, geek and master win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Фрик, Гик и Мастер</translation>
     </message>
     <message>
         <source>freak, geek and champ win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Фрик, Гик и Чемп</translation>
     </message>
     <message>
         <source>freak, geek and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Фрик, Гик и Пинхед</translation>
     </message>
     <message>
         <source>master, champ and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Мастер, Чемп и Фрик</translation>
     </message>
     <message>
         <source>master, pinhead and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Мастер, Пинхед и Фрик</translation>
     </message>
     <message>
         <source>freak, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Фрик, Чемп и Пинхед</translation>
     </message>
     <message>
         <source>master, champ and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Мастер, Чемп и Гик</translation>
     </message>
     <message>
         <source>master, pinhead and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Мастер, Пинхед и Гик</translation>
     </message>
     <message>
         <source>geek, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Гик, Чемп и Пинхед</translation>
     </message>
     <message>
         <source>master, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Мастер, Чемп и Пинхед</translation>
     </message>
     <message>
         <source>you, master, freak and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Мастер, Фрик и Гик</translation>
     </message>
     <message>
         <source>you, champ, freak and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Чемп, Фрик и Гик</translation>
     </message>
     <message>
         <source>you, pinhead, freak and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Пинхед, Фрик и Гик</translation>
     </message>
     <message>
         <source>you, freak, master and champ win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Фрик, Мастер и Чемп</translation>
     </message>
     <message>
         <source>you, freak, master and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Фрик, Мастер и Пинхед</translation>
     </message>
     <message>
         <source>you, freak, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Фрик, Чемп и Пинхед</translation>
     </message>
     <message>
         <source>you, master, champ and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Мастер, Чемп и Гик</translation>
     </message>
     <message>
         <source>you, master, pinhead and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Мастер, Пинхед и Гик</translation>
     </message>
     <message>
         <source>you, geek, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Гик, Чемп и Пинхед</translation>
     </message>
     <message>
         <source>you, master, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Мастер, Чемп и Пинхед</translation>
     </message>
     <message>
         <source>freak, master, champ and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Фрик, Мастер, Чемп и Гик</translation>
     </message>
     <message>
         <source>freak, master, pinhead and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Фрик, Мастер, Пинхед и Гик</translation>
     </message>
     <message>
         <source>freak, pinhead, champ and geek win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Фрик, Пинхед, Чемп и Гик</translation>
     </message>
     <message>
         <source>freak, master, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Фрик, Мастер, Чемп и Пинхед</translation>
     </message>
     <message>
         <source>geek, master, champ and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Гик, Мастер, Чемп и Пинхед</translation>
     </message>
     <message>
         <source>you, geek, champ, master and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Гик, Чемп, Мастер и Пинхед</translation>
     </message>
     <message>
         <source>you, freak, champ, master and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Фрик, Чемп, Мастер и Пинхед</translation>
     </message>
     <message>
         <source>you, geek, champ, freak and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Гик, Чемп, Фрик и Пинхед</translation>
     </message>
     <message>
         <source>you, geek, freak, master and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Гик, Фрик, Мастер и Пинхед</translation>
     </message>
     <message>
         <source>you, geek, champ, master and freak win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: вы, Гик, Чемп, Мастер и Фрик</translation>
     </message>
     <message>
         <source>freak, geek, champ, master and pinhead win</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа: Фрик, Гик, Чемп, Мастер и Пинхед</translation>
     </message>
     <message>
         <source>it&apos;s a tie </source>
-        <translation type="unfinished"></translation>
+        <translation>Ничья</translation>
     </message>
 </context>
 <context>
     <name>Rules</name>
     <message>
         <source>First, each player is dealt two cards face down, followed by the first round of betting. Three community cards are then dealt face up, and the second round of betting occurs. Then a fourth community card is dealt face up followed by another round of betting. Finally, the fifth community card is dealt face up and the final round of betting ensues. All players still in the game reveal their cards. The best hand formed from the two player&apos;s cards and the five community cards wins the pot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала каждый игрок получает две карты рубашкой вверх, затем идёт первый круг торговли. Потом открываются три общие карты, и проходит второй круг торговли. Затем открывается четвёртая общая карта, и следует ещё один круг торговли. Наконец, открывается пятая общая карта, и проходит последний круг торговли. Все игроки, оставшиеся в игре, открывают свои карты. Лучшая комбинация из двух карт игрока и пяти общих карт забирает банк.</translation>
     </message>
     <message>
         <source>In the first and second rounds all bets are small while in rounds three and four, they are big.</source>
-        <translation type="unfinished"></translation>
+        <translation>В первом и втором кругах все ставки малые, а в третьем и четвёртом — большие.</translation>
     </message>
     <message>
         <source>Check - a player stays in the game without betting</source>
-        <translation type="unfinished"></translation>
+        <translation>Чек — игрок остаётся в игре, не делая ставки</translation>
     </message>
     <message>
         <source>Fold - withdraw from the current deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Фолд — выйти из текущей раздачи</translation>
     </message>
     <message>
         <source>Call - match the bet made by another player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Колл — уравнять ставку другого игрока.</translation>
     </message>
     <message>
         <source>Pot - The money at stake in a deal;</source>
-        <translation type="unfinished"></translation>
+        <translation>Банк — деньги, разыгрываемые в раздаче.</translation>
     </message>
     <message>
         <source>Copyright (c) the Quillane developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) разработчики Quillane</translation>
     </message>
     <message>
         <source>Quillane rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила Quillane</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Seats</name>
     <message>
         <source>Pinhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Пинхед</translation>
     </message>
     <message>
         <source>Nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>Никто</translation>
     </message>
     <message>
         <source>Champ</source>
-        <translation type="unfinished"></translation>
+        <translation>Чемп</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер</translation>
     </message>
     <message>
         <source>Geek</source>
-        <translation type="unfinished"></translation>
+        <translation>Гик</translation>
     </message>
     <message>
         <source>Freak</source>
-        <translation type="unfinished"></translation>
+        <translation>Фрик</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>You pay the small blind %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы платите малый блайнд %1</translation>
     </message>
     <message>
         <source>%1 small blind %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 малый блайнд %2</translation>
     </message>
     <message>
         <source>You pay the big blind %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы платите большой блайнд %1</translation>
     </message>
     <message>
         <source>%1 big blind %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 большой блайнд %2</translation>
     </message>
     <message>
         <source>You have no money for the small blind</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас нет денег на малый блайнд</translation>
     </message>
     <message>
         <source>%1 has no money for the small blind</source>
-        <translation type="unfinished"></translation>
+        <translation>У игрока %1 нет денег на малый блайнд</translation>
     </message>
     <message>
         <source>You have no money for the big blind</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас нет денег на большой блайнд</translation>
     </message>
     <message>
         <source>%1 has no money for the big blind</source>
-        <translation type="unfinished"></translation>
+        <translation>У игрока %1 нет денег на большой блайнд</translation>
     </message>
     <message>
         <source>You call %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы коллируете %1</translation>
     </message>
     <message>
         <source>%1 calls %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 коллирует %2</translation>
     </message>
     <message>
         <source>You check</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы делаете чек</translation>
     </message>
     <message>
         <source>%1 checks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 делает чек</translation>
     </message>
     <message>
         <source>You raise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы поднимаете на %1</translation>
     </message>
     <message>
         <source>%1 raises %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 поднимает на %2</translation>
     </message>
     <message>
         <source>You fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы сбрасываете карты</translation>
     </message>
     <message>
         <source>%1 folds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 сбрасывает карты</translation>
     </message>
     <message>
         <source>Flop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Флоп: %1</translation>
     </message>
     <message>
         <source>Turn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёрн: %1</translation>
     </message>
     <message>
         <source>River: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ривер: %1</translation>
     </message>
     <message>
         <source>Pot %1. Your turn: call %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Банк %1. Ваш ход: колл %2</translation>
     </message>
     <message>
         <source>Pot %1. Your turn: check</source>
-        <translation type="unfinished"></translation>
+        <translation>Банк %1. Ваш ход: чек</translation>
     </message>
     <message>
         <source>Money: you %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Деньги: вы %1</translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
         <extracomment>A winner&apos;s money added to the list before it: %1 the list, %2 the seat.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3</translation>
     </message>
     <message>
         <source>You folded</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы сбросили карты</translation>
     </message>
     <message>
         <source>Your cards: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши карты: %1</translation>
     </message>
     <message>
         <source>You have no cards</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас нет карт</translation>
     </message>
     <message>
         <source>Board: no cards yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие карты: пока нет</translation>
     </message>
     <message>
         <source>Board: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие карты: %1</translation>
     </message>
     <message>
         <source>Pot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Банк %1</translation>
     </message>
     <message>
         <source>you %1</source>
-        <translation type="unfinished"></translation>
+        <translation>вы %1</translation>
     </message>
     <message>
         <source>you %1 out</source>
-        <translation type="unfinished"></translation>
+        <translation>вы %1, выбыли</translation>
     </message>
     <message>
         <source>%1 %2 out</source>
         <extracomment>A seat&apos;s money in the list of the whole table: %1 the seat, %2 its money.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, выбыл</translation>
     </message>
     <message>
         <source>%1 %2 folded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, сбросил</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Money: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Деньги: %1</translation>
     </message>
     <message>
         <source>To call: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Для колла: %1</translation>
     </message>
     <message>
         <source>Nothing to call</source>
-        <translation type="unfinished"></translation>
+        <translation>Коллировать нечего</translation>
     </message>
     <message>
         <source>The hand is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздача окончена</translation>
     </message>
     <message>
         <source>You show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы показываете %1</translation>
     </message>
     <message>
         <source>%1 shows %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 показывает %2</translation>
     </message>
     <message>
         <source>You show %1: %2</source>
         <extracomment>The cards a seat shows at the end of a hand, then the name of its hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы показываете %1: %2</translation>
     </message>
     <message>
         <source>%1 shows %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 показывает %2: %3</translation>
     </message>
     <message>
         <source>Nobody takes the pot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Никто не забирает банк %1</translation>
     </message>
     <message>
         <source>You win the pot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы выигрываете банк %1</translation>
     </message>
     <message>
         <source>%1 wins the pot of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 выигрывает банк %2</translation>
     </message>
     <message>
         <source>You win %1 of the pot of %2</source>
         <extracomment>A share of a split pot: the share, then the whole pot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы выигрываете %1 из банка %2</translation>
     </message>
     <message>
         <source>%1 wins %2 of the pot of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 выигрывает %2 из банка %3</translation>
     </message>
     <message>
         <source>Every opponent is out: you win the pot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Все соперники выбыли: вы выигрываете банк %1</translation>
     </message>
     <message>
         <source>Game over: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена: %1</translation>
     </message>
     <message>
         <source>New game: every seat has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра: у каждого %1</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Hands dealt in</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграно раздач</translation>
     </message>
     <message>
         <source>Hands won</source>
-        <translation type="unfinished"></translation>
+        <translation>Выиграно раздач</translation>
     </message>
     <message>
         <source>Net money</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистый итог</translation>
     </message>
     <message>
         <source>Biggest pot won</source>
-        <translation type="unfinished"></translation>
+        <translation>Крупнейший банк</translation>
     </message>
     <message>
         <source>VPIP %</source>
-        <translation type="unfinished"></translation>
+        <translation>VPIP %</translation>
     </message>
     <message>
         <source>Pre-flop raise %</source>
-        <translation type="unfinished"></translation>
+        <translation>Рейз до флопа %</translation>
     </message>
     <message>
         <source>Went to showdown %</source>
-        <translation type="unfinished"></translation>
+        <translation>Дошёл до вскрытия %</translation>
     </message>
     <message>
         <source>Won at showdown %</source>
-        <translation type="unfinished"></translation>
+        <translation>Выиграл на вскрытии %</translation>
     </message>
     <message>
         <source>Your money at the end of the last matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши деньги в конце последних партий</translation>
     </message>
     <message>
         <source>no matches yet</source>
-        <translation type="unfinished"></translation>
+        <translation>партий пока нет</translation>
     </message>
     <message>
         <source>oldest first: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>сначала старые: %1</translation>
     </message>
     <message>
         <source>No matches yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Партий пока нет</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>пока нет</translation>
     </message>
     <message>
         <source>%1, board%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, общие карты%2</translation>
     </message>
     <message>
         <source>%1: %2, board%3</source>
         <extracomment>The best hand: its name, its two cards (&quot;As Kd&quot;), then the board&apos;s cards, each after a blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, общие карты%3</translation>
     </message>
     <message>
         <source>%1, with %2; board %3</source>
         <extracomment>The best hand read out: its name, its two cards, the board&apos;s cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, с картами %2; общие карты %3</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>This run</source>
         <extracomment>The figures of the games played since the program started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Этот запуск</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>За всё время</translation>
     </message>
     <message>
         <source>Your matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши партии</translation>
     </message>
     <message>
         <source>Played this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграно (запуск)</translation>
     </message>
     <message>
         <source>Won this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Выиграно (запуск)</translation>
     </message>
     <message>
         <source>Lost this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Проиграно (запуск)</translation>
     </message>
     <message>
         <source>Played all time</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграно (всего)</translation>
     </message>
     <message>
         <source>Won all time</source>
-        <translation type="unfinished"></translation>
+        <translation>Выиграно (всего)</translation>
     </message>
     <message>
         <source>Lost all time</source>
-        <translation type="unfinished"></translation>
+        <translation>Проиграно (всего)</translation>
     </message>
     <message>
         <source>All levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Все уровни</translation>
     </message>
     <message>
         <source>Reset statistics…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить статистику…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Best hand you showed this run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша лучшая показанная комбинация за этот запуск: %1</translation>
     </message>
     <message>
         <source>Best hand you showed of all time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша лучшая показанная комбинация за всё время: %1</translation>
     </message>
     <message>
         <source>. Of all time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>. За всё время: %1</translation>
     </message>
     <message>
         <source>The game keeps no history in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом запуске игра не ведёт историю.</translation>
     </message>
     <message>
         <source>The history cannot be read now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Историю сейчас не удаётся прочитать.</translation>
     </message>
     <message>
         <source>Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс статистики</translation>
     </message>
     <message>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыть все сохранённые раздачи и партии — этого запуска и всех прежних? Это нельзя отменить.</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Pinhead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пинхед:</translation>
     </message>
     <message>
         <source>Champ:</source>
-        <translation type="unfinished"></translation>
+        <translation>Чемп:</translation>
     </message>
     <message>
         <source>Master:</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер:</translation>
     </message>
     <message>
         <source>Geek:</source>
-        <translation type="unfinished"></translation>
+        <translation>Гик:</translation>
     </message>
     <message>
         <source>Freak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Фрик:</translation>
     </message>
     <message>
         <source>your cash:</source>
-        <translation type="unfinished"></translation>
+        <translation>ваши деньги:</translation>
     </message>
     <message>
         <source>Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздать</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Чек</translation>
     </message>
     <message>
         <source>Raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Рейз</translation>
     </message>
     <message>
         <source>Fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Фолд</translation>
     </message>
     <message>
         <source>Folds</source>
-        <translation type="unfinished"></translation>
+        <translation>Фолд</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Колл</translation>
     </message>
     <message>
         <source>You lose!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы проиграли!</translation>
     </message>
     <message>
         <source>You win!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы победили!</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена</translation>
     </message>
     <message>
         <source>small blind</source>
-        <translation type="unfinished"></translation>
+        <translation>малый блайнд</translation>
     </message>
     <message>
         <source>big blind</source>
-        <translation type="unfinished"></translation>
+        <translation>большой блайнд</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Колл</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы уверены?</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра</translation>
     </message>
     <message>
         <source>%1 is not a valid whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не целое число</translation>
     </message>
     <message>
         <source>you fold</source>
-        <translation type="unfinished"></translation>
+        <translation>вы сбросили</translation>
     </message>
     <message>
         <source>Checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Чек</translation>
     </message>
     <message>
         <source>Raises</source>
-        <translation type="unfinished"></translation>
+        <translation>Рейз</translation>
     </message>
     <message>
         <source>Pinhead wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Победил Пинхед</translation>
     </message>
     <message>
         <source>Champ wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Победил Чемп</translation>
     </message>
     <message>
         <source>Master wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Победил Мастер</translation>
     </message>
     <message>
         <source>Geek wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Победил Гик</translation>
     </message>
     <message>
         <source>Freak wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Победил Фрик</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>История</translation>
     </message>
     <message>
         <source>POT:</source>
-        <translation type="unfinished"></translation>
+        <translation>БАНК:</translation>
     </message>
 </context>
 <context>
     <name>TableSize</name>
     <message>
         <source>Table size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер стола</translation>
     </message>
     <message>
         <source>The whole table, its text and its cards, at this size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Весь стол, его надписи и карты, в этом размере:</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A table size in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "flow/controls.h"
 #include "ui/options/bounded_undo.h"
 #include "ui/options/horizontal_spinner.h"
+#include "ui/options/room_for_texts.h"
 #include "ui/widgets/shown_text.h"
 
 #include <QButtonGroup>
@@ -165,5 +166,6 @@ OptionsPanelWidget::OptionsPanelWidget(QWidget* parent) : QFrame(parent) {
     setTabOrder(field(FieldId::initialCash), enter);
     setTabOrder(enter, field(FieldId::matchTarget));
     setTabOrder(field(FieldId::matchTarget), unenter);
+    makeRoomForTexts(*this);
     hide();
 }

@@ -51,10 +51,19 @@ Language::Language(const QStringList& languages, const QString& folder) {
     }
 }
 
+Language::~Language() {
+    if (installed) {
+        setTextTranslation(nullptr);
+        QCoreApplication::removeTranslator(&game);
+        QCoreApplication::removeTranslator(&toolkit);
+    }
+}
+
 void Language::install() {
     if (chosen.isEmpty()) {
         return;
     }
+    installed = true;
     if (!toolkit.isEmpty()) {
         QCoreApplication::installTranslator(&toolkit);
     }

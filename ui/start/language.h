@@ -13,6 +13,10 @@ public:
     // `languages` as QLocale::uiLanguages names them ("de-DE", "pt-BR"); `folder` holds the
     // game's translations, quillane_de.qm and the like.
     Language(const QStringList& languages, const QString& folder);
+    // Takes the translations away again: English from then on.
+    ~Language();
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
 
     // The translation found, as its file names it ("de", "pt_BR"); empty for English.
     QString name() const { return chosen; }
@@ -23,6 +27,7 @@ public:
 
 private:
     QString chosen;
+    bool installed = false;
     QTranslator game;
     QTranslator toolkit;
 };

@@ -68,6 +68,15 @@ void addSeatLabels(QWidget* table, const SeatInfo& seat) {
              seat.seatcode == seatcode::you ? QString() : latin1(status));
 }
 
+// A number stands right of its caption; a translated caption longer than the English one moves
+// it on.
+void keepRightOf(const QLabel& caption, QLabel& number) {
+    const int after = caption.x() + caption.width() + 2;
+    if (number.x() < after) {
+        number.move(after, number.y());
+    }
+}
+
 // Black captions; a disabled button keeps the style's greyed caption, so it looks disabled.
 void setBlackCaption(QPushButton* button) {
     QPalette palette = button->palette();
@@ -99,6 +108,11 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
     for (std::size_t i = 0; i < labelCount; ++i) {
         labels[i] = findChild<QLabel*>(latin1(labelNames[i]), Qt::FindDirectChildrenOnly);
     }
+    for (const std::int32_t code : allSeats) {
+        const SeatInfo& seat = seatInfo(code);
+        keepRightOf(*findChild<QLabel*>(latin1(seat.namelabel)), *label(seat.cashlabel));
+    }
+    keepRightOf(*findChild<QLabel*>(QStringLiteral("potttt")), *label(LabelId::pot));
     QLabel* result = label(LabelId::result);
     result->setFont(resultFont());
     setTextColour(result, Qt::yellow);
