@@ -8,13 +8,16 @@
 #include "ui/rules/rules_window.h"
 #include "ui/start/language.h"
 #include "ui/statistics/statistics_window.h"
+#include "ui/table/game_fonts.h"
 #include "window_driver.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,10 +25,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -392,4 +397,38 @@ TEST(LanguageFitTest, TheEnglishWindowsFitAsTheyAre) {
     QStringList clipped;
     lookAtEveryWindow(game, [&](const QWidget& window) { clipped << clippedIn(window); });
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every letter of every translation is drawn in the table's own font: Tahoma, found by its
+// family, has the Latin and the Cyrillic letters the translations use.
+TEST(LanguageTest, TheTablesFontHasEveryLetterOfEveryTranslation) {
+    const QFont font = tableFont();
+    ASSERT_EQ(QFontInfo(font).family(), QStringLiteral("Tahoma"));
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QDir translations(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../translations"));
+    const QStringList files = translations.entryList({QStringLiteral("*.ts")});
+    ASSERT_EQ(files.size(), 6);
+    for (const QString& name : files) {
+        QFile file(translations.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(&file);
+        QString missing;
+        int letters = 0;
+        while (reader.readNextStartElement() || !reader.atEnd()) {
+            if (reader.isStartElement() && (reader.name() == QLatin1String("translation") ||
+                                            reader.name() == QLatin1String("numerusform"))) {
+                for (const QChar c :
+                     reader.readElementText(QXmlStreamReader::IncludeChildElements)) {
+                    letters += c.isLetter() ? 1 : 0;
+                    if (c.isLetter() && !raw.supportsCharacter(c) && !missing.contains(c)) {
+                        missing += c;
+                    }
+                }
+            } else {
+                reader.readNext();
+            }
+        }
+        EXPECT_GT(letters, 5000) << name.toStdString();
+        EXPECT_TRUE(missing.isEmpty()) << name.toStdString() << ": " << missing.toStdString();
+    }
 }
