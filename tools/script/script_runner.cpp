@@ -97,7 +97,7 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptO
         }
     }
     if (tooLong) {
-        out << errorLine(line.substr(0, 40), tooLongLine) << '\n';
+        out << errorLine(line, tooLongLine) << '\n';
         return exitcode::badInput;
     }
     driver.applyHeader(header, options.keepClock);
@@ -121,7 +121,7 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptO
         out << stateLine(line, ignored, driver.state(), shownScreen(driver, options)) << '\n';
     }
     if (tooLong) {
-        out << errorLine(line.substr(0, 40), tooLongLine) << '\n';
+        out << errorLine(line, tooLongLine) << '\n';
         return exitcode::badInput;
     }
     // A read error ends the loop as the end of input does; it must not pass for a script that
