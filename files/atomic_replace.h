@@ -18,7 +18,8 @@ struct Replacement {
 // exclusive creation, so that nothing planted under a foreseeable name is ever written through)
 // that is flushed to disk and renamed over it, so that after a crash or a power loss at any
 // moment the file holds either its old or its new text in whole. The file keeps its permission
-// bits and, when root writes it, its owner; a new file is readable by its owner only. On failure
+// bits and, when root writes it, its owner; a new file is readable by its owner only, who is the
+// owner of its folder when root makes it (giveToFolderOwner). On failure
 // neither the file nor a temporary file is left changed.
 Replacement replaceAtomically(const std::filesystem::path& file, std::string_view text);
 

@@ -27,6 +27,19 @@ constexpr const char* readLevels =
 constexpr const char* readRecent = "SELECT money FROM matches ORDER BY id DESC LIMIT ?1";
 constexpr const char* countHands = "SELECT max(id) FROM hands";
 
+// SQLITE_CORRUPT when the quick check finds the file damaged, else the check's own result.
+int checkWhole(sqlite3* db) {
+    SqliteStatement check(db, "PRAGMA quick_check(1)");
+    if (!check.ready()) {
+        return check.prepareResult();
+    }
+    const int result = check.step();
+    if (result != SQLITE_ROW) {
+        return result;
+    }
+    return check.blob(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
 std::string errorWords(int code) {
     return sqlite3_errstr(code);
 }
@@ -59,6 +72,14 @@ void HistoryDatabase::cannotWrite(int code) {
 void HistoryDatabase::putAside(const std::string& why, const std::string& told) {
     close();
     matchRows.clear();
+    // A file behind a link is where the player keeps it, and is theirs to mend or move.
+    if (throughLink) {
+        leftAloneBecause = told;
+        notices.push_back("The history file " + file.string() + " " + told +
+                          ". It is reached through a symbolic link, so it is left as it is, and "
+                          "the hands of this run are not kept.");
+        return;
+    }
     if (const std::optional<std::filesystem::path> aside = setAside(file, why)) {
         notices.push_back("The history file " + file.string() + " " + told +
                           ". It has been put aside as " + aside->filename().string() +
@@ -103,8 +124,9 @@ bool HistoryDatabase::ensureOpen() {
         case Opening::opened:
             return true;
         case Opening::setAside:
-            // A new file follows the one put aside; a second bad one in a row is left be.
-            if (++setAsideFound > 1) {
+            // A new file follows the one put aside; a second bad one in a row is left be, and
+            // so is one that could not be put aside.
+            if (leftAloneBecause || ++setAsideFound > 1) {
                 return false;
             }
             break;
@@ -128,6 +150,7 @@ bool HistoryDatabase::ensureOpen() {
 HistoryDatabase::Opening HistoryDatabase::openFile() {
     const HistoryTarget target = historyTargetOf(requested);
     file = target.file;
+    throughLink = target.throughLink;
     if (target.refusal) {
         leftAloneBecause = target.refusal;
         notices.push_back("The history file " + file.string() + " is left as it is: " +
@@ -170,6 +193,11 @@ HistoryDatabase::Opening HistoryDatabase::openFile() {
     int version = 0;
     if (result == SQLITE_OK) {
         result = runSql(db.get(), "PRAGMA synchronous = NORMAL");
+    }
+    // Damage inside the file shows only where a statement happens to read: it is looked for
+    // once, before the first write, so that no hand is added to a file that is already broken.
+    if (result == SQLITE_OK) {
+        result = checkWhole(db.get());
     }
     if (result == SQLITE_OK) {
         result = readSchemaVersion(db.get(), version);

@@ -28,10 +28,11 @@ struct HistoryTotals {
 // file at once, each waiting for the others' transactions as long as `busyWait` says per try.
 //
 // Failures never reach the caller as errors. A file that is damaged, not a database, or of a
-// newer version is set aside under a new name beside it and a new one is started; a full disk,
-// a read-only folder and the like leave the hands unrecorded while they last; a path whose file
-// is not a regular file is left alone for the object's life. Each of these is told once, through
-// takeNotices.
+// newer version is set aside under a new name beside it and a new one is started, unless it is
+// reached through a symbolic link: it is then left as it is and the run's hands are not kept; a
+// full disk, a read-only folder and the like leave the hands unrecorded while they last; a path
+// whose file is not a regular file is left alone for the object's life. Each of these is told once,
+// through takeNotices.
 class HistoryDatabase {
 public:
     static constexpr std::chrono::milliseconds defaultBusyWait{2000};
@@ -83,6 +84,7 @@ private:
     // The run's matches and their rows in this file.
     std::map<std::int32_t, std::int64_t> matchRows;
     std::optional<std::string> leftAloneBecause;
+    bool throughLink = false; // `file` was reached through a symbolic link
     bool toldUnwritable = false;
     std::vector<std::string> notices;
 };
