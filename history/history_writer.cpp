@@ -5,6 +5,9 @@ HistoryWriter::HistoryWriter(std::filesystem::path path,
     : database(std::move(path)), noticed(std::move(noticed)) {}
 
 HistoryWriter::~HistoryWriter() {
+    // The program ends: no more waiting for another program's lock after a few seconds; what
+    // cannot be written by then waits in the journal for the next copy.
+    database.stopWaitingAt(std::chrono::steady_clock::now() + quitPatience);
     {
         std::lock_guard<std::mutex> lock(guard);
         stopping = true;

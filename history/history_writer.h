@@ -20,7 +20,12 @@ class HistoryWriter final : public HandSink {
 public:
     // `noticed` runs on the writer's thread with each text the player is to be told.
     HistoryWriter(std::filesystem::path path, std::function<void(const std::string&)> noticed);
-    // Writes what is still queued, then stops the thread.
+    // How long the end of the program waits for a history that another program holds; the
+    // writing of the journal comes after it, well within five seconds in all.
+    static constexpr std::chrono::milliseconds quitPatience{4000};
+
+    // Writes what is still queued, then stops the thread: at once, or within quitPatience and
+    // the journal's writing when another program holds the file.
     ~HistoryWriter() override;
     HistoryWriter(const HistoryWriter&) = delete;
     HistoryWriter& operator=(const HistoryWriter&) = delete;
