@@ -243,8 +243,7 @@ HistoryDatabase::Opening HistoryDatabase::openFile() {
     switch (troubleOf(result)) {
     case Trouble::none:
         statements = std::make_unique<StatementCache>(db.get());
-        rebuildPending = true;
-        finishRebuild();
+        rebuildPending = true; // until a step finds nothing to do
         return Opening::opened;
     case Trouble::damaged:
         putAside("damaged",
@@ -472,17 +471,26 @@ void HistoryDatabase::addAbandonedJournals() {
     }
 }
 
+bool HistoryDatabase::open() {
+    return ensureOpen() == Opening::opened;
+}
+
+bool HistoryDatabase::workOnUpgrade() {
+    if (!rebuildPending || !db || stopping()) {
+        return false;
+    }
+    bool done = false;
+    if (continueRebuild(db.get(), done) != SQLITE_OK) {
+        return false; // busy or failing now: the next reading or opening goes on with it
+    }
+    rebuildPending = !done;
+    return rebuildPending;
+}
+
 void HistoryDatabase::finishRebuild() {
-    while (rebuildPending && db && !stopping()) {
-        bool done = false;
-        if (continueRebuild(db.get(), done) != SQLITE_OK) {
-            return; // busy or failing now: the next opening or reading goes on with it
-        }
-        rebuildPending = !done;
-        if (rebuildPending) {
-            // Long enough for a copy waiting to record a hand to take the lock in between.
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+    while (workOnUpgrade()) {
+        // Long enough for a copy waiting to record a hand to take the lock in between.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 

@@ -54,7 +54,13 @@ public:
     bool decideMatch(std::int32_t match, std::int32_t result);
     // Deletes every hand, match and figure, and shrinks the file so that nothing of them stays.
     bool reset();
+    // The figures, those of an upgrade's old hands included (finished here when they are not).
     HistoryTotals totals();
+    // Opens the file, as every other call does first; true when it can be written.
+    bool open();
+    // One step of making the figures of an upgraded file's old hands, a moment's work between
+    // which other copies write; true while more remains.
+    bool workOnUpgrade();
 
     // From this moment on no call waits for another program's lock, and no long work (the
     // figures of an upgrade) is begun: for the end of the program. Any thread may call it.

@@ -42,6 +42,10 @@ void HistoryWriter::reset() {
     queue([](HistoryDatabase& database) { database.reset(); });
 }
 
+void HistoryWriter::open() {
+    queue([](HistoryDatabase& database) { database.open(); });
+}
+
 void HistoryWriter::readTotals(std::function<void(const HistoryTotals&)> answer) {
     queue([answer = std::move(answer)](HistoryDatabase& database) { answer(database.totals()); });
 }
@@ -53,7 +57,18 @@ bool HistoryWriter::waitUntilDone(std::chrono::milliseconds limit) {
 
 void HistoryWriter::run() {
     std::unique_lock<std::mutex> lock(guard);
+    bool upgrading = false;
     for (;;) {
+        if (upgrading && waiting.empty() && !stopping) {
+            // Between hands: a step of an upgrade, after which other copies may write.
+            lock.unlock();
+            upgrading = database.workOnUpgrade();
+            lock.lock();
+            // Long enough for a copy waiting to record a hand to take the lock in between.
+            changed.wait_for(lock, std::chrono::milliseconds(10),
+                             [this] { return stopping || !waiting.empty(); });
+            continue;
+        }
         changed.wait(lock, [this] { return stopping || !waiting.empty(); });
         if (waiting.empty()) {
             return; // stopping, with nothing left to write
@@ -63,6 +78,7 @@ void HistoryWriter::run() {
         working = true;
         lock.unlock();
         work(database);
+        upgrading = true; // a step finds out whether there is anything to do
         for (const std::string& notice : database.takeNotices()) {
             if (noticed) {
                 noticed(notice);

@@ -34,6 +34,9 @@ public:
     void matchDecided(std::int32_t match, std::int32_t result) override;
     // Deletes everything the file holds.
     void reset();
+    // Opens the file, so that what it has to tell comes at once; between the hands that come
+    // after, the writer makes the figures of an upgraded file step by step.
+    void open();
     // `answer` runs on the writer's thread with the totals, once everything queued before is
     // written.
     void readTotals(std::function<void(const HistoryTotals&)> answer);
