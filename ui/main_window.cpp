@@ -23,6 +23,7 @@
 #include "ui/table/table_widget.h"
 #include "ui/view/qt_view.h"
 #include "ui/widgets/first_frame.h"
+#include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
 
 #include <QAction>
@@ -33,12 +34,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <ctime>
-
-namespace {
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-} // namespace
 
 std::uint32_t MainWindow::currentTime() {
     return static_cast<std::uint32_t>(std::time(nullptr));
