@@ -131,12 +131,11 @@ ReaderSpeech::Voice* ReaderSpeech::activeVoice() {
 
 void ReaderSpeech::deliver(Voice& voice, const QString& text) {
     spoken = text;
-    if (!QAccessible::isActive()) {
-        return;
-    }
     SpokenLine* line = voice.lines[voice.next];
     voice.next = (voice.next + 1) % voice.lines.size();
     line->setAccessibleName(text);
-    QAccessibleEvent focus(line, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(line, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
