@@ -31,7 +31,7 @@ class TableSizeChoice;
 class TableWidget;
 
 // The game's one window, Form1: the table with its labels and buttons, the menu (New game,
-// Options, About, Hand log, Statistics) and the options panel. It owns the one table state, the
+// Options, About, and the View menu of the hand log, statistics, table size and chances) and the options panel. It owns the one table state, the
 // settings file, the clock, the view the game reaches the screen through, the hand log, the
 // history of hands, what the screen reader hears and the replay of the match; its construction
 // starts the game.
