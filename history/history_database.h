@@ -69,8 +69,6 @@ public:
     // The texts for the player that came up since the last call.
     std::vector<std::string> takeNotices();
 
-    // For tests: the open connection, or null.
-    sqlite3* connection() const { return db.get(); }
     // For tests: how many hands and results wait for the file.
     std::size_t waitingCount() const { return waiting.size(); }
 
@@ -99,6 +97,7 @@ private:
     Trouble troubleOf(int code) const;
     void putAside(const std::string& why, const std::string& told);
     void cannotWrite(int code);
+    void cannotWrite(const std::string& why);
     void close();
 
     std::filesystem::path requested;
