@@ -6,9 +6,11 @@
 #include "tests/history_samples.h"
 #include "tests/history_session.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <random>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -272,6 +274,77 @@ TEST(HistoryProcessTest, AFileHeldByAnotherProgramNeitherHoldsTheGameNorLosesAHa
     EXPECT_EQ(queryNumber(history, "SELECT count(*) FROM matches"),
               queryNumber(history, "SELECT count(DISTINCT match) FROM hands"));
     expectWhole(history, "after the journal was added");
+}
+
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(HistoryProcessTest, DamageAnywhereInTheFileIsSeenBeforeTheFirstHandIsAdded) {
+    TempFolder folder;
+    const std::filesystem::path pristine = folder / "pristine.sqlite3";
+    {
+        HistoryDatabase made(pristine);
+        std::vector<HandRecord> hands;
+        for (int i = 1; i <= 6000; ++i) {
+            hands.push_back(sampleHand(1 + i / 1000, i % 1000 + 1));
+        }
+        ASSERT_TRUE(made.recordAll(hands));
+    }
+    const std::string clean = bytesOf(pristine);
+    ASSERT_GT(clean.size(), 400000u);
+    const std::filesystem::path script = folder / "hands.script";
+    std::ofstream(script) << "fold\ndeal\nfold\ndeal\nfold\n";
+    std::mt19937 random(30);
+    // The header, pages at their starts, pages in their middles, the last page.
+    const std::size_t size = clean.size();
+    const std::vector<std::size_t> places = {0,
+                                             4096,
+                                             size / 9,
+                                             size / 5,
+                                             size / 3 + 1000,
+                                             size / 2,
+                                             size * 3 / 5 + 77,
+                                             size * 3 / 4,
+                                             size * 7 / 8 + 2048,
+                                             size - 4096};
+    for (const std::size_t place : places) {
+        const std::string when = "4 KB of noise at byte " + std::to_string(place);
+        const std::filesystem::path history = folder / ("at-" + std::to_string(place));
+        std::filesystem::create_directory(history);
+        const std::filesystem::path file = history / "history.sqlite3";
+        std::string damaged = clean;
+        for (std::size_t i = place; i < place + 4096 && i < damaged.size(); ++i) {
+            damaged[i] = static_cast<char>(random());
+        }
+        std::ofstream(file, std::ios::binary) << damaged;
+        ASSERT_NE(queryText(file, "PRAGMA integrity_check"), "ok") << when;
+        std::ofstream(file, std::ios::binary) << damaged; // as it was before the check above
+        ::unlink((file.string() + "-wal").c_str());
+        ::unlink((file.string() + "-shm").c_str());
+
+        const pid_t copy = startScript(script, history / "q.ini", file, 3, history / "errors");
+        ASSERT_GT(copy, 0);
+        EXPECT_EQ(waitFor(copy), 0) << when;
+        const std::string told = textOf(history / "errors");
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << when << ": " << told;
+        EXPECT_NE(told.find("put aside"), std::string::npos) << when << ": " << told;
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(history)) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos &&
+                entry.path().extension() != ".sqlite3-wal") {
+                aside.push_back(entry.path());
+            }
+        }
+        EXPECT_EQ(aside.size(), 1u) << when;
+        if (aside.size() != 1) {
+            continue;
+        }
+        EXPECT_EQ(bytesOf(aside[0]), damaged) << when << ": what it held stays for the player";
+        EXPECT_EQ(queryText(file, "PRAGMA integrity_check"), "ok") << when;
+        EXPECT_GE(queryNumber(file, "SELECT count(*) FROM hands"), 1) << when;
+    }
 }
 
 // A file of the first version with `count` hands, all of them one packed hand, made by SQLite
