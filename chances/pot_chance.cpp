@@ -2,6 +2,7 @@
 
 #include "chances/estimate_bound.h"
 #include "chances/hand_rater.h"
+#include "chances/starting_hands.h"
 #include "chances/worker_pool.h"
 
 #include <algorithm>
@@ -340,6 +341,56 @@ std::optional<ChanceAnswer> countedAgainstOne(const ChanceQuestion& question, co
     return ChanceAnswer{static_cast<double>(sum) / (2.0 * static_cast<double>(cases)), true, cases};
 }
 
+// Against one opponent, runout by runout: the human rated once for each, against every pair of
+// the cards left. Each part is the runouts from one number up to the next.
+std::int64_t halvesOverRunouts(const ChanceQuestion& question, const std::vector<CardIndex>& unseen,
+                               std::uint64_t from, std::uint64_t to) {
+    const HandRater& rater = HandRater::instance();
+    const std::size_t take = runoutCards(question);
+    const CardSet board = shownBoard(question);
+    const CardSet hole = holeOf(question);
+    std::vector<std::size_t> chosen = nthCombination(from, unseen.size(), take);
+    std::vector<CardSet> left;
+    std::array<HandStrength, cardCount> theirs{};
+    std::int64_t sum = 0;
+    for (std::uint64_t runout = from; runout < to; ++runout) {
+        CardSet fullBoard = board;
+        left.clear();
+        for (std::size_t i = 0, c = 0; i < unseen.size(); ++i) {
+            if (c < take && chosen[c] == i) {
+                fullBoard += cardSet(unseen[i]);
+                ++c;
+            } else {
+                left.push_back(cardSet(unseen[i]));
+            }
+        }
+        const HandStrength human = rater.strength(fullBoard + hole);
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            const CardSet withFirst = fullBoard + left[i];
+            for (std::size_t j = i + 1; j < left.size(); ++j) {
+                theirs[j] = rater.strength(withFirst + left[j]);
+            }
+            std::int32_t halvesWon = 0;
+            for (std::size_t j = i + 1; j < left.size(); ++j) {
+                halvesWon += (human > theirs[j]) + (human >= theirs[j]);
+            }
+            sum += halvesWon;
+        }
+        // The next combination in order.
+        std::size_t k = take;
+        while (k > 0 && chosen[k - 1] == unseen.size() - take + (k - 1)) {
+            --k;
+        }
+        if (k > 0) {
+            ++chosen[k - 1];
+            for (std::size_t i = k; i < take; ++i) {
+                chosen[i] = chosen[i - 1] + 1;
+            }
+        }
+    }
+    return sum;
+}
+
 // What the samples of one block add up to, in sixtieths of the pot, and their squares.
 struct BlockSums {
     std::int64_t sum = 0;
@@ -414,6 +465,9 @@ private:
 std::uint64_t countingCost(const ChanceQuestion& question) {
     const std::uint64_t unseen = 50 - static_cast<std::uint64_t>(question.boardShown);
     const std::uint64_t take = runoutCards(question);
+    if (question.opponents <= 1 && question.boardShown == 0) {
+        return 1; // the table of starting hands
+    }
     if (question.opponents <= 1) {
         return choose(unseen, take + 2) + choose(unseen, take);
     }
@@ -427,6 +481,9 @@ std::optional<ChanceAnswer> countedChance(const ChanceQuestion& question, const 
                                           WorkerPool* pool) {
     if (const std::optional<ChanceAnswer> plain = plainAnswer(question)) {
         return plain;
+    }
+    if (question.opponents == 1 && question.boardShown == 0) {
+        return startingHandChance(question.hole[0], question.hole[1]);
     }
     if (question.opponents == 1) {
         return countedAgainstOne(question, stop, pool);
@@ -485,6 +542,33 @@ std::optional<ChanceAnswer> countedChance(const ChanceQuestion& question, const 
         runouts * pairSets(leftCount, static_cast<std::uint64_t>(question.opponents));
     return ChanceAnswer{static_cast<double>(sum) / (static_cast<double>(cases) * wholePot), true,
                         cases};
+}
+
+std::optional<ChanceAnswer> countedByRunouts(const ChanceQuestion& question, const StopFlag* stop,
+                                             WorkerPool* pool) {
+    if (const std::optional<ChanceAnswer> plain = plainAnswer(question)) {
+        return plain;
+    }
+    const std::vector<CardIndex> unseen = unseenCards(question);
+    const std::uint64_t take = runoutCards(question);
+    const std::uint64_t runouts = choose(unseen.size(), take);
+    const std::uint64_t parts = std::min<std::uint64_t>(runouts, 256);
+    std::vector<std::int64_t> partSums(parts, 0);
+    shareOut(parts, pool, runouts * choose(unseen.size() - take, 2), [&](std::uint64_t part) {
+        if (!stopped(stop)) {
+            partSums[part] = halvesOverRunouts(question, unseen, runouts * part / parts,
+                                               runouts * (part + 1) / parts);
+        }
+    });
+    if (stopped(stop)) {
+        return std::nullopt;
+    }
+    std::int64_t sum = 0;
+    for (const std::int64_t partSum : partSums) {
+        sum += partSum;
+    }
+    const std::uint64_t cases = runouts * choose(unseen.size() - take, 2);
+    return ChanceAnswer{static_cast<double>(sum) / (2.0 * static_cast<double>(cases)), true, cases};
 }
 
 std::optional<ChanceAnswer> sampledChance(const ChanceQuestion& question, std::uint64_t seed,

@@ -52,13 +52,14 @@ inline constexpr double bernsteinFailure = 0.0001 / bernsteinChecks;
 inline constexpr double hoeffdingShare = 0.0009; // of the failure chance, for the last check
 
 // Counting every case is chosen while the cases cost at most this many ratings and lookups:
-// on the flop, the turn and the river against one opponent, and on the river against two.
+// on every street against one opponent, and on the river against two.
 inline constexpr std::uint64_t countingBudget = 3000000;
 
 class WorkerPool;
 
-// How much counting the question costs: against one opponent, one rating for each set of the
-// runout's and the opponent's cards together; against more, ratings of the board's runouts with
+// How much counting the question costs: against one opponent on no board, one look in the table
+// of starting hands; against one on a board, one rating for each set of the runout's and the
+// opponent's cards together; against more, ratings of the board's runouts with
 // each pair of the cards left, plus the sets of opponents' pairs looked up.
 std::uint64_t countingCost(const ChanceQuestion& question);
 
@@ -66,6 +67,12 @@ std::uint64_t countingCost(const ChanceQuestion& question);
 // there is one and the question is large enough to gain from them.
 std::optional<ChanceAnswer> countedChance(const ChanceQuestion& question, const StopFlag* stop,
                                           WorkerPool* pool);
+
+// Every case against one opponent counted the plain way, runout by runout, in halves of the pot
+// summed exactly: for any board, as slow as it is plain (on no board, seconds). The table of
+// starting hands is made with it.
+std::optional<ChanceAnswer> countedByRunouts(const ChanceQuestion& question, const StopFlag* stop,
+                                             WorkerPool* pool);
 
 // The estimate from samples drawn from a generator seeded with `seed`, as many as the bound
 // needs: the same question and seed give the same answer, whatever the threads. Nothing when

@@ -3,6 +3,7 @@
 
 #include "chances/estimate_bound.h"
 #include "chances/pot_chance.h"
+#include "chances/starting_hands.h"
 #include "chances/table_chance.h"
 #include "chances/worker_pool.h"
 #include "opponents/hand_rating.h"
@@ -273,7 +274,7 @@ TEST(PotChanceTest, CountsWhereCheapAndSamplesElsewhere) {
         bool countedAgainstOne;
         bool countedAgainstTwo;
     };
-    const Street streets[] = {{"", false, false},
+    const Street streets[] = {{"", true, false},
                               {"Ac 7h 9h", true, false},
                               {"Ac 7h 9h Td", true, false},
                               {"Ac 7h 9h Td 2s", true, true}};
@@ -284,6 +285,48 @@ TEST(PotChanceTest, CountsWhereCheapAndSamplesElsewhere) {
         EXPECT_EQ(potChance(question("Kd Qd", street.board, 2), nullptr).value().counted,
                   street.countedAgainstTwo)
             << street.board;
+    }
+}
+
+// The plain count, runout by runout, that made the table of starting hands: the same as the
+// other counts wherever they can be done.
+TEST(PotChanceTest, CountsRunoutByRunoutAsTheOtherCounts) {
+    for (const char* hole : countableHole) {
+        for (const char* board : {"Ac 7h 9h Td 2s", "5h 6h Kh Ks", "4c 4d 4h"}) {
+            const ChanceQuestion asked = question(hole, board, 1);
+            const ChanceAnswer plain = countedByRunouts(asked, nullptr, nullptr).value();
+            EXPECT_EQ(plain.cases, countedChance(asked, nullptr).value().cases);
+            EXPECT_NEAR(plain.share, countedChance(asked, nullptr).value().share, 1e-12)
+                << hole << " | " << board;
+        }
+    }
+}
+
+// The table of starting hands against one opponent: one kind counted again, every kind within
+// the estimate's bound, and every suit of a kind alike.
+TEST(PotChanceTest, TheStartingHandsTableHoldsTheCount) {
+    WorkerPool pool(4);
+    const ChanceQuestion sevenDeuce = question("7c 2d", "", 1);
+    const ChanceAnswer counted = countedByRunouts(sevenDeuce, nullptr, &pool).value();
+    EXPECT_EQ(counted.cases, startingHandCases);
+    EXPECT_EQ(potChance(sevenDeuce, nullptr).value().share, counted.share);
+    EXPECT_TRUE(potChance(sevenDeuce, nullptr).value().counted);
+
+    for (std::int32_t first = 0; first < 13; ++first) {
+        for (std::int32_t second = 0; second < 13; ++second) {
+            const StartingHand kind = startingHandAt(first, second);
+            const ChanceQuestion asked =
+                question(kind.first.text() + " " + kind.second.text(), "", 1);
+            const double share = potChance(asked, nullptr).value().share;
+            EXPECT_NEAR(sampledChance(asked, 7, nullptr, &pool).value().share, share, sampledError)
+                << kind.first.text() << kind.second.text();
+            // The same kind in other suits, the cards the other way round.
+            const std::int32_t firstSuit = kind.first.suit == kind.second.suit ? 3 : 2;
+            const ChanceQuestion turned =
+                question(Card{3, second}.text() + " " + Card{firstSuit, first}.text(), "", 1);
+            EXPECT_EQ(potChance(turned, nullptr).value().share, share)
+                << kind.first.text() << kind.second.text();
+        }
     }
 }
 
