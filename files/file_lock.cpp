@@ -50,8 +50,12 @@ FileLock::FileLock(const std::filesystem::path& lockFile, uid_t settingsOwner) {
         return;
     }
     if (!existed && ::geteuid() == 0 && settingsOwner != 0 && info.st_uid == 0) {
-        (void)::fchown(fd, settingsOwner, static_cast<gid_t>(-1));
-        (void)::fstat(fd, &info);
+        // root made it for the settings file's owner, who must be able to take it after us.
+        if (::fchown(fd, settingsOwner, static_cast<gid_t>(-1)) != 0 || ::fstat(fd, &info) != 0) {
+            notHeld(State::failed, "its lock file cannot be given to the settings file's owner: " +
+                                       errorText(errno));
+            return;
+        }
     }
     if (!trusted(info, settingsOwner)) {
         notHeld(State::busy, "its lock file " + lockFile.string() + " belongs to another user");

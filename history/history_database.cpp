@@ -47,12 +47,15 @@ void HistoryDatabase::close() {
 }
 
 void HistoryDatabase::cannotWrite(int code) {
+    cannotWrite(errorWords(code));
+}
+
+void HistoryDatabase::cannotWrite(const std::string& why) {
     if (toldUnwritable) {
         return;
     }
     toldUnwritable = true;
-    notices.push_back("The history cannot be written to " + file.string() + ": " +
-                      errorWords(code) +
+    notices.push_back("The history cannot be written to " + file.string() + ": " + why +
                       ". The game goes on; its hands are not kept while this lasts.");
 }
 
@@ -139,12 +142,7 @@ HistoryDatabase::Opening HistoryDatabase::openFile() {
         unwritable = createHistoryFile(file);
     }
     if (unwritable) {
-        if (!toldUnwritable) {
-            toldUnwritable = true;
-            notices.push_back("The history cannot be written to " + file.string() + ": " +
-                              *unwritable +
-                              ". The game goes on; its hands are not kept while this lasts.");
-        }
+        cannotWrite(*unwritable);
         return Opening::failed;
     }
     sqlite3* opened = nullptr;
@@ -223,7 +221,9 @@ bool HistoryDatabase::transaction(Body body) {
         }
         switch (troubleOf(result)) {
         case Trouble::none:
-            return true;
+            // A body that stopped at a row or at a statement's end did not do its work, and
+            // what it did was rolled back: nothing was stored.
+            return false;
         case Trouble::damaged:
             putAside("damaged", "is damaged");
             if (++setAsideFound > 1) {

@@ -56,9 +56,6 @@ public:
     // The texts for the player that came up since the last call.
     std::vector<std::string> takeNotices();
 
-    // For tests: the open connection, or null.
-    sqlite3* connection() const { return db.get(); }
-
 private:
     enum class Trouble { none, damaged, busy, unwritable };
 
@@ -73,6 +70,7 @@ private:
     Trouble troubleOf(int code) const;
     void putAside(const std::string& why, const std::string& told);
     void cannotWrite(int code);
+    void cannotWrite(const std::string& why);
     void close();
 
     std::filesystem::path requested;

@@ -12,12 +12,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -29,10 +31,6 @@ using std::chrono::steady_clock;
 // How long the end of the program waits for a lock that no other copy lets go of, counted from
 // the last change of the file: copies that write in turn keep changing it.
 constexpr std::chrono::milliseconds quitPatience{5000};
-// The pauses between tries for the lock: short at first, as a write takes milliseconds, and
-// never so long that a freed lock waits noticeably.
-constexpr std::chrono::microseconds firstPause{200};
-constexpr std::chrono::microseconds longestPause{20000};
 
 // Names the game itself writes; anything else could not be read back as the same key.
 bool writableName(std::string_view name, std::string_view forbidden) {
@@ -91,11 +89,14 @@ std::optional<FileIdentity> versionOf(const std::filesystem::path& file) {
 
 } // namespace
 
-SettingsFile::SettingsFile(std::filesystem::path path) : file(std::move(path)) {}
+SettingsFile::SettingsFile(std::filesystem::path path)
+    : file(std::move(path)),
+      retrier(
+          guard, [this] { return !waiting.empty(); }, [this] { writeAgain(); }) {}
 
 SettingsFile::~SettingsFile() {
     (void)finish();
-    stopRetrying();
+    retrier.stop();
 }
 
 std::filesystem::path SettingsFile::defaultPath() {
@@ -234,7 +235,7 @@ std::optional<std::string> SettingsFile::storeChanges(const SettingChange* chang
     }
     std::unique_lock<std::mutex> io(writing, std::try_to_lock);
     if (!io.owns_lock()) {
-        startRetrying(); // a write of this program is under way; the changes follow it
+        retrier.start(); // a write of this program is under way; the changes follow it
         return std::nullopt;
     }
     const Attempt attempt = writeWaitingChanges();
@@ -249,10 +250,10 @@ std::optional<std::string> SettingsFile::storeChanges(const SettingChange* chang
                 waiting.put(change.section, change.key, change.value);
             }
         }
-        startRetrying(); // for changes of earlier calls that still wait
+        retrier.start(); // for changes of earlier calls that still wait
         return attempt.why;
     }
-    startRetrying();
+    retrier.start();
     return std::nullopt;
 }
 
@@ -354,46 +355,9 @@ void SettingsFile::markWritten(const std::vector<PendingChanges::Change>& change
     }
 }
 
-void SettingsFile::startRetrying() const {
-    const std::lock_guard<std::mutex> hold(guard);
-    if (retrying || stopping || waiting.empty()) {
-        return;
-    }
-    if (retrier.joinable()) {
-        retrier.join(); // it has ended: `retrying` is cleared as its last step
-    }
-    retrying = true;
-    retrier = std::thread([this] { retryUntilWritten(); });
-}
-
-void SettingsFile::retryUntilWritten() const {
-    std::chrono::microseconds pause = firstPause;
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> hold(guard);
-            wake.wait_for(hold, pause, [this] { return stopping; });
-            if (stopping || waiting.empty()) {
-                retrying = false;
-                return;
-            }
-        }
-        {
-            const std::lock_guard<std::mutex> io(writing);
-            (void)writeWaitingChanges(); // a failure now may pass; finish() reports what stays
-        }
-        pause = std::min(pause * 2, longestPause);
-    }
-}
-
-void SettingsFile::stopRetrying() const {
-    {
-        const std::lock_guard<std::mutex> hold(guard);
-        stopping = true;
-    }
-    wake.notify_all();
-    if (retrier.joinable()) {
-        retrier.join();
-    }
+void SettingsFile::writeAgain() const {
+    const std::lock_guard<std::mutex> io(writing);
+    (void)writeWaitingChanges(); // a failure now may pass; finish() reports what stays
 }
 
 std::optional<SettingsError> SettingsFile::writeint(std::string_view section, std::string_view key,
@@ -433,7 +397,7 @@ std::optional<SettingsError> SettingsFile::finish() const noexcept {
     try {
         std::optional<FileIdentity> lastVersion = versionOf(file);
         steady_clock::time_point deadline = steady_clock::now() + quitPatience;
-        std::chrono::microseconds pause = firstPause;
+        std::chrono::microseconds pause = firstRetryPause;
         for (;;) {
             Attempt attempt;
             {
@@ -457,7 +421,7 @@ std::optional<SettingsError> SettingsFile::finish() const noexcept {
                 }
             }
             std::this_thread::sleep_for(pause);
-            pause = std::min(pause * 2, longestPause);
+            pause = std::min(pause * 2, longestRetryPause);
         }
     } catch (const std::exception&) {
         return SettingsError{};

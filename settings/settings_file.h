@@ -2,17 +2,16 @@
 
 #include "core/settings_store.h"
 #include "settings/pending_changes.h"
+#include "settings/retrying_writer.h"
 #include "settings/seen_values.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 // The settings file "quillane.ini": sections of integer keys. Every write reads the file under
 // its lock (quillane.ini.lock beside the file's own name) and replaces it whole, so that a write
@@ -95,10 +94,9 @@ private:
     void markWritten(const std::vector<PendingChanges::Change>& changes) const;
     // With `writing` held: the lock, one read under it, one replacement.
     Attempt writeWaitingChanges() const;
-    void startRetrying() const;
-    void retryUntilWritten() const;
+    // The retrying writer's try: waits for a write under way, then writes what still waits.
+    void writeAgain() const;
     void leaveAlone(std::string why) const;
-    void stopRetrying() const;
 
     std::filesystem::path file;
     // One thread at a time reads or changes what is kept.
@@ -114,8 +112,6 @@ private:
     mutable std::optional<std::string> leftAloneBecause;
     mutable std::optional<std::string> readOnlyBecause;
     mutable bool noticeTaken = false;
-    mutable std::thread retrier;
-    mutable bool retrying = false;
-    mutable bool stopping = false;
-    mutable std::condition_variable wake;
+    // Writes the changes that wait for the lock; last, so that it stops before the rest goes.
+    mutable RetryingWriter retrier;
 };
