@@ -846,6 +846,10 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
         <source>Show my &amp;chances</source>
         <translation>Meine &amp;Chancen zeigen</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

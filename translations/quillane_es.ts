@@ -846,6 +846,10 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
         <source>Show my &amp;chances</source>
         <translation>Mostrar mis &amp;probabilidades</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

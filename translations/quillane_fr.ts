@@ -846,6 +846,10 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
         <source>Show my &amp;chances</source>
         <translation>Afficher mes &amp;chances</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

@@ -846,6 +846,10 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
         <source>Show my &amp;chances</source>
         <translation>Mostra le mie &amp;probabilità</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

@@ -846,6 +846,10 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
         <source>Show my &amp;chances</source>
         <translation>Mostrar minhas &amp;chances</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

@@ -847,6 +847,10 @@ The game opens one window and needs a graphical session.</source>
         <source>Show my &amp;chances</source>
         <translation>Показывать мои &amp;шансы</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

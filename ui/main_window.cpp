@@ -23,6 +23,7 @@
 #include "ui/table/table_widget.h"
 #include "ui/view/qt_view.h"
 #include "ui/widgets/first_frame.h"
+#include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
 #include "ui/widgets/shown_text.h"
 
@@ -30,17 +31,12 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <ctime>
-
-namespace {
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-} // namespace
 
 std::uint32_t MainWindow::currentTime() {
     return static_cast<std::uint32_t>(std::time(nullptr));
@@ -116,11 +112,11 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
-    // The history's first reading opens the file, and so tells of one that cannot be used: at
+    // The history is opened, and so tells of a file that cannot be used: at
     // once after the first frame, which needs nothing of the history.
     new FirstFrame(*tableArea, [this] {
         if (history && !endingAtFirstFrame) {
-            history->readTotals([](const HistoryTotals&) {});
+            history->open();
         }
     });
 }
@@ -191,12 +187,26 @@ HandLogWindow& MainWindow::handLogWindow() {
 void MainWindow::buildMenu() {
     QMenuBar* game = menuBar();
     game->setObjectName(QStringLiteral("Game"));
+    // What the player looks at has a menu of its own after the bar's commands, as in other games
+    // of cards: the bar holds no item that shows a mark.
+    QMenu* viewMenu = nullptr;
     // The ampersand underlines the letter that opens the item with Alt; it is not shown.
     for (const Control& item : controls) {
-        if (item.kind == ControlKind::menuItem) {
-            QAction* action = game->addAction(shownText("Menu", item.caption));
-            action->setObjectName(latin1(item.objectName));
+        if (item.kind != ControlKind::menuItem) {
+            continue;
         }
+        QAction* action = nullptr;
+        if (item.menu == MenuPlace::bar) {
+            action = game->addAction(shownText("Menu", item.caption));
+        } else {
+            if (viewMenu == nullptr) {
+                viewMenu = game->addMenu(QCoreApplication::translate("Menu", "&View"));
+                viewMenu->setObjectName(QStringLiteral("View"));
+            }
+            action = viewMenu->addAction(shownText("Menu", item.caption));
+            action->setCheckable(item.menu == MenuPlace::viewToggle);
+        }
+        action->setObjectName(latin1(item.objectName));
     }
 }
 

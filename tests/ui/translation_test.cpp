@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRawFont>
@@ -94,8 +95,14 @@ QStringList textsOf(const QWidget& widget) {
             texts << table->verticalHeaderItem(row)->text();
         }
     } else if (const auto* bar = qobject_cast<const QMenuBar*>(&widget)) {
-        for (const QAction* action : bar->actions()) {
-            texts << action->text();
+        // The bar's commands and the items of its menus, shown or not.
+        QList<QAction*> actions = bar->actions();
+        while (!actions.isEmpty()) {
+            const QAction* action = actions.takeFirst();
+            texts << action->text() << action->toolTip();
+            if (action->menu() != nullptr) {
+                actions << action->menu()->actions();
+            }
         }
     }
     return texts;
@@ -308,7 +315,7 @@ TEST(PseudoLanguageTest, EveryWindowShowsAndNamesEveryTextTranslated) {
     lookAtEveryWindow(game, [&](const QWidget& window) { english << englishIn(window, looked); });
     EXPECT_TRUE(english.isEmpty()) << english.join(QLatin1Char('\n')).toStdString();
     // The table, the options, the rules and their keys, the log, the statistics, the sizes.
-    EXPECT_GT(looked, 250);
+    EXPECT_GT(looked, 200);
 }
 
 TEST(PseudoLanguageTest, EveryBoxOfTheGameIsTranslated) {

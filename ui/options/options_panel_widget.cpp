@@ -5,6 +5,7 @@
 #include "ui/options/bounded_undo.h"
 #include "ui/options/horizontal_spinner.h"
 #include "ui/options/room_for_texts.h"
+#include "ui/widgets/latin1_text.h"
 #include "ui/widgets/shown_text.h"
 
 #include <QButtonGroup>
@@ -36,10 +37,6 @@ QFrame* groupPanel(const char* name, QRect geometry, QWidget* parent) {
     panel->setGeometry(geometry);
     fill(panel, light3d);
     return panel;
-}
-
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QLabel* label(std::string_view name, const QString& text, QPoint at, QWidget* parent) {

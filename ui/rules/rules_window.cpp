@@ -3,6 +3,7 @@
 #include "core/game_version.h"
 #include "ui/rules/rules_keys_page.h"
 #include "ui/table/game_fonts.h"
+#include "ui/widgets/latin1_text.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -74,10 +75,6 @@ QString rulesText(const char* source) {
 // The player's language has its own rules text: the window shows it in paragraphs.
 bool rulesTranslated() {
     return rulesText(rulesParagraphs[0]) != QLatin1String(rulesParagraphs[0]);
-}
-
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 const QColor light3d(0xE3, 0xE3, 0xE3);
