@@ -129,6 +129,10 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
         <source>%1: unexpected argument &apos;%2&apos;</source>
         <translation>%1: unerwartetes Argument „%2“</translation>
     </message>
+    <message>
+        <source>The toolkit&apos;s options are taken too:</source>
+        <translation>Auch die Optionen des Toolkits werden angenommen:</translation>
+    </message>
 </context>
 <context>
     <name>Hands</name>

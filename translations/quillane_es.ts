@@ -129,6 +129,10 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
         <source>%1: unexpected argument &apos;%2&apos;</source>
         <translation>%1: argumento inesperado «%2»</translation>
     </message>
+    <message>
+        <source>The toolkit&apos;s options are taken too:</source>
+        <translation>También se aceptan las opciones de la biblioteca gráfica:</translation>
+    </message>
 </context>
 <context>
     <name>Hands</name>

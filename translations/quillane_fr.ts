@@ -129,6 +129,10 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
         <source>%1: unexpected argument &apos;%2&apos;</source>
         <translation>%1 : argument inattendu « %2 »</translation>
     </message>
+    <message>
+        <source>The toolkit&apos;s options are taken too:</source>
+        <translation>Les options de la bibliothèque graphique sont aussi acceptées :</translation>
+    </message>
 </context>
 <context>
     <name>Hands</name>

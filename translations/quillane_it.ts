@@ -129,6 +129,10 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
         <source>%1: unexpected argument &apos;%2&apos;</source>
         <translation>%1: argomento inatteso «%2»</translation>
     </message>
+    <message>
+        <source>The toolkit&apos;s options are taken too:</source>
+        <translation>Sono accettate anche le opzioni del toolkit grafico:</translation>
+    </message>
 </context>
 <context>
     <name>Hands</name>

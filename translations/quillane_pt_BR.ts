@@ -129,6 +129,10 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
         <source>%1: unexpected argument &apos;%2&apos;</source>
         <translation>%1: argumento inesperado &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>The toolkit&apos;s options are taken too:</source>
+        <translation>As opções do toolkit gráfico também são aceitas:</translation>
+    </message>
 </context>
 <context>
     <name>Hands</name>

@@ -130,6 +130,10 @@ The game opens one window and needs a graphical session.</source>
         <source>%1: unexpected argument &apos;%2&apos;</source>
         <translation>%1: неожиданный аргумент «%2»</translation>
     </message>
+    <message>
+        <source>The toolkit&apos;s options are taken too:</source>
+        <translation>Принимаются и параметры графической библиотеки:</translation>
+    </message>
 </context>
 <context>
     <name>Hands</name>

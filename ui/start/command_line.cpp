@@ -42,7 +42,10 @@ QString toolkitOptionsText() {
     for (const char* name : toolkitFlagOptions) {
         names << QStringLiteral("-%1").arg(QLatin1String(name));
     }
-    QString text = QStringLiteral("\nThe toolkit's options are taken too:\n ");
+    QString text =
+        QLatin1Char('\n') +
+        QCoreApplication::translate("CommandLine", "The toolkit's options are taken too:") +
+        QStringLiteral("\n ");
     int lineLength = 1;
     for (const QString& name : names) {
         if (lineLength + 1 + name.size() > 78) {

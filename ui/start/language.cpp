@@ -52,8 +52,12 @@ Language::Language(const QStringList& languages, const QString& folder) {
 }
 
 Language::~Language() {
-    if (installed) {
-        setTextTranslation(nullptr);
+    if (!installed) {
+        return;
+    }
+    setTextTranslation(nullptr);
+    // An application object that has ended took its translators with it.
+    if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::removeTranslator(&game);
         QCoreApplication::removeTranslator(&toolkit);
     }
