@@ -55,6 +55,7 @@ void turn(Table& table, std::int32_t code) {
         }
     }
     // The human can only call or fold this raise.
+    //: The Check button when a bet is pending: pay what the bet asks (poker's call).
     table.view.setCaption(ButtonId::checkCall, translated("Table", "Call"));
     table.view.setEnabled(ButtonId::raise, false);
 }

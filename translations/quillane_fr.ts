@@ -1006,6 +1006,7 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
     <name>Reader</name>
     <message>
         <source>Pot</source>
+        <extracomment>What a screen reader says of the label of the money at stake in this hand (poker&apos;s pot).</extracomment>
         <translation>Pot</translation>
     </message>
     <message>
@@ -1034,6 +1035,7 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
     </message>
     <message>
         <source>Board</source>
+        <extracomment>The five shared cards in the middle of the table (poker&apos;s board).</extracomment>
         <translation>Tableau</translation>
     </message>
 </context>
@@ -1751,18 +1753,22 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
     </message>
     <message>
         <source>Deal</source>
+        <extracomment>A button: give out the cards of the next hand (poker&apos;s deal), not a bargain.</extracomment>
         <translation>Donner</translation>
     </message>
     <message>
         <source>Check</source>
+        <extracomment>A button: stay in the hand without betting (poker&apos;s check); it reads Call when a bet is pending.</extracomment>
         <translation>Parole</translation>
     </message>
     <message>
         <source>Raise</source>
+        <extracomment>A button: bet more than the others (poker&apos;s raise).</extracomment>
         <translation>Relancer</translation>
     </message>
     <message>
         <source>Fold</source>
+        <extracomment>A button: give up the hand and its pot (poker&apos;s fold).</extracomment>
         <translation>Coucher</translation>
     </message>
     <message>
@@ -1795,6 +1801,7 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
     </message>
     <message>
         <source>Call</source>
+        <extracomment>The Check button when a bet is pending: pay what the bet asks (poker&apos;s call).</extracomment>
         <translation>Suivre</translation>
     </message>
     <message>

@@ -1006,6 +1006,7 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
     <name>Reader</name>
     <message>
         <source>Pot</source>
+        <extracomment>What a screen reader says of the label of the money at stake in this hand (poker&apos;s pot).</extracomment>
         <translation>Piatto</translation>
     </message>
     <message>
@@ -1034,6 +1035,7 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
     </message>
     <message>
         <source>Board</source>
+        <extracomment>The five shared cards in the middle of the table (poker&apos;s board).</extracomment>
         <translation>Carte comuni</translation>
     </message>
 </context>
@@ -1751,18 +1753,22 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
     </message>
     <message>
         <source>Deal</source>
+        <extracomment>A button: give out the cards of the next hand (poker&apos;s deal), not a bargain.</extracomment>
         <translation>Dai carte</translation>
     </message>
     <message>
         <source>Check</source>
+        <extracomment>A button: stay in the hand without betting (poker&apos;s check); it reads Call when a bet is pending.</extracomment>
         <translation>Check</translation>
     </message>
     <message>
         <source>Raise</source>
+        <extracomment>A button: bet more than the others (poker&apos;s raise).</extracomment>
         <translation>Rilancia</translation>
     </message>
     <message>
         <source>Fold</source>
+        <extracomment>A button: give up the hand and its pot (poker&apos;s fold).</extracomment>
         <translation>Lascia</translation>
     </message>
     <message>
@@ -1795,6 +1801,7 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
     </message>
     <message>
         <source>Call</source>
+        <extracomment>The Check button when a bet is pending: pay what the bet asks (poker&apos;s call).</extracomment>
         <translation>Vedi</translation>
     </message>
     <message>

@@ -1006,6 +1006,7 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
     <name>Reader</name>
     <message>
         <source>Pot</source>
+        <extracomment>What a screen reader says of the label of the money at stake in this hand (poker&apos;s pot).</extracomment>
         <translation>Pote</translation>
     </message>
     <message>
@@ -1034,6 +1035,7 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
     </message>
     <message>
         <source>Board</source>
+        <extracomment>The five shared cards in the middle of the table (poker&apos;s board).</extracomment>
         <translation>Cartas comunitárias</translation>
     </message>
 </context>
@@ -1751,18 +1753,22 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
     </message>
     <message>
         <source>Deal</source>
+        <extracomment>A button: give out the cards of the next hand (poker&apos;s deal), not a bargain.</extracomment>
         <translation>Dar cartas</translation>
     </message>
     <message>
         <source>Check</source>
+        <extracomment>A button: stay in the hand without betting (poker&apos;s check); it reads Call when a bet is pending.</extracomment>
         <translation>Mesa</translation>
     </message>
     <message>
         <source>Raise</source>
+        <extracomment>A button: bet more than the others (poker&apos;s raise).</extracomment>
         <translation>Aumentar</translation>
     </message>
     <message>
         <source>Fold</source>
+        <extracomment>A button: give up the hand and its pot (poker&apos;s fold).</extracomment>
         <translation>Desistir</translation>
     </message>
     <message>
@@ -1795,6 +1801,7 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
     </message>
     <message>
         <source>Call</source>
+        <extracomment>The Check button when a bet is pending: pay what the bet asks (poker&apos;s call).</extracomment>
         <translation>Pagar</translation>
     </message>
     <message>

@@ -1007,6 +1007,7 @@ The game opens one window and needs a graphical session.</source>
     <name>Reader</name>
     <message>
         <source>Pot</source>
+        <extracomment>What a screen reader says of the label of the money at stake in this hand (poker&apos;s pot).</extracomment>
         <translation>Банк</translation>
     </message>
     <message>
@@ -1035,6 +1036,7 @@ The game opens one window and needs a graphical session.</source>
     </message>
     <message>
         <source>Board</source>
+        <extracomment>The five shared cards in the middle of the table (poker&apos;s board).</extracomment>
         <translation>Общие карты</translation>
     </message>
 </context>
@@ -1752,18 +1754,22 @@ The game opens one window and needs a graphical session.</source>
     </message>
     <message>
         <source>Deal</source>
+        <extracomment>A button: give out the cards of the next hand (poker&apos;s deal), not a bargain.</extracomment>
         <translation>Раздать</translation>
     </message>
     <message>
         <source>Check</source>
+        <extracomment>A button: stay in the hand without betting (poker&apos;s check); it reads Call when a bet is pending.</extracomment>
         <translation>Чек</translation>
     </message>
     <message>
         <source>Raise</source>
+        <extracomment>A button: bet more than the others (poker&apos;s raise).</extracomment>
         <translation>Рейз</translation>
     </message>
     <message>
         <source>Fold</source>
+        <extracomment>A button: give up the hand and its pot (poker&apos;s fold).</extracomment>
         <translation>Фолд</translation>
     </message>
     <message>
@@ -1796,6 +1802,7 @@ The game opens one window and needs a graphical session.</source>
     </message>
     <message>
         <source>Call</source>
+        <extracomment>The Check button when a bet is pending: pay what the bet asks (poker&apos;s call).</extracomment>
         <translation>Колл</translation>
     </message>
     <message>

@@ -22,6 +22,7 @@ struct Described {
 
 // clang-format off
 constexpr Described tableLabelRoles[] = {
+    //: What a screen reader says of the label of the money at stake in this hand (poker's pot).
     {LabelId::pot,      QT_TRANSLATE_NOOP("Reader", "Pot")},
     {LabelId::result,    QT_TRANSLATE_NOOP("Reader", "Result of the hand")},
 };

@@ -11,6 +11,7 @@
 namespace {
 QString areaName(AreaId id) {
     if (id == AreaId::board) {
+        //: The five shared cards in the middle of the table (poker's board).
         return QCoreApplication::translate("Reader", "Board");
     }
     for (const std::int32_t code : allSeats) {

@@ -21,6 +21,7 @@ struct OtherLabel {
 // your cards, the result line at the left above them. The seats' labels come from the seat
 // table.
 constexpr OtherLabel otherLabels[] = {
+    //: The caption of the money at stake in this hand (poker's pot).
     {"potttt", {192, 288}, QT_TRANSLATE_NOOP("Table", "POT:")},
     {"betsize", {224, 288}, "betsize"},
     {"theresult", {54, 200}, ""},
