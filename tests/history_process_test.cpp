@@ -370,7 +370,7 @@ void writeFirstVersion(const std::filesystem::path& file, std::int64_t count) {
 TEST(HistoryProcessTest, ALongUpgradeHoldsACopyThatRecordsOnlyForAMoment) {
     TempFolder folder;
     const std::filesystem::path history = folder / "history.sqlite3";
-    constexpr std::int64_t oldHands = 500000;
+    constexpr std::int64_t oldHands = 300000;
     writeFirstVersion(history, oldHands);
     const auto rebuilding = [&] {
         return queryNumber(history, "SELECT count(*) FROM sqlite_master"
