@@ -113,7 +113,8 @@ int lockedTemporary(const std::filesystem::path& file, std::string& temporary) {
 
 } // namespace
 
-Replacement replaceAtomically(const std::filesystem::path& file, std::string_view text) {
+Replacement replaceAtomically(const std::filesystem::path& file, std::string_view text,
+                              Flush flush) {
     Replacement result;
     std::string temporary;
     const int fd = lockedTemporary(file, temporary);
@@ -125,7 +126,7 @@ Replacement replaceAtomically(const std::filesystem::path& file, std::string_vie
     if (!failure) {
         failure = writeAll(fd, text);
     }
-    if (!failure && ::fsync(fd) != 0) {
+    if (!failure && flush == Flush::toDisk && ::fsync(fd) != 0) {
         failure = errorText(errno);
     }
     if (!failure && ::rename(temporary.c_str(), file.c_str()) != 0) {
@@ -152,7 +153,9 @@ Replacement replaceAtomically(const std::filesystem::path& file, std::string_vie
         result.failure = failure;
         return result;
     }
-    result.failure = syncFolder(file.parent_path());
+    if (flush == Flush::toDisk) {
+        result.failure = syncFolder(file.parent_path());
+    }
     return result;
 }
 
