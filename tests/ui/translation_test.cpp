@@ -12,6 +12,7 @@
 #include "window_driver.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -75,9 +76,14 @@ private:
     Language language;
 };
 
-// What a visible widget shows and tells a screen reader.
+// What a visible widget shows and tells a screen reader, through its own accessible interface
+// too (the table's card areas, the hand log's text).
 QStringList textsOf(const QWidget& widget) {
     QStringList texts{widget.toolTip(), widget.accessibleName(), widget.accessibleDescription()};
+    if (QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&widget))) {
+        texts << face->text(QAccessible::Name) << face->text(QAccessible::Description);
+    }
     if (widget.isWindow()) {
         texts << widget.windowTitle();
     }
