@@ -22,11 +22,17 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
 # Runs a step in the background; `finish NAME` waits for it, shows its log and records a failure.
+# Each step's header tells when it ended, in seconds from the start of the run.
 declare -A running=()
 start() {
   local name=$1
   shift
-  "$@" >"$logs/$name" 2>&1 &
+  (
+    status=0
+    "$@" || status=$?
+    echo "$SECONDS" >"$logs/$name.ended"
+    exit "$status"
+  ) >"$logs/$name" 2>&1 &
   running[$name]=$!
 }
 failed=()
@@ -34,7 +40,7 @@ finish() {
   local name=$1 status=0
   wait "${running[$name]}" || status=$?
   unset "running[$name]"
-  echo "=== $name"
+  echo "=== $name (ended at $(cat "$logs/$name.ended" 2>/dev/null || echo '?') s)"
   cat "$logs/$name"
   if ((status != 0)); then
     echo "=== $name failed (exit status $status)"
