@@ -89,8 +89,10 @@ fuzz() {
 # (fortify among them, which marks more results that must be used), but with every warning an
 # error, and by CMake's default generator, Unix Makefiles, where the other trees use Ninja: the
 # tree must build with either. Only the game and the test program that runs it, which must be
-# ordered after it: nothing is run here.
+# ordered after it: nothing is run here. It waits for no other step and none waits for it, so it
+# yields the processor to those that do.
 debian-flags() (
+  renice -n 10 -p "$BASHPID" >/dev/null
   eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
   cmake -S . -B build/debian-flags -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=None \
     -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
