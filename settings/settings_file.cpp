@@ -172,7 +172,7 @@ std::int32_t SettingsFile::readint(std::string_view section, std::string_view ke
 }
 
 std::optional<std::string> SettingsFile::storeChanges(const SettingChange* changes,
-                                                      std::size_t count) const {
+                                                      std::size_t count, bool defaults) const {
     for (std::size_t i = 0; i < count; ++i) {
         if (!writableName(changes[i].section, "]\r\n") || !writableName(changes[i].key, "=\r\n")) {
             return "the name of the section or key cannot be stored";
@@ -231,6 +231,7 @@ std::optional<std::string> SettingsFile::storeChanges(const SettingChange* chang
         for (const PendingChanges::Change& change : added) {
             waiting.put(change.section, change.key, change.value);
         }
+        waitingHoldsChoices = waitingHoldsChoices || !defaults;
     }
     std::unique_lock<std::mutex> io(writing, std::try_to_lock);
     if (!io.owns_lock()) {
@@ -258,12 +259,14 @@ std::optional<std::string> SettingsFile::storeChanges(const SettingChange* chang
 
 SettingsFile::Attempt SettingsFile::writeWaitingChanges() const {
     std::vector<PendingChanges::Change> changes;
+    bool holdsChoices = true;
     {
         const std::lock_guard<std::mutex> hold(guard);
         if (leftAloneBecause || readOnlyBecause) {
             waiting.clear();
         }
         changes = waiting.all();
+        holdsChoices = waitingHoldsChoices;
     }
     if (changes.empty()) {
         return Attempt{};
@@ -305,6 +308,11 @@ SettingsFile::Attempt SettingsFile::writeWaitingChanges() const {
     if (old.status == CappedRead::Status::failed) {
         return Attempt{Attempt::Kind::failed, old.why};
     }
+    // Defaults written into a file that holds nothing make a file that holds nothing worth
+    // waiting for the disk: after a crash it is whole, empty or missing, and the next start
+    // reads the same defaults from each.
+    const bool heldNothing = old.status == CappedRead::Status::missing || old.text.empty();
+    const Flush flush = heldNothing && !holdsChoices ? Flush::no : Flush::toDisk;
     IniText text(std::move(old.text));
     bool changed = false;
     for (const PendingChanges::Change& change : changes) {
@@ -312,7 +320,7 @@ SettingsFile::Attempt SettingsFile::writeWaitingChanges() const {
     }
     if (!changed) {
         const std::lock_guard<std::mutex> hold(guard);
-        waiting.written(changes);
+        markWritten(changes);
         return Attempt{};
     }
     // The game never makes the file one it would not read at the next start.
@@ -324,12 +332,12 @@ SettingsFile::Attempt SettingsFile::writeWaitingChanges() const {
                    "that file");
         return Attempt{};
     }
-    const Replacement replaced = replaceAtomically(target.file, text.text());
+    const Replacement replaced = replaceAtomically(target.file, text.text(), flush);
     if (replaced.failure) {
         return Attempt{Attempt::Kind::failed, *replaced.failure};
     }
     const std::lock_guard<std::mutex> hold(guard);
-    waiting.written(changes);
+    markWritten(changes);
     if (replaced.settled) {
         for (const PendingChanges::Change& change : changes) {
             seen.remember(replaced.identity, change.section, change.key, change.value);
@@ -338,6 +346,13 @@ SettingsFile::Attempt SettingsFile::writeWaitingChanges() const {
         seen.forget();
     }
     return Attempt{};
+}
+
+void SettingsFile::markWritten(const std::vector<PendingChanges::Change>& changes) const {
+    waiting.written(changes);
+    if (waiting.empty()) {
+        waitingHoldsChoices = false;
+    }
 }
 
 void SettingsFile::writeAgain() const {
@@ -353,8 +368,18 @@ std::optional<SettingsError> SettingsFile::writeint(std::string_view section, st
 
 std::optional<SettingsError> SettingsFile::writeints(const SettingChange* changes,
                                                      std::size_t count) const noexcept {
+    return write(changes, count, false);
+}
+
+std::optional<SettingsError> SettingsFile::writeDefaults(const SettingChange* changes,
+                                                         std::size_t count) const noexcept {
+    return write(changes, count, true);
+}
+
+std::optional<SettingsError> SettingsFile::write(const SettingChange* changes, std::size_t count,
+                                                 bool defaults) const noexcept {
     try {
-        if (std::optional<std::string> why = storeChanges(changes, count)) {
+        if (std::optional<std::string> why = storeChanges(changes, count, defaults)) {
             return SettingsError{"Cannot write the settings file " + file.string() + ": " + *why};
         }
         return std::nullopt;
