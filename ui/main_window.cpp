@@ -22,6 +22,7 @@
 #include "ui/table/table_size_choice.h"
 #include "ui/table/table_widget.h"
 #include "ui/view/qt_view.h"
+#include "ui/widgets/box_text.h"
 #include "ui/widgets/first_frame.h"
 #include "ui/widgets/named_child.h"
 
@@ -139,8 +140,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::showHistoryNotice(const std::string& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("History"),
-                                QString::fromStdString(text), QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("History"), boxText(text),
+                                QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("historynotice"));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
