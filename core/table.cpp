@@ -51,14 +51,26 @@ bool writeSetting(Table& table, DisplaySetting setting, std::int32_t value) {
     return writeKept(table, settingsKey(setting), value);
 }
 
-bool writeSettings(Table& table, const std::vector<std::pair<Setting, std::int32_t>>& values) {
+namespace {
+template <typename Id>
+bool writeAllKept(Table& table, const std::vector<std::pair<Id, std::int32_t>>& values) {
     std::vector<SettingChange> changes;
     changes.reserve(values.size());
     for (const auto& [setting, value] : values) {
-        const SettingsKey& row = settingsKey(setting);
+        const KeptValue<Id>& row = settingsKey(setting);
         changes.push_back(SettingChange{row.section, row.key, value});
     }
     return reportWrite(table, table.settings.writeints(changes.data(), changes.size()));
+}
+} // namespace
+
+bool writeSettings(Table& table, const std::vector<std::pair<Setting, std::int32_t>>& values) {
+    return writeAllKept(table, values);
+}
+
+bool writeSettings(Table& table,
+                   const std::vector<std::pair<DisplaySetting, std::int32_t>>& values) {
+    return writeAllKept(table, values);
 }
 
 void showNumber(Table& table, LabelId label, std::int32_t value) {

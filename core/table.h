@@ -33,6 +33,8 @@ std::int32_t readSetting(const Table& table, DisplaySetting setting);
 // Writes several kept values in their order as one change of the store; as writeSetting.
 [[nodiscard]] bool writeSettings(Table& table,
                                  const std::vector<std::pair<Setting, std::int32_t>>& values);
+[[nodiscard]] bool
+writeSettings(Table& table, const std::vector<std::pair<DisplaySetting, std::int32_t>>& values);
 
 // Shows a number as the labels do: decimal, with a minus sign when negative.
 void showNumber(Table& table, LabelId label, std::int32_t value);

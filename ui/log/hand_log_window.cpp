@@ -99,7 +99,7 @@ void HandLogWindow::placeBesideTable() {
     if (table == nullptr) {
         return;
     }
-    move(besideTable(*table, size()));
+    setGeometry(besideTable(*table, *this, size()));
 }
 
 void HandLogWindow::logGrew() {

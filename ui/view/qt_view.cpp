@@ -90,6 +90,9 @@ void QtView::paintBackground(std::int32_t backgroundindex) {
     TableSurface& surface = table.surface();
     surface.paintBackground(pictures.tile(backgroundindex, surface.ratio()));
     table.update();
+    if (table.tilePainted) {
+        table.tilePainted();
+    }
     if (paintWatcher != nullptr) {
         paintWatcher->tableFilled();
     }
