@@ -35,6 +35,20 @@ std::string quotedPlayerText(std::string_view text) {
     return "'" + elidedInMiddle(text) + "'";
 }
 
+std::string_view leadingCharacters(std::string_view text, std::size_t count) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (continuesCharacter(text[at])) {
+            continue;
+        }
+        if (characters == count) {
+            return text.substr(0, at);
+        }
+        ++characters;
+    }
+    return text;
+}
+
 std::string quotedFileText(std::string_view text) {
     std::string quoted = "'";
     for (const char byte : elidedInMiddle(text)) {

@@ -7,6 +7,10 @@
 // The longest quote a message gives of a path or of what the player typed, in characters.
 inline constexpr std::size_t longestQuote = 80;
 
+// The text's first `count` characters, or the whole text when it is not longer. Characters are
+// counted as quotedPlayerText counts them; a sequence is never cut.
+std::string_view leadingCharacters(std::string_view text, std::size_t count);
+
 // The text whole when it has at most `most` characters; otherwise its beginning and its end with
 // "…" between, `most` characters in all, so that both the start of a path and its file name show.
 // Characters are counted as UTF-8 sequences; a sequence is never cut.

@@ -44,10 +44,13 @@ bool hasTemporaryFile(const std::filesystem::path& ini) {
 }
 
 // quillane-script started under strace, which stops it (SIGSTOP) when its first fsync returns:
-// the new text is in its temporary file, the rename is still to come, the lock is held.
+// the new text is in its temporary file, the rename is still to come, the lock is held. The file
+// already holds a value of the player's (the initial cash, at its default), so the copy's write of
+// the other defaults is synced: a file of nothing but defaults is written without a sync.
 class StoppedCopy {
 public:
     StoppedCopy(const std::filesystem::path& ini, const std::filesystem::path& script) {
+        std::ofstream(ini, std::ios::binary | std::ios::trunc) << "[Cash]\ninitial=1200\n";
         tracer = ::fork();
         if (tracer == 0) {
             const int log = ::open((ini.parent_path() / "a.out").c_str(),

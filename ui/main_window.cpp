@@ -26,6 +26,7 @@
 #include "ui/view/qt_view.h"
 #include "ui/widgets/box_text.h"
 #include "ui/widgets/first_frame.h"
+#include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
 #include "ui/window_place.h"
 
@@ -38,12 +39,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <ctime>
-
-namespace {
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-} // namespace
 
 std::uint32_t MainWindow::currentTime() {
     return static_cast<std::uint32_t>(std::time(nullptr));
@@ -134,11 +129,11 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
                                      {DisplaySetting::windowWidth, now.width()},
                                      {DisplaySetting::windowHeight, now.height()}});
     });
-    // The history's first reading opens the file, and so tells of one that cannot be used: at
+    // The history is opened, and so tells of a file that cannot be used: at
     // once after the first frame, which needs nothing of the history.
     new FirstFrame(*tableArea, [this] {
         if (history && !endingAtFirstFrame) {
-            history->readTotals([](const HistoryTotals&) {});
+            history->open();
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "ui/options/options_panel_widget.h"
 #include "ui/reader/reader_speech.h"
 #include "ui/table/table_size_choice.h"
+#include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
 
 #include <QAction>
@@ -26,10 +27,6 @@ bool typingInField() {
 // Full screen, and back to the window as it was before, maximized or not.
 void toggleFullScreen(QWidget& window) {
     window.setWindowState(window.windowState() ^ Qt::WindowFullScreen);
-}
-
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 } // namespace
 

@@ -6,7 +6,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -39,7 +38,8 @@ ReaderSpeech::ReaderSpeech(SpokenPlay& play, const TableState& state, QWidget& t
     SpokenLine::installRole();
     speakIn(table);
     play.sentenceAdded = [this] { queue(); };
-    // Text held back while a box was active is spoken when the game's window is back.
+    // Text held back while a box, another program or no window was active is spoken when the
+    // game's window is back: that window, or the one the box leaves, then takes the focus.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
         if (!waiting.isEmpty()) {
             queue();
@@ -107,20 +107,11 @@ void ReaderSpeech::flush() {
         const auto cut = waiting.indexOf(QStringLiteral(". "), waiting.size() - heldCharacters);
         waiting = cut < 0 ? waiting.right(heldCharacters) : waiting.mid(cut + 2);
     }
+    // Otherwise it waits, with no timer, for the focus to come back to a window of the game: an
+    // idle game in the background does not wake.
     if (Voice* voice = activeVoice()) {
         deliver(*voice, waiting);
         waiting.clear();
-        return;
-    }
-    // Tried again while it waits, besides whenever another window takes the focus.
-    if (!retrying) {
-        retrying = true;
-        QTimer::singleShot(retryMilliseconds, this, [this] {
-            retrying = false;
-            if (!waiting.isEmpty()) {
-                queue();
-            }
-        });
     }
 }
 
@@ -140,12 +131,11 @@ ReaderSpeech::Voice* ReaderSpeech::activeVoice() {
 
 void ReaderSpeech::deliver(Voice& voice, const QString& text) {
     spoken = text;
-    if (!QAccessible::isActive()) {
-        return;
-    }
     SpokenLine* line = voice.lines[voice.next];
     voice.next = (voice.next + 1) % voice.lines.size();
     line->setAccessibleName(text);
-    QAccessibleEvent focus(line, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(line, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }

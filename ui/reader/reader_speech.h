@@ -64,7 +64,5 @@ private:
     QString waiting;
     QString spoken;
     bool queued = false;
-    bool retrying = false;
-    static constexpr int retryMilliseconds = 200;
     static constexpr int heldCharacters = 1000;
 };
