@@ -106,9 +106,10 @@ void testMatchTarget(Table& table) {
     for (const std::int32_t code : allSeats) {
         if (state.seat(code).bankroll >= matchtarget) {
             table.listener.matchEnds(code);
+            // Off before the box opens: behind it Deal must not look as if it dealt on.
+            table.view.setEnabled(ButtonId::deal, false);
             table.view.showMessage(translatedText("Table", matchendtext(code)),
                                    translated("Table", "Game over"));
-            table.view.setEnabled(ButtonId::deal, false);
         }
     }
 }

@@ -588,10 +588,6 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
         <translation>Ein kleinerer Tisch</translation>
     </message>
     <message>
-        <source>The table at 100 %</source>
-        <translation>Der Tisch bei 100 %</translation>
-    </message>
-    <message>
         <source>Save the replay (in the hand log)</source>
         <translation>Wiederholung speichern (im Handprotokoll)</translation>
     </message>
@@ -634,6 +630,10 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The table at 100 % (F11: full screen)</source>
+        <translation>Der Tisch bei 100 % (F11: Vollbild)</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +1871,17 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
         <source>%1 %</source>
         <extracomment>A table size in percent.</extracomment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>TableSizeChoice</name>
+    <message>
+        <source>Table size</source>
+        <translation>Tischgröße</translation>
+    </message>
+    <message>
+        <source>The screen has room for the table at %1 % at most: it is shown at that size.</source>
+        <translation>Der Bildschirm hat für den Tisch höchstens bei %1 % Platz: Er wird in dieser Größe gezeigt.</translation>
     </message>
 </context>
 </TS>

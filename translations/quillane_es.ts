@@ -588,10 +588,6 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
         <translation>Una mesa más pequeña</translation>
     </message>
     <message>
-        <source>The table at 100 %</source>
-        <translation>La mesa al 100 %</translation>
-    </message>
-    <message>
         <source>Save the replay (in the hand log)</source>
         <translation>Guardar la repetición (en el historial)</translation>
     </message>
@@ -634,6 +630,10 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The table at 100 % (F11: full screen)</source>
+        <translation>La mesa al 100 % (F11: pantalla completa)</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +1871,17 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
         <source>%1 %</source>
         <extracomment>A table size in percent.</extracomment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>TableSizeChoice</name>
+    <message>
+        <source>Table size</source>
+        <translation>Tamaño de la mesa</translation>
+    </message>
+    <message>
+        <source>The screen has room for the table at %1 % at most: it is shown at that size.</source>
+        <translation>La pantalla solo tiene sitio para la mesa al %1 % como máximo: se muestra a ese tamaño.</translation>
     </message>
 </context>
 </TS>

@@ -588,10 +588,6 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
         <translation>Une table plus petite</translation>
     </message>
     <message>
-        <source>The table at 100 %</source>
-        <translation>La table à 100 %</translation>
-    </message>
-    <message>
         <source>Save the replay (in the hand log)</source>
         <translation>Enregistrer la partie (dans le journal)</translation>
     </message>
@@ -634,6 +630,10 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>The table at 100 % (F11: full screen)</source>
+        <translation>La table à 100 % (F11 : plein écran)</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +1871,17 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
         <source>%1 %</source>
         <extracomment>A table size in percent.</extracomment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>TableSizeChoice</name>
+    <message>
+        <source>Table size</source>
+        <translation>Taille de la table</translation>
+    </message>
+    <message>
+        <source>The screen has room for the table at %1 % at most: it is shown at that size.</source>
+        <translation>L&apos;écran n&apos;a de place que pour la table à %1 % au plus : elle est affichée à cette taille.</translation>
     </message>
 </context>
 </TS>

@@ -588,10 +588,6 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
         <translation>Un tavolo più piccolo</translation>
     </message>
     <message>
-        <source>The table at 100 %</source>
-        <translation>Il tavolo al 100 %</translation>
-    </message>
-    <message>
         <source>Save the replay (in the hand log)</source>
         <translation>Salva il replay (nel registro)</translation>
     </message>
@@ -634,6 +630,10 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The table at 100 % (F11: full screen)</source>
+        <translation>Il tavolo al 100 % (F11: schermo intero)</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +1871,17 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
         <source>%1 %</source>
         <extracomment>A table size in percent.</extracomment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>TableSizeChoice</name>
+    <message>
+        <source>Table size</source>
+        <translation>Dimensione tavolo</translation>
+    </message>
+    <message>
+        <source>The screen has room for the table at %1 % at most: it is shown at that size.</source>
+        <translation>Lo schermo ha spazio per il tavolo al massimo al %1 %: viene mostrato a quella dimensione.</translation>
     </message>
 </context>
 </TS>

@@ -588,10 +588,6 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
         <translation>Uma mesa menor</translation>
     </message>
     <message>
-        <source>The table at 100 %</source>
-        <translation>A mesa em 100 %</translation>
-    </message>
-    <message>
         <source>Save the replay (in the hand log)</source>
         <translation>Salvar o replay (no histórico)</translation>
     </message>
@@ -634,6 +630,10 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The table at 100 % (F11: full screen)</source>
+        <translation>A mesa em 100 % (F11: tela cheia)</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +1871,17 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
         <source>%1 %</source>
         <extracomment>A table size in percent.</extracomment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>TableSizeChoice</name>
+    <message>
+        <source>Table size</source>
+        <translation>Tamanho da mesa</translation>
+    </message>
+    <message>
+        <source>The screen has room for the table at %1 % at most: it is shown at that size.</source>
+        <translation>A tela só comporta a mesa em no máximo %1 %: ela é mostrada nesse tamanho.</translation>
     </message>
 </context>
 </TS>

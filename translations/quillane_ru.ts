@@ -589,10 +589,6 @@ The game opens one window and needs a graphical session.</source>
         <translation>Стол мельче</translation>
     </message>
     <message>
-        <source>The table at 100 %</source>
-        <translation>Стол в 100 %</translation>
-    </message>
-    <message>
         <source>Save the replay (in the hand log)</source>
         <translation>Сохранить запись (в журнале раздач)</translation>
     </message>
@@ -635,6 +631,10 @@ The game opens one window and needs a graphical session.</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The table at 100 % (F11: full screen)</source>
+        <translation>Стол в 100 % (F11: во весь экран)</translation>
     </message>
 </context>
 <context>
@@ -1872,6 +1872,17 @@ The game opens one window and needs a graphical session.</source>
         <source>%1 %</source>
         <extracomment>A table size in percent.</extracomment>
         <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>TableSizeChoice</name>
+    <message>
+        <source>Table size</source>
+        <translation>Размер стола</translation>
+    </message>
+    <message>
+        <source>The screen has room for the table at %1 % at most: it is shown at that size.</source>
+        <translation>На экране стол помещается не больше чем в %1 %: он показан в этом размере.</translation>
     </message>
 </context>
 </TS>
