@@ -334,75 +334,75 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
     </message>
     <message>
         <source>Straight Six High</source>
-        <translation>Straße bis Sechs</translation>
+        <translation>Straße bis zur Sechs</translation>
     </message>
     <message>
         <source>Straight Seven High</source>
-        <translation>Straße bis Sieben</translation>
+        <translation>Straße bis zur Sieben</translation>
     </message>
     <message>
         <source>Straight Eight High</source>
-        <translation>Straße bis Acht</translation>
+        <translation>Straße bis zur Acht</translation>
     </message>
     <message>
         <source>Straight Nine High</source>
-        <translation>Straße bis Neun</translation>
+        <translation>Straße bis zur Neun</translation>
     </message>
     <message>
         <source>Straight Ten High</source>
-        <translation>Straße bis Zehn</translation>
+        <translation>Straße bis zur Zehn</translation>
     </message>
     <message>
         <source>Straight Jack High</source>
-        <translation>Straße bis Bube</translation>
+        <translation>Straße bis zum Buben</translation>
     </message>
     <message>
         <source>Straight Queen High</source>
-        <translation>Straße bis Dame</translation>
+        <translation>Straße bis zur Dame</translation>
     </message>
     <message>
         <source>Straight King High</source>
-        <translation>Straße bis König</translation>
+        <translation>Straße bis zum König</translation>
     </message>
     <message>
         <source>Straight Ace High</source>
-        <translation>Straße bis Ass</translation>
+        <translation>Straße bis zum Ass</translation>
     </message>
     <message>
         <source>Flush Six High</source>
-        <translation>Flush bis Sechs</translation>
+        <translation>Flush, Sechs hoch</translation>
     </message>
     <message>
         <source>Flush Seven High</source>
-        <translation>Flush bis Sieben</translation>
+        <translation>Flush, Sieben hoch</translation>
     </message>
     <message>
         <source>Flush Eight High</source>
-        <translation>Flush bis Acht</translation>
+        <translation>Flush, Acht hoch</translation>
     </message>
     <message>
         <source>Flush Nine High</source>
-        <translation>Flush bis Neun</translation>
+        <translation>Flush, Neun hoch</translation>
     </message>
     <message>
         <source>Flush Ten High</source>
-        <translation>Flush bis Zehn</translation>
+        <translation>Flush, Zehn hoch</translation>
     </message>
     <message>
         <source>Flush Jack High</source>
-        <translation>Flush bis Bube</translation>
+        <translation>Flush, Bube hoch</translation>
     </message>
     <message>
         <source>Flush Queen High</source>
-        <translation>Flush bis Dame</translation>
+        <translation>Flush, Dame hoch</translation>
     </message>
     <message>
         <source>Flush King High</source>
-        <translation>Flush bis König</translation>
+        <translation>Flush, König hoch</translation>
     </message>
     <message>
         <source>Flush Ace High</source>
-        <translation>Flush bis Ass</translation>
+        <translation>Flush, Ass hoch</translation>
     </message>
     <message>
         <source>Full house Twos</source>
