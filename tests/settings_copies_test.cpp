@@ -43,8 +43,9 @@ bool hasTemporaryFile(const std::filesystem::path& ini) {
     return false;
 }
 
-// quillane-script started under strace, which stops it (SIGSTOP) at its first write, that of
-// the new text into its temporary file: the rename is still to come, the lock is held.
+// quillane-script started under strace, which stops it (SIGSTOP) when its first fsync returns:
+// the new text is in its temporary file, the rename is still to come, the lock is held. The
+// start's write is synced only when the file holds a player's choice (heldChoice).
 class StoppedCopy {
 public:
     StoppedCopy(const std::filesystem::path& ini, const std::filesystem::path& script) {
@@ -55,8 +56,8 @@ public:
             ::dup2(log, STDOUT_FILENO);
             ::dup2(log, STDERR_FILENO);
             withoutLeakCheck();
-            ::execlp("strace", "strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=write", "-e",
-                     "inject=write:signal=SIGSTOP:when=1", QUILLANE_SCRIPT_PATH, "--ini",
+            ::execlp("strace", "strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
+                     "inject=fsync:signal=SIGSTOP:when=1", QUILLANE_SCRIPT_PATH, "--ini",
                      ini.c_str(), script.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -153,12 +154,16 @@ bool exitedWell(pid_t child) {
 
 using SettingsCopies = SettingsFolder;
 
-// The first start of copy A stops before its rename; copy B, started meanwhile, chooses the
+// A player's value and nothing else: what the start writes back then is synced to the disk.
+const std::string heldChoice = "[Cash]\nplayer=5000\n";
+
+// The start of copy A stops before its rename; copy B, started meanwhile, chooses the
 // palm tree card back and is told at once that it is done. When A goes on, its rename must not
 // take B's card back away: B writes it again under the lock, over A's version.
 TEST_F(SettingsCopies, AStoppedWriterDoesNotUndoTheChangeOfTheCopyThatWaitedForIt) {
     put(folder / "a.script", "");
     put(folder / "b.script", "cardback 1\n");
+    put(ini(), heldChoice);
     StoppedCopy a(ini(), folder / "a.script");
     ASSERT_TRUE(a.stopped()) << "strace could not stop the first copy";
 
@@ -183,6 +188,7 @@ TEST_F(SettingsCopies, AStoppedWriterDoesNotUndoTheChangeOfTheCopyThatWaitedForI
 TEST_F(SettingsCopies, ManyCopiesWaitingForAStoppedWriterLoseNoKey) {
     constexpr int copies = 60;
     put(folder / "a.script", "");
+    put(ini(), heldChoice);
     StoppedCopy a(ini(), folder / "a.script");
     ASSERT_TRUE(a.stopped()) << "strace could not stop the first copy";
     std::filesystem::remove(folder / "a.out"); // the folder holds only the settings at the end
