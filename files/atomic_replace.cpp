@@ -1,5 +1,6 @@
 #include "files/atomic_replace.h"
 
+#include "files/new_file_owner.h"
 #include "files/temporary_files.h"
 
 #include <cerrno>
@@ -52,7 +53,9 @@ std::optional<std::string> syncFolder(const std::filesystem::path& folder) {
 std::optional<std::string> takeOver(int fd, const std::filesystem::path& file) {
     struct stat old {};
     if (::stat(file.c_str(), &old) != 0) {
-        return std::nullopt; // a new file keeps the mode mkstemps gave it: 0600 under the umask
+        // A new file keeps the mode mkstemps gave it: 0600 under the umask.
+        giveToFolderOwner(fd, file.parent_path());
+        return std::nullopt;
     }
     if (::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
         return errorText(errno);

@@ -27,8 +27,9 @@ enum class Flush {
 // Gives the file the new text through a temporary file in the same folder (random name,
 // exclusive creation, so that nothing planted under a foreseeable name is ever written through)
 // that is flushed to disk as `flush` says (the file, then the folder after the rename) and
-// renamed over it. The file keeps its permission
-// bits and, when root writes it, its owner; a new file is readable by its owner only. On failure
+// renamed over it. The file keeps its permission bits and, when root writes it, its owner; a new
+// file is readable by its owner only, who is the owner of its folder when root makes it
+// (giveToFolderOwner). On failure
 // neither the file nor a temporary file is left changed.
 Replacement replaceAtomically(const std::filesystem::path& file, std::string_view text,
                               Flush flush = Flush::toDisk);

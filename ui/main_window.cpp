@@ -110,11 +110,11 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
-    // The history's first reading opens the file, and so tells of one that cannot be used: at
+    // The history is opened, and so tells of a file that cannot be used: at
     // once after the first frame, which needs nothing of the history.
     new FirstFrame(*tableArea, [this] {
         if (history && !endingAtFirstFrame) {
-            history->readTotals([](const HistoryTotals&) {});
+            history->open();
         }
     });
 }

@@ -101,7 +101,7 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptO
         }
     }
     if (tooLong) {
-        out << errorLine(line.substr(0, 40), tooLongLine) << '\n';
+        out << errorLine(line, tooLongLine) << '\n';
         return exitcode::badInput;
     }
     driver.applyHeader(header.header(), options.keepClock);
@@ -125,7 +125,7 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptO
         out << stateLine(line, ignored, driver.state(), shownScreen(driver, options)) << '\n';
     }
     if (tooLong) {
-        out << errorLine(line.substr(0, 40), tooLongLine) << '\n';
+        out << errorLine(line, tooLongLine) << '\n';
         return exitcode::badInput;
     }
     // A read error ends the loop as the end of input does; it must not pass for a script that
