@@ -44,11 +44,13 @@ bool hasTemporaryFile(const std::filesystem::path& ini) {
 }
 
 // quillane-script started under strace, which stops it (SIGSTOP) when its first fsync returns:
-// the new text is in its temporary file, the rename is still to come, the lock is held. The
-// start's write is synced only when the file holds a player's choice (heldChoice).
+// the new text is in its temporary file, the rename is still to come, the lock is held. The file
+// already holds a value of the player's (the initial cash, at its default), so the copy's write of
+// the other defaults is synced: a file of nothing but defaults is written without a sync.
 class StoppedCopy {
 public:
     StoppedCopy(const std::filesystem::path& ini, const std::filesystem::path& script) {
+        std::ofstream(ini, std::ios::binary | std::ios::trunc) << "[Cash]\ninitial=1200\n";
         tracer = ::fork();
         if (tracer == 0) {
             const int log = ::open((ini.parent_path() / "a.out").c_str(),
@@ -154,16 +156,12 @@ bool exitedWell(pid_t child) {
 
 using SettingsCopies = SettingsFolder;
 
-// A player's value and nothing else: what the start writes back then is synced to the disk.
-const std::string heldChoice = "[Cash]\nplayer=5000\n";
-
-// The start of copy A stops before its rename; copy B, started meanwhile, chooses the
+// The first start of copy A stops before its rename; copy B, started meanwhile, chooses the
 // palm tree card back and is told at once that it is done. When A goes on, its rename must not
 // take B's card back away: B writes it again under the lock, over A's version.
 TEST_F(SettingsCopies, AStoppedWriterDoesNotUndoTheChangeOfTheCopyThatWaitedForIt) {
     put(folder / "a.script", "");
     put(folder / "b.script", "cardback 1\n");
-    put(ini(), heldChoice);
     StoppedCopy a(ini(), folder / "a.script");
     ASSERT_TRUE(a.stopped()) << "strace could not stop the first copy";
 
@@ -188,7 +186,6 @@ TEST_F(SettingsCopies, AStoppedWriterDoesNotUndoTheChangeOfTheCopyThatWaitedForI
 TEST_F(SettingsCopies, ManyCopiesWaitingForAStoppedWriterLoseNoKey) {
     constexpr int copies = 60;
     put(folder / "a.script", "");
-    put(ini(), heldChoice);
     StoppedCopy a(ini(), folder / "a.script");
     ASSERT_TRUE(a.stopped()) << "strace could not stop the first copy";
     std::filesystem::remove(folder / "a.out"); // the folder holds only the settings at the end
@@ -200,12 +197,16 @@ TEST_F(SettingsCopies, ManyCopiesWaitingForAStoppedWriterLoseNoKey) {
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(told[0]);
-            const SettingsFile settings(ini());
-            if (settings.writeint("Copies", "copy" + std::to_string(copy), copy)) {
-                ::_exit(1);
+            int status = 1;
+            {
+                // Gone before the copy exits, as at the end of the game.
+                const SettingsFile settings(ini());
+                if (!settings.writeint("Copies", "copy" + std::to_string(copy), copy)) {
+                    (void)!::write(told[1], "t", 1);
+                    status = settings.finish() ? 2 : 0;
+                }
             }
-            (void)!::write(told[1], "t", 1);
-            ::_exit(settings.finish() ? 2 : 0);
+            ::_exit(status);
         }
         children.push_back(child);
     }
