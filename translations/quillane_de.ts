@@ -557,7 +557,7 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
     </message>
     <message>
         <source>Options (Escape closes them)</source>
-        <translation>Optionen (Escape schließt sie)</translation>
+        <translation>Optionen (Esc schließt sie)</translation>
     </message>
     <message>
         <source>These rules</source>
@@ -1018,7 +1018,7 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
     </message>
     <message>
         <source>Close the options (Escape)</source>
-        <translation>Optionen schließen (Escape)</translation>
+        <translation>Optionen schließen (Esc)</translation>
     </message>
     <message>
         <source>Small bet</source>
