@@ -25,6 +25,7 @@
 #include "ui/widgets/first_frame.h"
 #include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
+#include "ui/widgets/window_thread.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -47,8 +48,7 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     if (historyPath) {
         // The writer's thread tells; the box opens on this one.
         history = std::make_unique<HistoryWriter>(*historyPath, [this](const std::string& text) {
-            QMetaObject::invokeMethod(
-                this, [this, text] { showHistoryNotice(text); }, Qt::QueuedConnection);
+            runOnThreadOf(this, [this, text] { showHistoryNotice(text); });
         });
     }
     hands = std::make_unique<HandRecorder>(tableState, history ? static_cast<HandSink&>(*history)

@@ -6,6 +6,7 @@
 #include "showdown/hand_names.h"
 #include "ui/statistics/money_plot.h"
 #include "ui/widgets/beside_table.h"
+#include "ui/widgets/window_thread.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -283,14 +284,11 @@ void StatisticsWindow::refresh() {
     // The answer comes from the history's thread: it is shown on this one, unless a later
     // refresh has asked again meanwhile.
     source.allTime([this, awaited](const HistoryTotals& totals) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, awaited, totals] {
-                if (awaited == asked) {
-                    showAllTime(totals);
-                }
-            },
-            Qt::QueuedConnection);
+        runOnThreadOf(this, [this, awaited, totals] {
+            if (awaited == asked) {
+                showAllTime(totals);
+            }
+        });
     });
 }
 
