@@ -19,6 +19,8 @@
 #include <string>
 
 class ChanceDisplay;
+class FeltFrame;
+class WindowPlace;
 class HandLogWindow;
 struct Control;
 class OptionsPanelWidget;
@@ -86,6 +88,8 @@ private:
     void connectControl(const Control& control);
     // Tells the player what the history has to say, in a box that does not stop the game.
     void showHistoryNotice(const std::string& text);
+    // The hand log's and the statistics' text at the table's size.
+    void followTableSize(QWidget& beside);
     // A hand is being played: a button other than Deal is enabled.
     bool handRunning() const;
 
@@ -97,12 +101,14 @@ private:
     SpokenPlay spoken;
     ListenerList listeners;
     TablePictures pictures;
+    FeltFrame* felt = nullptr;
     TableWidget* tableArea = nullptr;
     OptionsPanelWidget* panel = nullptr;
     std::unique_ptr<QtView> view;
     std::unique_ptr<Table> table;
     std::unique_ptr<RulesWindow> rules;
     std::unique_ptr<ReplayRecorder> recorder;
+    WindowPlace* place = nullptr;
     HandLogWindow* logWindow = nullptr;
     StatisticsWindow* statistics = nullptr;
     ReaderSpeech* speech = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/table/table_size_choice.h"
 #include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
+#include "ui/widgets/shown_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,10 @@ bool typingInField() {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
 }
 
+// Full screen, and back to the window as it was before, maximized or not.
+void toggleFullScreen(QWidget& window) {
+    window.setWindowState(window.windowState() ^ Qt::WindowFullScreen);
+}
 } // namespace
 
 KeyboardShortcuts::KeyboardShortcuts(QMainWindow& window, OptionsPanelWidget& panel,
@@ -56,7 +61,8 @@ KeyboardShortcuts::KeyboardShortcuts(QMainWindow& window, OptionsPanelWidget& pa
             addKey(sequence, press, &logWindow);
         }
         if (key.control && !key.tooltip.empty()) {
-            controlObject<QWidget>(window, *key.control)->setToolTip(latin1(key.tooltip));
+            controlObject<QWidget>(window, *key.control)
+                ->setToolTip(shownText("Keys", key.tooltip));
         }
     }
 }
@@ -87,6 +93,8 @@ std::function<void()> KeyboardShortcuts::running(WindowCommand command) {
         return resizing(smallerTableSize);
     case WindowCommand::normalTable:
         return resizing([](std::int32_t) { return normalTableSize; });
+    case WindowCommand::fullScreen:
+        return [this] { toggleFullScreen(window); };
     case WindowCommand::none:
     case WindowCommand::toolkit:
         break;

@@ -1,13 +1,16 @@
+#include "core/translation.h"
 #include "files/atomic_replace.h"
 #include "history/history_file.h"
 #include "ui/main_window.h"
 #include "ui/start/application_icon.h"
 #include "ui/start/command_line.h"
 #include "ui/start/display_check.h"
+#include "ui/start/language.h"
 #include "ui/start/replay_player.h"
 #include "ui/start/start_ahead.h"
 #include "ui/table/game_fonts.h"
 #include "ui/table/table_widget.h"
+#include "ui/widgets/box_text.h"
 #include "ui/widgets/first_frame.h"
 
 #include <QApplication>
@@ -28,8 +31,13 @@ int main(int argc, char* argv[]) {
 
     // The command line is read before the window's application object, which would ask for a
     // display even to print the help.
+    // The player's language serves the help too; a replay keeps to English, the language of
+    // the table script it plays.
+    std::unique_ptr<Language> language;
     const CommandLine commandLine = [&] {
         const QCoreApplication reader(argc, argv);
+        language = std::make_unique<Language>(systemLanguages(), translationsFolder());
+        language->install();
         return readCommandLine(QCoreApplication::arguments());
     }();
     if (commandLine.exitStatus) {
@@ -52,9 +60,11 @@ int main(int argc, char* argv[]) {
     // Message boxes and the rules window use the table's font too.
     QApplication::setFont(tableFont());
     if (!commandLine.replay.isEmpty()) {
+        setTextTranslation(nullptr);
         QApplication::setWindowIcon(applicationIcon());
         return runReplay(commandLine.replay);
     }
+    language->install();
     MainWindow window(MainWindow::currentTime, SettingsFile::defaultPath(), defaultHistoryPath());
     if (!window.started()) {
         return 1;
@@ -74,8 +84,8 @@ int main(int argc, char* argv[]) {
     // now; the player hears of them only if that cannot be done.
     if (const std::optional<SettingsError> lost = window.settingsFile().finish()) {
         std::fprintf(stderr, "%s\n", lost->message.c_str());
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillane"),
-                        QString::fromStdString(lost->message), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillane"), boxText(lost->message),
+                        QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
