@@ -26,11 +26,13 @@
 #include "ui/view/qt_view.h"
 #include "ui/widgets/box_text.h"
 #include "ui/widgets/first_frame.h"
+#include "ui/widgets/game_look.h"
 #include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
 #include "ui/window_place.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLayout>
 #include <QMenu>
@@ -60,6 +62,8 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     listeners.add(*hands);
     listeners.add(spoken);
     setObjectName(QStringLiteral("Form1"));
+    // The desktop's colours, with disabled text that still reads.
+    QApplication::setPalette(withReadableDisabledText(QApplication::palette()));
     setWindowTitle(QStringLiteral("Quillane"));
     setFont(tableFont());
 
