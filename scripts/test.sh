@@ -67,6 +67,7 @@ release-tests() {
 desktop-checks() {
   tests/desktop/keys_and_reader.sh build/release/bin/quillane
   tests/desktop/orca_hears_a_hand.sh build/release/bin/quillane
+  tests/desktop/window_manager.sh build/release/bin/quillane_ui_tests
 }
 
 # A short run of the fuzz targets from the committed seeds, when clang is there. New inputs go to
