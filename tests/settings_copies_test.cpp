@@ -197,12 +197,16 @@ TEST_F(SettingsCopies, ManyCopiesWaitingForAStoppedWriterLoseNoKey) {
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(told[0]);
-            const SettingsFile settings(ini());
-            if (settings.writeint("Copies", "copy" + std::to_string(copy), copy)) {
-                ::_exit(1);
+            int status = 1;
+            {
+                // Gone before the copy exits, as at the end of the game.
+                const SettingsFile settings(ini());
+                if (!settings.writeint("Copies", "copy" + std::to_string(copy), copy)) {
+                    (void)!::write(told[1], "t", 1);
+                    status = settings.finish() ? 2 : 0;
+                }
             }
-            (void)!::write(told[1], "t", 1);
-            ::_exit(settings.finish() ? 2 : 0);
+            ::_exit(status);
         }
         children.push_back(child);
     }
