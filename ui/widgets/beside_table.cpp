@@ -10,8 +10,7 @@ QRect besideTable(const QWidget& table, const QWidget& placed, QSize size) {
     const QRect space = screen != nullptr ? screen->availableGeometry() : QRect();
     // The window system's frame around the placed window; before the window manager has framed
     // it, the frame it gave the table's window.
-    const QWidget& framed =
-        placed.frameGeometry() != placed.geometry() ? placed : *table.window();
+    const QWidget& framed = placed.frameGeometry() != placed.geometry() ? placed : *table.window();
     const QPoint clientOffset = framed.geometry().topLeft() - framed.frameGeometry().topLeft();
     const QSize frameExtra = framed.frameGeometry().size() - framed.geometry().size();
     const int gap = 8;
