@@ -7,6 +7,7 @@
 #include "ui/table/table_size_choice.h"
 #include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
+#include "ui/widgets/shown_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,7 +61,8 @@ KeyboardShortcuts::KeyboardShortcuts(QMainWindow& window, OptionsPanelWidget& pa
             addKey(sequence, press, &logWindow);
         }
         if (key.control && !key.tooltip.empty()) {
-            controlObject<QWidget>(window, *key.control)->setToolTip(latin1(key.tooltip));
+            controlObject<QWidget>(window, *key.control)
+                ->setToolTip(shownText("Keys", key.tooltip));
         }
     }
 }

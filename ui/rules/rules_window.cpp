@@ -6,6 +6,7 @@
 #include "ui/widgets/game_look.h"
 #include "ui/widgets/latin1_text.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
@@ -40,9 +41,42 @@ constexpr RulesLine rulesLines[] = {
     {14, 24, 264, "Fold - withdraw from the current deal"},
     {15, 24, 280, "Call - match the bet made by another player."},
     {16, 24, 296, "Pot - The money at stake in a deal;"},
-    {17, 96, 328, nullptr}, // the name and version of the game
-    {18, 24, 344, "Copyright (c) the Quillane developers"},
 };
+
+// The same rules for a translator, in whole sentences: a translated window shows them as
+// paragraphs that wrap at its width, since a translation seldom breaks where the English lines
+// do.
+constexpr const char* rulesParagraphs[] = {
+    QT_TRANSLATE_NOOP("Rules",
+                      "First, each player is dealt two cards face down, followed by the first "
+                      "round of betting. Three community cards are then dealt face up, and the "
+                      "second round of betting occurs. Then a fourth community card is dealt face "
+                      "up followed by another round of betting. Finally, the fifth community card "
+                      "is dealt face up and the final round of betting ensues. All players still "
+                      "in the game reveal their cards. The best hand formed from the two player's "
+                      "cards and the five community cards wins the pot."),
+    QT_TRANSLATE_NOOP("Rules",
+                      "In the first and second rounds all bets are small while in rounds three "
+                      "and four, they are big."),
+    QT_TRANSLATE_NOOP("Rules", "Check - a player stays in the game without betting"),
+    QT_TRANSLATE_NOOP("Rules", "Fold - withdraw from the current deal"),
+    QT_TRANSLATE_NOOP("Rules", "Call - match the bet made by another player."),
+    QT_TRANSLATE_NOOP("Rules", "Pot - The money at stake in a deal;"),
+};
+// The lines of the form's labels 13 to 16 as the paragraphs above hold them.
+constexpr int firstTermParagraph = 2;
+constexpr int termLabels[] = {13, 14, 15, 16};
+
+const char* const rights = QT_TRANSLATE_NOOP("Rules", "Copyright (c) the Quillane developers");
+
+QString rulesText(const char* source) {
+    return QCoreApplication::translate("Rules", source);
+}
+
+// The player's language has its own rules text: the window shows it in paragraphs.
+bool rulesTranslated() {
+    return rulesText(rulesParagraphs[0]) != QLatin1String(rulesParagraphs[0]);
+}
 
 const QColor light3d(0xE3, 0xE3, 0xE3);
 const QColor navy(0x00, 0x00, 0x80);
@@ -60,7 +94,7 @@ RulesWindow::RulesWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Quillane rules"));
+    setWindowTitle(QCoreApplication::translate("Rules", "Quillane rules"));
     setModal(true);
     setFont(tableFont());
     setFixedSize(321, 448);
@@ -74,29 +108,63 @@ RulesWindow::RulesWindow(QWidget* parent)
     panel->setMidLineWidth(0);
     panel->setGeometry(16, 8, 289, 385);
 
-    for (const RulesLine& line : rulesLines) {
-        const QString text = line.text != nullptr
-                                 ? QString::fromLatin1(line.text)
-                                 : QStringLiteral("Quillane ") + latin1(gameVersion);
-        auto* label = new QLabel(text, panel);
-        label->setObjectName(QStringLiteral("Label") + QString::number(line.label));
-        label->move(line.x, line.y);
-        label->adjustSize();
-    }
+    const int contactTop = rulesTranslated() ? addParagraphs(*panel) : addLines(*panel);
+    auto* version = new QLabel(QStringLiteral("Quillane ") + latin1(gameVersion), panel);
+    version->setObjectName(QStringLiteral("Label17"));
+    version->move(96, contactTop - 32);
+    version->adjustSize();
+    auto* notice = new QLabel(rulesText(rights), panel);
+    notice->setObjectName(QStringLiteral("Label18"));
+    notice->move(24, contactTop - 16);
+    notice->adjustSize();
     contact = new QLabel(latin1(contactAddress), panel);
     contact->setObjectName(QStringLiteral("Label1"));
-    contact->move(88, 360);
+    contact->move(88, contactTop);
     contact->adjustSize();
     setColours(contact, light3d, navy);
     contact->setCursor(Qt::PointingHandCursor);
     contact->installEventFilter(this);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("Rules", "OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setGeometry(119, 404, 75, 29);
+    // Where the form puts it, moved by half of what a translated window grew.
+    ok->setGeometry(119 + (width() - 321) / 2, height() - 44, 75, 29);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     addKeysPage(*this, *panel);
+}
+
+int RulesWindow::addLines(QFrame& panel) {
+    for (const RulesLine& line : rulesLines) {
+        auto* label = new QLabel(QString::fromLatin1(line.text), &panel);
+        label->setObjectName(QStringLiteral("Label") + QString::number(line.label));
+        label->move(line.x, line.y);
+        label->adjustSize();
+    }
+    return 360;
+}
+
+// A translated text: each paragraph wraps at the panel's width, which grows with the longest key
+// line of the Keys page, and the window grows to hold them all.
+int RulesWindow::addParagraphs(QFrame& panel) {
+    constexpr int left = 24;
+    const int width = std::max(panel.width(), keysPageWidth(fontMetrics()));
+    int y = 16;
+    for (std::size_t i = 0; i < std::size(rulesParagraphs); ++i) {
+        auto* label = new QLabel(rulesText(rulesParagraphs[i]), &panel);
+        const bool term = i >= firstTermParagraph;
+        label->setObjectName(term
+                                 ? QStringLiteral("Label%1").arg(termLabels[i - firstTermParagraph])
+                                 : QStringLiteral("RulesParagraph%1").arg(i + 1));
+        label->setWordWrap(true);
+        label->setGeometry(left, y, width - 2 * left, label->heightForWidth(width - 2 * left));
+        // A blank line between the groups of the English text: the deal, the bets, the words.
+        y += label->height() + (i + 1 == firstTermParagraph || i == 0 ? 8 : 0);
+    }
+    const int contactTop = y + 40;
+    panel.resize(width, std::max(panel.height(), contactTop + 25));
+    setFixedSize(width + 32, panel.height() + 63);
+    return contactTop;
 }
 
 void RulesWindow::writeToAuthor() {

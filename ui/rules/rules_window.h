@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QFrame;
 class QLabel;
 
 // The rules window AboutBox: the game in a few lines, the version, a rights notice and the
@@ -17,5 +18,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The rules as the form lays them out, line by line, or in the player's language, paragraph
+    // by paragraph; each returns where the contact address goes.
+    int addLines(QFrame& panel);
+    int addParagraphs(QFrame& panel);
+
     QLabel* contact = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/statistics/money_plot.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -13,21 +14,23 @@ QString moneyText(std::int64_t value) {
 }
 
 QString moneyLabel() {
-    return QStringLiteral("Money");
+    return QCoreApplication::translate("Statistics", "Money");
 }
 
 QString matchLabel() {
-    return QStringLiteral("Matches, oldest first");
+    return QCoreApplication::translate("Statistics", "Matches, oldest first");
 }
 } // namespace
 
 MoneyPlot::MoneyPlot(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("moneyplot"));
-    setAccessibleName(QStringLiteral("Your money at the end of the last matches"));
+    setAccessibleName(
+        QCoreApplication::translate("Statistics", "Your money at the end of the last matches"));
     setFocusPolicy(Qt::TabFocus);
     figureTable = new QTableWidget(1, 0, parent);
     figureTable->setObjectName(QStringLiteral("moneyfigures"));
-    figureTable->setAccessibleName(QStringLiteral("Your money at the end of the last matches"));
+    figureTable->setAccessibleName(
+        QCoreApplication::translate("Statistics", "Your money at the end of the last matches"));
     figureTable->setVerticalHeaderLabels({moneyLabel()});
     figureTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     figureTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -65,9 +68,10 @@ void MoneyPlot::setMoney(std::vector<std::int64_t> money, std::int64_t startingM
                                 figureTable->verticalHeader()->sizeHint().height() +
                                 2 * figureTable->frameWidth() +
                                 figureTable->horizontalScrollBar()->sizeHint().height());
-    setAccessibleDescription(shown.empty() ? QStringLiteral("no matches yet")
-                                           : QStringLiteral("oldest first: ") +
-                                                 numbers.join(QStringLiteral(", ")));
+    setAccessibleDescription(shown.empty()
+                                 ? QCoreApplication::translate("Statistics", "no matches yet")
+                                 : QCoreApplication::translate("Statistics", "oldest first: %1")
+                                       .arg(numbers.join(QStringLiteral(", "))));
     updateGeometry();
     update();
 }
@@ -151,7 +155,8 @@ void MoneyPlot::paintEvent(QPaintEvent* /*event*/) {
     const QColor ink = palette().text().color();
     painter.setPen(ink);
     if (shown.empty()) {
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No matches yet"));
+        painter.drawText(rect(), Qt::AlignCenter,
+                         QCoreApplication::translate("Statistics", "No matches yet"));
         return;
     }
     const QRect area = barArea();
