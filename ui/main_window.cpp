@@ -26,6 +26,7 @@
 #include "ui/view/qt_view.h"
 #include "ui/widgets/box_text.h"
 #include "ui/widgets/first_frame.h"
+#include "ui/widgets/game_look.h"
 #include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
 #include "ui/widgets/shown_text.h"
@@ -33,6 +34,7 @@
 #include "ui/window_place.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QLayout>
@@ -62,6 +64,8 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     listeners.add(*hands);
     listeners.add(spoken);
     setObjectName(QStringLiteral("Form1"));
+    // The desktop's colours, with disabled text that still reads.
+    QApplication::setPalette(withReadableDisabledText(QApplication::palette()));
     setWindowTitle(QStringLiteral("Quillane"));
     setFont(tableFont());
 

@@ -209,6 +209,7 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* table)
     layout->addWidget(bestHand);
     layout->addWidget(plotHeading);
     layout->addWidget(plot);
+    layout->addWidget(plot->figures());
     layout->addLayout(buttons);
     scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("statisticspage"));
@@ -222,7 +223,8 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* table)
     setTabOrder(allTimeFigures, matches);
     setTabOrder(matches, bestHand);
     setTabOrder(bestHand, plot);
-    setTabOrder(plot, reset);
+    setTabOrder(plot, plot->figures());
+    setTabOrder(plot->figures(), reset);
     setTabOrder(reset, close);
 
     refresh();
