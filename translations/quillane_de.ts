@@ -1759,6 +1759,14 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
         <translation>Alle bisher gespeicherten Hände und Partien vergessen, aus dieser und allen früheren Sitzungen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Matches, oldest first</source>
+        <translation>Partien, älteste zuerst</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

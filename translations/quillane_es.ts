@@ -1759,6 +1759,14 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
         <translation>¿Olvidar todas las manos y partidas guardadas hasta ahora, de esta sesión y de todas las anteriores? No se puede deshacer.</translation>
     </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>Matches, oldest first</source>
+        <translation>Partidas, la más antigua primero</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

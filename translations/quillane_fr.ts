@@ -1759,6 +1759,14 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
         <translation>Oublier toutes les mains et parties gardées jusqu&apos;ici, de cette session et de toutes les précédentes ? C&apos;est irréversible.</translation>
     </message>
+    <message>
+        <source>Money</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Matches, oldest first</source>
+        <translation>Parties, la plus ancienne d’abord</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

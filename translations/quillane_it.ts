@@ -1759,6 +1759,14 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
         <translation>Dimenticare tutte le mani e le partite finora conservate, di questa sessione e di tutte le precedenti? Non si può annullare.</translation>
     </message>
+    <message>
+        <source>Money</source>
+        <translation>Soldi</translation>
+    </message>
+    <message>
+        <source>Matches, oldest first</source>
+        <translation>Partite, dalla più vecchia</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

@@ -1759,6 +1759,14 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
         <translation>Esquecer todas as mãos e partidas guardadas até agora, desta sessão e de todas as anteriores? Isso não pode ser desfeito.</translation>
     </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinheiro</translation>
+    </message>
+    <message>
+        <source>Matches, oldest first</source>
+        <translation>Partidas, da mais antiga</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

@@ -1760,6 +1760,14 @@ The game opens one window and needs a graphical session.</source>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
         <translation>Забыть все сохранённые раздачи и партии — этого запуска и всех прежних? Это нельзя отменить.</translation>
     </message>
+    <message>
+        <source>Money</source>
+        <translation>Деньги</translation>
+    </message>
+    <message>
+        <source>Matches, oldest first</source>
+        <translation>Партии, сначала старые</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

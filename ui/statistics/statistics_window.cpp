@@ -7,6 +7,7 @@
 #include "ui/statistics/money_plot.h"
 #include "ui/widgets/beside_table.h"
 #include "ui/widgets/shown_text.h"
+#include "ui/widgets/window_thread.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -208,6 +209,7 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* table)
     layout->addWidget(bestHand);
     layout->addWidget(plotHeading);
     layout->addWidget(plot);
+    layout->addWidget(plot->figures());
     layout->addLayout(buttons);
     scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("statisticspage"));
@@ -221,7 +223,8 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* table)
     setTabOrder(allTimeFigures, matches);
     setTabOrder(matches, bestHand);
     setTabOrder(bestHand, plot);
-    setTabOrder(plot, reset);
+    setTabOrder(plot, plot->figures());
+    setTabOrder(plot->figures(), reset);
     setTabOrder(reset, close);
 
     refresh();
@@ -313,14 +316,11 @@ void StatisticsWindow::refresh() {
     // The answer comes from the history's thread: it is shown on this one, unless a later
     // refresh has asked again meanwhile.
     source.allTime([this, awaited](const HistoryTotals& totals) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, awaited, totals] {
-                if (awaited == asked) {
-                    showAllTime(totals);
-                }
-            },
-            Qt::QueuedConnection);
+        runOnThreadOf(this, [this, awaited, totals] {
+            if (awaited == asked) {
+                showAllTime(totals);
+            }
+        });
     });
 }
 
