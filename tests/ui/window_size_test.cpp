@@ -126,6 +126,29 @@ TEST(WindowSizeTest, TheTableFillsTheWindowTheWayItFitsWithTheFeltAround) {
     }
 }
 
+// Another background refills the felt around the table at once, with the new tile.
+TEST(WindowSizeTest, TheFeltFollowsTheBackground) {
+    const auto window = startWith(std::nullopt);
+    const int menu = window->menuBar()->height();
+    window->resize(QSize(1580, 1500 + menu)); // room above the table for a whole bricks tile
+    QApplication::processEvents();
+    const QImage before = window->centralWidget()->grab().toImage();
+    auto* bricks = findNamed<QAbstractButton>(*window, "background1");
+    ASSERT_NE(bricks, nullptr);
+    bricks->click();
+    QApplication::processEvents();
+    const QImage after = window->centralWidget()->grab().toImage();
+    const QImage& surface = window->tableWidget().surface().image();
+    const QRect place = tableInClient(*window);
+    const qreal ratio = after.devicePixelRatio();
+    const int up = qRound(window->tableWidget().surface().fillPattern().height() / ratio);
+    ASSERT_GE(place.top(), up);
+    const QPoint above = (QPointF(place.left(), place.top() - up) * ratio).toPoint();
+    EXPECT_NE(before.pixel(above + QPoint(5, 5)), after.pixel(above + QPoint(5, 5)));
+    EXPECT_EQ(after.pixel(above + QPoint(5, 5)), surface.pixel(QPoint(5, 5)))
+        << "the felt shows the new tile, without a seam";
+}
+
 // Maximized and full screen (F11, then F11 again) the table grows with the window and comes
 // back to its size after.
 TEST(WindowSizeTest, MaximizedAndFullScreenTheTableGrowsAndComesBack) {
