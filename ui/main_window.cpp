@@ -30,6 +30,7 @@
 #include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
 #include "ui/widgets/shown_text.h"
+#include "ui/widgets/window_thread.h"
 #include "ui/window_place.h"
 
 #include <QAction>
@@ -54,8 +55,7 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     if (historyPath) {
         // The writer's thread tells; the box opens on this one.
         history = std::make_unique<HistoryWriter>(*historyPath, [this](const std::string& text) {
-            QMetaObject::invokeMethod(
-                this, [this, text] { showHistoryNotice(text); }, Qt::QueuedConnection);
+            runOnThreadOf(this, [this, text] { showHistoryNotice(text); });
         });
     }
     hands = std::make_unique<HandRecorder>(tableState, history ? static_cast<HandSink&>(*history)

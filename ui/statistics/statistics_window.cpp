@@ -7,6 +7,7 @@
 #include "ui/statistics/money_plot.h"
 #include "ui/widgets/beside_table.h"
 #include "ui/widgets/shown_text.h"
+#include "ui/widgets/window_thread.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -315,14 +316,11 @@ void StatisticsWindow::refresh() {
     // The answer comes from the history's thread: it is shown on this one, unless a later
     // refresh has asked again meanwhile.
     source.allTime([this, awaited](const HistoryTotals& totals) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, awaited, totals] {
-                if (awaited == asked) {
-                    showAllTime(totals);
-                }
-            },
-            Qt::QueuedConnection);
+        runOnThreadOf(this, [this, awaited, totals] {
+            if (awaited == asked) {
+                showAllTime(totals);
+            }
+        });
     });
 }
 
