@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +103,13 @@ TEST(UnderAWindowManager, TheHandLogAndStatisticsOpenWhollyOnTheTablesScreen) {
         QTest::qWait(300);
         expectWhollyOnScreen(window->handLogWindow());
         expectWhollyOnScreen(window->statisticsWindow());
+        // Where the screen has room for the whole page, nothing of it is hidden.
+        auto* page =
+            window->statisticsWindow().findChild<QScrollArea*>(QStringLiteral("statisticspage"));
+        ASSERT_NE(page, nullptr);
+        if (page->widget()->minimumSizeHint().width() + 40 < room(*window).width()) {
+            EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
+        }
     }
 }
 

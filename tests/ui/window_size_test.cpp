@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -147,6 +149,17 @@ TEST(WindowSizeTest, TheFeltFollowsTheBackground) {
     EXPECT_NE(before.pixel(above + QPoint(5, 5)), after.pixel(above + QPoint(5, 5)));
     EXPECT_EQ(after.pixel(above + QPoint(5, 5)), surface.pixel(QPoint(5, 5)))
         << "the felt shows the new tile, without a seam";
+}
+
+// Where the screen has room, the statistics show their whole page: nothing to scroll.
+TEST(WindowSizeTest, TheStatisticsShowTheirWholePageWhereThereIsRoom) {
+    const auto window = startWith(std::nullopt);
+    window->statisticsWindow().open();
+    QApplication::processEvents();
+    auto* page = findNamed<QScrollArea>(window->statisticsWindow(), "statisticspage");
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(page->verticalScrollBar()->isVisible());
 }
 
 // Maximized and full screen (F11, then F11 again) the table grows with the window and comes

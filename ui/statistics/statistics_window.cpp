@@ -260,7 +260,7 @@ void StatisticsWindow::placeBesideTable() {
         return;
     }
     // The whole page where the screen has room for it.
-    setGeometry(besideTable(*table, *this, page->sizeHint()));
+    setGeometry(besideTable(*table, *this, page->sizeHint().expandedTo(page->minimumSizeHint())));
 }
 
 void StatisticsWindow::fillMatches(int firstColumn, const Statistics& figures) {
