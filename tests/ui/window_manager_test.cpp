@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -109,6 +110,12 @@ TEST(UnderAWindowManager, TheHandLogAndStatisticsOpenWhollyOnTheTablesScreen) {
         ASSERT_NE(page, nullptr);
         if (page->widget()->minimumSizeHint().width() + 40 < room(*window).width()) {
             EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
+        }
+        for (const QTableWidget* figures : page->findChildren<QTableWidget*>()) {
+            if (figures->isVisible()) {
+                EXPECT_EQ(figures->horizontalScrollBar()->maximum(), 0)
+                    << figures->objectName().toStdString() << " shows all its columns";
+            }
         }
     }
 }

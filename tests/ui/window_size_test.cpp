@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -160,6 +161,12 @@ TEST(WindowSizeTest, TheStatisticsShowTheirWholePageWhereThereIsRoom) {
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(page->verticalScrollBar()->isVisible());
+    for (const QTableWidget* figures : page->findChildren<QTableWidget*>()) {
+        if (figures->isVisible()) {
+            EXPECT_EQ(figures->horizontalScrollBar()->maximum(), 0)
+                << figures->objectName().toStdString() << " shows all its columns";
+        }
+    }
 }
 
 // Maximized and full screen (F11, then F11 again) the table grows with the window and comes
