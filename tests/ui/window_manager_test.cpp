@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +104,19 @@ TEST(UnderAWindowManager, TheHandLogAndStatisticsOpenWhollyOnTheTablesScreen) {
         QTest::qWait(300);
         expectWhollyOnScreen(window->handLogWindow());
         expectWhollyOnScreen(window->statisticsWindow());
+        // Where the screen has room for the whole page, nothing of it is hidden.
+        auto* page =
+            window->statisticsWindow().findChild<QScrollArea*>(QStringLiteral("statisticspage"));
+        ASSERT_NE(page, nullptr);
+        if (page->widget()->minimumSizeHint().width() + 40 < room(*window).width()) {
+            EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
+        }
+        for (const QTableWidget* figures : page->findChildren<QTableWidget*>()) {
+            if (figures->isVisible()) {
+                EXPECT_EQ(figures->horizontalScrollBar()->maximum(), 0)
+                    << figures->objectName().toStdString() << " shows all its columns";
+            }
+        }
     }
 }
 

@@ -84,7 +84,10 @@ void fillFigures(QTableWidget* table, const Statistics& figures) {
 // Fits the table to its rows and columns, so that nothing scrolls.
 void fitTable(QTableWidget* table) {
     table->resizeColumnsToContents();
-    int width = table->verticalHeader()->width() + 2 * table->frameWidth();
+    // The row names' header as wide as it will be laid out, not as it happens to be yet.
+    int width =
+        std::max(table->verticalHeader()->width(), table->verticalHeader()->sizeHint().width()) +
+        2 * table->frameWidth();
     for (int column = 0; column < table->columnCount(); ++column) {
         width += table->columnWidth(column);
     }
@@ -260,7 +263,7 @@ void StatisticsWindow::placeBesideTable() {
         return;
     }
     // The whole page where the screen has room for it.
-    setGeometry(besideTable(*table, *this, page->sizeHint()));
+    setGeometry(besideTable(*table, *this, page->sizeHint().expandedTo(page->minimumSizeHint())));
 }
 
 void StatisticsWindow::fillMatches(int firstColumn, const Statistics& figures) {
