@@ -105,7 +105,9 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     chances = new ChanceDisplay(
         *table, log, handLogWindow(), *controlObject<QAction>(*this, ControlId::showChancesItem),
         [this] { return handRunning(); }, this);
-    chances->speak = [this](const std::string& line) { speech->say(line); };
+    chances->awaited = [this] { speech->awaitLine(); };
+    chances->speak = [this](const std::string& line) { speech->sayAwaited(line); };
+    chances->dropped = [this] { speech->dropAwaited(); };
     startedOk = startup(*table);
     chances->tableChanged();
     new FocusFollower(*tableArea, *panel, *menuBar(),

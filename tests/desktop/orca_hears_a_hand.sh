@@ -200,8 +200,50 @@ wait_heard "$from" "New game: every seat has 1200\. Your cards: $card, $card\." 
   "Yes: the new match heard"
 settle
 
+# With Show my chances on, every street, the result and the next deal are heard as before, each
+# turn closed by the figure.
+figure='Your chance of taking the pot: [01]\.[0-9]{3}\.'
+from=$(mark)
+key p
+wait_heard "$from" "$figure" "P: the chance heard"
+settle
+key Escape
+settle
+chance_hand=''
+dealt=$from
+for _ in $(seq 8); do
+  hand_start=$(mark)
+  for _ in $(seq 12); do
+    from=$(mark)
+    key c
+    wait_heard "$from" "You (call [0-9]+|check)\." "C played with the chances shown"
+    settle
+    grep -Eq -- "$result" <<<"$(heard "$from")" && break
+    heard "$from" | grep -Eq "Your turn: (call [0-9]+|check)\. $figure" ||
+      fail "the turn and its chance after C"
+  done
+  grep -Eq -- "$result" <<<"$(heard "$hand_start")" || fail "the hand with the chances shown ended"
+  from=$(mark)
+  key d
+  wait_heard "$from" "Your cards: $card, $card\..*Your turn: (call [0-9]+|check)\. $figure" \
+    "D dealt with the chances shown"
+  settle
+  if grep -Eq "River: $card\." <<<"$(heard "$hand_start")"; then
+    chance_hand=$(heard "$dealt")
+    break
+  fi
+  dealt=$from
+done
+[[ -n $chance_hand ]] || fail "no hand reached the river with the chances shown"
+for street in Flop Turn River; do
+  grep -Eq "$street: $card" <<<"$chance_hand" || fail "$street heard with the chances shown"
+done
+grep -Eq "Money: you -?[0-9]+" <<<"$chance_hand" || fail "the money after the hand with chances"
+
 echo "orca check: one hand as Orca spoke it:"
 sed 's/^/  /' "$work/hand"
 echo "orca check: the New game box and the new match as Orca spoke them:"
 echo "  $(heard "$box_start")"
+echo "orca check: a hand with the chances shown, and the next deal, as Orca spoke them:"
+echo "  $chance_hand"
 echo "orca check: Orca speaks the game OK"

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,9 +36,13 @@ struct HeardWindow {
     }
     ReaderSpeech& speech() const { return game.window().readerSpeech(); }
     std::string spoken() const { return speech().lastSpoken().toStdString(); }
+    // Presses the key and gives the reader the time a text may wait for the one before it.
     void press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const int before = speech().spokenCount();
         QTest::keyClick(target, key, modifiers);
         QApplication::processEvents();
+        (void)QTest::qWaitFor([&] { return speech().spokenCount() > before; },
+                              ReaderSpeech::gapMilliseconds + 200);
     }
 };
 
@@ -69,6 +74,54 @@ TEST(ReaderSpeechTest, EveryActionIsFollowedByItsNewsAndWReadsTheTable) {
     heard.press(money, Qt::Key_W);
     EXPECT_EQ(money->text(), QStringLiteral("w"));
     EXPECT_EQ(heard.speech().lastSpoken(), before);
+}
+
+TEST(ReaderSpeechTest, WithTheChancesShownEachActionIsOneTextOfThePlayClosedByTheFigure) {
+    HeardWindow heard;
+    heard.game.trigger(ControlId::showChancesItem);
+    heard.game.window().handLogWindow().close();
+    HeardWindow::activate(heard.game.window());
+    const QString figure = QStringLiteral("Your chance of taking the pot: ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.speech().lastSpoken().startsWith(figure); }));
+    for (int action = 0; action < 3 && heard.game.button("btnstay")->isEnabled(); ++action) {
+        const int before = heard.speech().spokenCount();
+        heard.press(&heard.game.window(), Qt::Key_C);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.speech().lastSpoken().contains(figure); },
+                                    ReaderSpeech::awaitMilliseconds + 1000))
+            << heard.spoken();
+        // One text: the play first, the figure after it; nothing more follows.
+        QTest::qWait(ReaderSpeech::gapMilliseconds + 100);
+        EXPECT_EQ(heard.speech().spokenCount(), before + 1) << heard.spoken();
+        const std::string text = heard.spoken();
+        EXPECT_EQ(text.rfind("You ", 0), 0u) << text;
+        if (heard.game.button("btnstay")->isEnabled()) {
+            EXPECT_LT(text.find("Your turn: "), text.find(figure.toStdString())) << text;
+        }
+    }
+}
+
+TEST(ReaderSpeechTest, TwoTextsNeverFollowEachOtherCloserThanTheReaderPicksThemUp) {
+    HeardWindow heard;
+    QElapsedTimer clock;
+    heard.speech().say("One.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.spoken() == "One."; }, 2000));
+    clock.start();
+    heard.speech().say("Two.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.spoken() == "Two."; }, 2000));
+    EXPECT_GE(clock.elapsed(), ReaderSpeech::gapMilliseconds - 20);
+    // Lines said while a text waits join it.
+    heard.speech().say("Three.");
+    heard.speech().say("Four.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.spoken() == "Three. Four."; }, 2000))
+        << heard.spoken();
+
+    // A line awaited that never comes holds the news only a while.
+    heard.speech().awaitLine();
+    heard.speech().say("Five.");
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.spoken() == "Five."; },
+                                ReaderSpeech::awaitMilliseconds + 1000));
+    EXPECT_GE(clock.elapsed(), ReaderSpeech::awaitMilliseconds - 50);
 }
 
 TEST(ReaderSpeechTest, ALineWaitsWhileABoxIsOpenAndIsSpokenAfterIt) {

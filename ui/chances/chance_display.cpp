@@ -53,19 +53,29 @@ ChanceDisplay::LogMark ChanceDisplay::logMark() const {
     return {log.hands().back().number, log.hands().back().entries.size()};
 }
 
+void ChanceDisplay::dropFigure() {
+    worker->drop();
+    if (dropped) {
+        dropped();
+    }
+}
+
 void ChanceDisplay::tableChanged() {
     if (!on) {
-        worker->drop();
+        dropFigure();
         return;
     }
     const std::optional<ChanceQuestion> question = chanceQuestion(table.state, handRunning());
     if (!question) {
-        worker->drop();
+        dropFigure();
         logWindow.setChanceText(chanceHeading + QStringLiteral("none"));
         return;
     }
     asked = logMark();
     logWindow.setChanceText(chanceHeading + QStringLiteral("…"));
+    if (awaited) {
+        awaited();
+    }
     worker->ask(*question);
 }
 
@@ -82,5 +92,7 @@ void ChanceDisplay::answered(std::int32_t figure) {
     if (speak && (turn || line != lastSpoken)) {
         lastSpoken = line;
         speak(line.toStdString());
+    } else if (dropped) {
+        dropped();
     }
 }

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 QAccessibleInterface* spokenLineInterface(const QString& key, QObject* object) {
@@ -37,6 +38,9 @@ void SpokenLine::installRole() {
 ReaderSpeech::ReaderSpeech(SpokenPlay& play, const TableState& state, QWidget& table)
     : QObject(&table), play(play), state(state) {
     SpokenLine::installRole();
+    again = new QTimer(this);
+    again->setSingleShot(true);
+    connect(again, &QTimer::timeout, this, [this] { queue(); });
     speakIn(table);
     play.sentenceAdded = [this] { queue(); };
     // Text held back while a box was active is spoken when the game's window is back.
@@ -59,6 +63,23 @@ void ReaderSpeech::speakIn(QWidget& window) {
 void ReaderSpeech::say(const std::string& line) {
     extraLines.push_back(line);
     queue();
+}
+
+void ReaderSpeech::awaitLine() {
+    awaiting = true;
+    awaitingSince.start();
+}
+
+void ReaderSpeech::sayAwaited(const std::string& line) {
+    awaiting = false;
+    say(line);
+}
+
+void ReaderSpeech::dropAwaited() {
+    if (awaiting) {
+        awaiting = false;
+        queue();
+    }
 }
 
 void ReaderSpeech::sayWholeTable() {
@@ -107,20 +128,33 @@ void ReaderSpeech::flush() {
         const auto cut = waiting.indexOf(QStringLiteral(". "), waiting.size() - heldCharacters);
         waiting = cut < 0 ? waiting.right(heldCharacters) : waiting.mid(cut + 2);
     }
+    if (const int wait = millisecondsToWait(); wait > 0) {
+        flushIn(wait);
+        return;
+    }
     if (Voice* voice = activeVoice()) {
         deliver(*voice, waiting);
         waiting.clear();
         return;
     }
     // Tried again while it waits, besides whenever another window takes the focus.
-    if (!retrying) {
-        retrying = true;
-        QTimer::singleShot(retryMilliseconds, this, [this] {
-            retrying = false;
-            if (!waiting.isEmpty()) {
-                queue();
-            }
-        });
+    flushIn(retryMilliseconds);
+}
+
+int ReaderSpeech::millisecondsToWait() const {
+    qint64 wait = 0;
+    if (awaiting) {
+        wait = awaitMilliseconds - awaitingSince.elapsed();
+    }
+    if (sinceDelivery.isValid()) {
+        wait = std::max(wait, gapMilliseconds - sinceDelivery.elapsed());
+    }
+    return static_cast<int>(std::clamp<qint64>(wait, 0, awaitMilliseconds));
+}
+
+void ReaderSpeech::flushIn(int milliseconds) {
+    if (!again->isActive() || again->remainingTime() > milliseconds) {
+        again->start(milliseconds);
     }
 }
 
@@ -140,6 +174,8 @@ ReaderSpeech::Voice* ReaderSpeech::activeVoice() {
 
 void ReaderSpeech::deliver(Voice& voice, const QString& text) {
     spoken = text;
+    ++deliveries;
+    sinceDelivery.start();
     if (!QAccessible::isActive()) {
         return;
     }
