@@ -58,6 +58,10 @@ enum class CommandArgument {
 
 using Handler = void (*)(Table&);
 
+// Where a menu item sits: on the menu bar itself, or in its View menu, which holds what the
+// player looks at; a toggle is a checkable item of the View menu that shows its mark.
+enum class MenuPlace { bar, view, viewToggle };
+
 struct Control {
     ControlId id;
     ControlKind kind;
@@ -72,6 +76,8 @@ struct Control {
     Handler handler; // null where the control runs no handler of the game
     // The edit field whose text the handler reads: a replay keeps what the field held then.
     std::optional<ControlId> reads;
+    // A menu item's place; the rows of other controls leave it.
+    MenuPlace menu = MenuPlace::bar;
 };
 
 extern const std::array<Control, controlCount> controls;

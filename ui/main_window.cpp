@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -190,12 +191,26 @@ HandLogWindow& MainWindow::handLogWindow() {
 void MainWindow::buildMenu() {
     QMenuBar* game = menuBar();
     game->setObjectName(QStringLiteral("Game"));
+    // What the player looks at has a menu of its own after the bar's commands, as in other games
+    // of cards: the bar holds no item that shows a mark.
+    QMenu* viewMenu = nullptr;
     // The ampersand underlines the letter that opens the item with Alt; it is not shown.
     for (const Control& item : controls) {
-        if (item.kind == ControlKind::menuItem) {
-            QAction* action = game->addAction(latin1(item.caption));
-            action->setObjectName(latin1(item.objectName));
+        if (item.kind != ControlKind::menuItem) {
+            continue;
         }
+        QAction* action = nullptr;
+        if (item.menu == MenuPlace::bar) {
+            action = game->addAction(latin1(item.caption));
+        } else {
+            if (viewMenu == nullptr) {
+                viewMenu = game->addMenu(QStringLiteral("&View"));
+                viewMenu->setObjectName(QStringLiteral("View"));
+            }
+            action = viewMenu->addAction(latin1(item.caption));
+            action->setCheckable(item.menu == MenuPlace::viewToggle);
+        }
+        action->setObjectName(latin1(item.objectName));
     }
 }
 

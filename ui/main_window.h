@@ -31,10 +31,10 @@ class TableSizeChoice;
 class TableWidget;
 
 // The game's one window, Form1: the table with its labels and buttons, the menu (New game,
-// Options, About, Hand log, Statistics) and the options panel. It owns the one table state, the
-// settings file, the clock, the view the game reaches the screen through, the hand log, the
-// history of hands, what the screen reader hears and the replay of the match; its construction
-// starts the game.
+// Options, About, and the View menu of the hand log, statistics, table size and chances) and the
+// options panel. It owns the one table state, the settings file, the clock, the view the game
+// reaches the screen through, the hand log, the history of hands, what the screen reader hears and
+// the replay of the match; its construction starts the game.
 class MainWindow : public QMainWindow {
 public:
     using Clock = std::function<std::uint32_t()>;

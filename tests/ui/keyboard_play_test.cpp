@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -279,14 +280,8 @@ TEST_F(KeyboardPlayTest, TheMenuOpensWithAltLettersAndF10) {
     // About from the menu: the rules window opens, Return closes it, the table has the focus.
     press(Qt::Key_F10);
     press(Qt::Key_Left);
-    EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::showChancesItem))
-        << "the menu wraps";
-    press(Qt::Key_Left);
-    EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::tableSizeItem));
-    press(Qt::Key_Left);
-    EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::statisticsItem));
-    press(Qt::Key_Left);
-    EXPECT_EQ(menu->activeAction()->objectName(), itemName(ControlId::handLogItem));
+    ASSERT_NE(menu->activeAction()->menu(), nullptr) << "the menu wraps to the View menu";
+    EXPECT_EQ(menu->activeAction()->menu()->objectName(), QStringLiteral("View"));
     press(Qt::Key_Left);
     ASSERT_EQ(menu->activeAction()->objectName(), itemName(ControlId::rulesItem));
     press(Qt::Key_Return);

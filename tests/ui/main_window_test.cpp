@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,6 +116,8 @@ TEST(MainWindowTest, IsAFixedBlackWindowTitledQuillaneWithTheTableUnderTheMenu) 
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window is not resizable";
     EXPECT_EQ(table.palette().color(QPalette::Window), QColor(Qt::black));
 
+    // The bar's own commands where they were, then the View menu; the View menu's items are
+    // told by the View menu's tests.
     QStringList captions;
     QStringList names;
     QList<QKeySequence> mnemonics;
@@ -124,22 +127,20 @@ TEST(MainWindowTest, IsAFixedBlackWindowTitledQuillaneWithTheTableUnderTheMenu) 
         shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
         captions << shown;
         mnemonics << QKeySequence::mnemonic(action->text());
-        names << action->objectName();
-        EXPECT_EQ(action->menu(), nullptr) << "no submenus";
+        names << (action->menu() != nullptr ? action->menu()->objectName() : action->objectName());
+        EXPECT_EQ(action->isCheckable(), false) << "no item on the bar shows a mark";
     }
-    EXPECT_EQ(captions, (QStringList{"New game", "Options", "About", "Hand log", "Statistics",
-                                     "Table size", "Show my chances"}));
-    EXPECT_EQ(mnemonics, (QList<QKeySequence>{
-                             QKeySequence(Qt::ALT | Qt::Key_N), QKeySequence(Qt::ALT | Qt::Key_O),
-                             QKeySequence(Qt::ALT | Qt::Key_A), QKeySequence(Qt::ALT | Qt::Key_H),
-                             QKeySequence(Qt::ALT | Qt::Key_S), QKeySequence(Qt::ALT | Qt::Key_T),
-                             QKeySequence(Qt::ALT | Qt::Key_C)}));
+    EXPECT_EQ(captions, (QStringList{"New game", "Options", "About", "View"}));
+    EXPECT_EQ(mnemonics, (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_N),
+                                              QKeySequence(Qt::ALT | Qt::Key_O),
+                                              QKeySequence(Qt::ALT | Qt::Key_A),
+                                              QKeySequence(Qt::ALT | Qt::Key_V)}));
     QStringList items;
-    for (const ControlId id : {ControlId::newGameItem, ControlId::optionsItem, ControlId::rulesItem,
-                               ControlId::handLogItem, ControlId::statisticsItem,
-                               ControlId::tableSizeItem, ControlId::showChancesItem}) {
+    for (const ControlId id :
+         {ControlId::newGameItem, ControlId::optionsItem, ControlId::rulesItem}) {
         items << QString::fromLatin1(control(id).objectName.data());
     }
+    items << QStringLiteral("View");
     EXPECT_EQ(names, items);
 }
 

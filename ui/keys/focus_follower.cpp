@@ -1,7 +1,9 @@
 #include "ui/keys/focus_follower.h"
 
+#include "flow/controls.h"
 #include "ui/options/options_panel_widget.h"
 #include "ui/table/table_widget.h"
+#include "ui/widgets/named_child.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,8 +29,12 @@ FocusFollower::FocusFollower(TableWidget& table, OptionsPanelWidget& panel, QMen
         connect(table.button(actionButtons[i]), &QPushButton::clicked, this,
                 &FocusFollower::settle);
     }
-    for (QAction* action : menu.actions()) {
-        connect(action, &QAction::triggered, this, &FocusFollower::settle);
+    // The bar's items and those of its View menu.
+    for (const Control& item : controls) {
+        if (item.kind == ControlKind::menuItem) {
+            connect(namedChild<QAction>(menu, item.objectName), &QAction::triggered, this,
+                    &FocusFollower::settle);
+        }
     }
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         // A disabled widget gives its focus away at once, to the next one in the tab order;
