@@ -28,7 +28,7 @@ inline constexpr std::size_t settingCount = static_cast<std::size_t>(Setting::co
 
 // What the window keeps for itself beside the game's ten values: only the window reads it, and
 // only the player's pick writes it, so start-up and a replay never touch it.
-enum class DisplaySetting { tableSize, showChances, count };
+enum class DisplaySetting { tableSize, showChances, sounds, count };
 inline constexpr std::size_t displaySettingCount = static_cast<std::size_t>(DisplaySetting::count);
 
 // One kept value: where the file keeps it, the value when the file has none, what it holds.
@@ -60,6 +60,7 @@ inline constexpr std::array<SettingsKey, settingCount> settingsKeys = {{
 inline constexpr std::array<DisplaySettingsKey, displaySettingCount> displaySettingsKeys = {{
     {DisplaySetting::tableSize,   "Display", "TableSize", normalTableSize, "the table size in percent, one of tableSizes"},
     {DisplaySetting::showChances, "Chances", "show",      0,               "1 when your chance of taking the pot is shown, else 0"},
+    {DisplaySetting::sounds,      "Sounds",  "on",        0,               "1 when the game plays its event sounds, else 0"},
 }};
 // clang-format on
 

@@ -65,6 +65,7 @@ inline constexpr GameKey gameKeys[] = {
     {"S",      "S",        "Statistics",                        ControlId::statisticsItem,  WindowCommand::none,         "",                           true,  KeyPlace::both},
     {"T",      "T",          "The table sizes",                   ControlId::tableSizeItem,   WindowCommand::none,         "",                           true,  KeyPlace::both},
     {"P",      "P",          "Show my chances, or hide them",     ControlId::showChancesItem, WindowCommand::none,         "",                           true,  KeyPlace::both},
+    {"M",      "M",          "Sounds on or off",                  ControlId::soundsItem,      WindowCommand::none,         "",                           true,  KeyPlace::both},
     {"Ctrl++", "Ctrl+Plus",  "A larger table (Ctrl+= too)",       std::nullopt,               WindowCommand::largerTable,  "",                           false, KeyPlace::both},
     // Plus is a shifted key on most keyboards: Ctrl with the key under it works as well.
     {"Ctrl+=", "",           "",                                  std::nullopt,               WindowCommand::largerTable,  "",                           false, KeyPlace::both},
