@@ -1,4 +1,5 @@
 #include "chances/pot_chance.h"
+#include "chances/worker_pool.h"
 
 #include <benchmark/benchmark.h>
 #include <optional>
@@ -17,14 +18,16 @@ ChanceQuestion onStreet(std::int32_t boardShown, std::int32_t opponents) {
     return question;
 }
 
-// One chance as the game asks for it, on two threads. The counters say whether it was counted
-// (exact) or sampled, and the bound met: the largest error and the confidence it holds with.
+// One chance as the game asks for it, on one thread or with a pool of threads kept between the
+// questions, as the game keeps one. The counters say whether it was counted (exact) or sampled,
+// how many cases or samples, and the bound met: the largest error and its confidence.
 void chanceOnStreet(benchmark::State& run) {
     const ChanceQuestion question =
         onStreet(static_cast<std::int32_t>(run.range(0)), static_cast<std::int32_t>(run.range(1)));
+    WorkerPool pool(static_cast<unsigned>(run.range(2)));
     std::optional<ChanceAnswer> answer;
     for (auto _ : run) {
-        answer = potChance(question, nullptr, static_cast<unsigned>(run.range(2)));
+        answer = potChance(question, nullptr, &pool);
         benchmark::DoNotOptimize(answer);
     }
     run.counters["counted"] = answer->counted ? 1 : 0;
@@ -35,7 +38,7 @@ void chanceOnStreet(benchmark::State& run) {
 }
 BENCHMARK(chanceOnStreet)
     ->ArgNames({"board", "opponents", "threads"})
-    ->ArgsProduct({{0, 3, 4, 5}, {1, 3, 5}, {1, 2}})
+    ->ArgsProduct({{0, 3, 4, 5}, {1, 3, 5}, {1, 2, 4}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -11,18 +11,23 @@ bool continuesCharacter(char byte) {
 }
 } // namespace
 
-std::string quotedPlayerText(std::string_view text) {
+std::string_view leadingCharacters(std::string_view text, std::size_t count) {
     std::size_t characters = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (continuesCharacter(text[at])) {
             continue;
         }
-        if (characters == longestQuote) {
-            return "'" + std::string(text.substr(0, at)) + "\u2026'";
+        if (characters == count) {
+            return text.substr(0, at);
         }
         ++characters;
     }
-    return "'" + std::string(text) + "'";
+    return text;
+}
+
+std::string quotedPlayerText(std::string_view text) {
+    const std::string_view shown = leadingCharacters(text, longestQuote);
+    return "'" + std::string(shown) + (shown.size() < text.size() ? "\u2026'" : "'");
 }
 
 std::string quotedFileText(std::string_view text) {

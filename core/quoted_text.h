@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+// The text's first `count` characters, or the whole text when it is not longer. Characters are
+// counted as quotedPlayerText counts them; a sequence is never cut.
+std::string_view leadingCharacters(std::string_view text, std::size_t count);
 
 // A text the player typed, as a message quotes it: in single quotes, and shortened to its first
 // 40 characters and "…" when longer, so that a pasted novel does not make a box of its size.

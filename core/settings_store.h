@@ -37,6 +37,13 @@ public:
     [[nodiscard]] virtual std::optional<SettingsError>
     writeints(const SettingChange* changes, std::size_t count) const noexcept = 0;
 
+    // The same for values that are each its key's default, as a start writes back what it read
+    // from a file without them. Into a file that holds nothing yet they need not reach the disk
+    // before the call returns: a crash that lost them loses nothing, as the next start finds
+    // the same defaults missing and writes them again. Into any other file as writeints.
+    [[nodiscard]] virtual std::optional<SettingsError>
+    writeDefaults(const SettingChange* changes, std::size_t count) const noexcept = 0;
+
     // Something the player must be told about the store (a file it leaves alone, and why), the
     // first time it is asked only.
     virtual std::optional<std::string> takeNotice() const noexcept = 0;

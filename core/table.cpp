@@ -54,11 +54,17 @@ bool writeSetting(Table& table, DisplaySetting setting, std::int32_t value) {
 bool writeSettings(Table& table, const std::vector<std::pair<Setting, std::int32_t>>& values) {
     std::vector<SettingChange> changes;
     changes.reserve(values.size());
+    bool allDefaults = true;
     for (const auto& [setting, value] : values) {
         const SettingsKey& row = settingsKey(setting);
         changes.push_back(SettingChange{row.section, row.key, value});
+        allDefaults = allDefaults && value == row.fallback;
     }
-    return reportWrite(table, table.settings.writeints(changes.data(), changes.size()));
+    // A first start writes back nothing but defaults, which a crash cannot lose: the next start
+    // reads the same defaults again.
+    const SettingsStore& store = table.settings;
+    return reportWrite(table, allDefaults ? store.writeDefaults(changes.data(), changes.size())
+                                          : store.writeints(changes.data(), changes.size()));
 }
 
 void showNumber(Table& table, LabelId label, std::int32_t value) {

@@ -30,7 +30,8 @@ std::int32_t readSetting(const Table& table, DisplaySetting setting);
 // shown after the write.
 [[nodiscard]] bool writeSetting(Table& table, Setting setting, std::int32_t value);
 [[nodiscard]] bool writeSetting(Table& table, DisplaySetting setting, std::int32_t value);
-// Writes several kept values in their order as one change of the store; as writeSetting.
+// Writes several kept values in their order as one change of the store; as writeSetting. When
+// every value is its key's default, the store need not wait for the disk (writeDefaults).
 [[nodiscard]] bool writeSettings(Table& table,
                                  const std::vector<std::pair<Setting, std::int32_t>>& values);
 

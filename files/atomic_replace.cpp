@@ -1,5 +1,6 @@
 #include "files/atomic_replace.h"
 
+#include "files/new_file_owner.h"
 #include "files/temporary_files.h"
 
 #include <cerrno>
@@ -52,7 +53,9 @@ std::optional<std::string> syncFolder(const std::filesystem::path& folder) {
 std::optional<std::string> takeOver(int fd, const std::filesystem::path& file) {
     struct stat old {};
     if (::stat(file.c_str(), &old) != 0) {
-        return std::nullopt; // a new file keeps the mode mkstemps gave it: 0600 under the umask
+        // A new file keeps the mode mkstemps gave it: 0600 under the umask.
+        giveToFolderOwner(fd, file.parent_path());
+        return std::nullopt;
     }
     if (::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
         return errorText(errno);
@@ -110,7 +113,8 @@ int lockedTemporary(const std::filesystem::path& file, std::string& temporary) {
 
 } // namespace
 
-Replacement replaceAtomically(const std::filesystem::path& file, std::string_view text) {
+Replacement replaceAtomically(const std::filesystem::path& file, std::string_view text,
+                              Flush flush) {
     Replacement result;
     std::string temporary;
     const int fd = lockedTemporary(file, temporary);
@@ -122,7 +126,7 @@ Replacement replaceAtomically(const std::filesystem::path& file, std::string_vie
     if (!failure) {
         failure = writeAll(fd, text);
     }
-    if (!failure && ::fsync(fd) != 0) {
+    if (!failure && flush == Flush::toDisk && ::fsync(fd) != 0) {
         failure = errorText(errno);
     }
     if (!failure && ::rename(temporary.c_str(), file.c_str()) != 0) {
@@ -149,7 +153,9 @@ Replacement replaceAtomically(const std::filesystem::path& file, std::string_vie
         result.failure = failure;
         return result;
     }
-    result.failure = syncFolder(file.parent_path());
+    if (flush == Flush::toDisk) {
+        result.failure = syncFolder(file.parent_path());
+    }
     return result;
 }
 

@@ -12,8 +12,18 @@ std::string errorText(int code) {
     return std::generic_category().message(code);
 }
 
-bool trusted(const struct stat& info, uid_t settingsOwner) {
-    return info.st_uid == ::geteuid() || (::geteuid() == 0 && info.st_uid == settingsOwner);
+// Root may also use the lock of the owner of the lock's folder: earlier versions gave the lock
+// to the folder's owner and kept the new settings file root's, a pair that refused every change.
+bool trusted(const struct stat& info, uid_t settingsOwner, const std::filesystem::path& lockFile) {
+    if (info.st_uid == ::geteuid()) {
+        return true;
+    }
+    if (::geteuid() != 0) {
+        return false;
+    }
+    struct stat folder {};
+    return info.st_uid == settingsOwner ||
+           (::stat(lockFile.parent_path().c_str(), &folder) == 0 && info.st_uid == folder.st_uid);
 }
 } // namespace
 
@@ -50,10 +60,14 @@ FileLock::FileLock(const std::filesystem::path& lockFile, uid_t settingsOwner) {
         return;
     }
     if (!existed && ::geteuid() == 0 && settingsOwner != 0 && info.st_uid == 0) {
-        (void)::fchown(fd, settingsOwner, static_cast<gid_t>(-1));
-        (void)::fstat(fd, &info);
+        // root made it for the settings file's owner, who must be able to take it after us.
+        if (::fchown(fd, settingsOwner, static_cast<gid_t>(-1)) != 0 || ::fstat(fd, &info) != 0) {
+            notHeld(State::failed, "its lock file cannot be given to the settings file's owner: " +
+                                       errorText(errno));
+            return;
+        }
     }
-    if (!trusted(info, settingsOwner)) {
+    if (!trusted(info, settingsOwner, lockFile)) {
         notHeld(State::busy, "its lock file " + lockFile.string() + " belongs to another user");
         return;
     }

@@ -1,8 +1,12 @@
 #include "files/private_folder.h"
 
+#include "files/new_file_owner.h"
+
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 std::optional<std::string> createPrivateFolders(const std::filesystem::path& folder) {
@@ -25,8 +29,16 @@ std::optional<std::string> createPrivateFolders(const std::filesystem::path& fol
     }
     for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
         // Another copy of the game may make the same folder at the same moment.
-        if (::mkdir(at->c_str(), 0700) != 0 && errno != EEXIST) {
-            return std::generic_category().message(errno);
+        if (::mkdir(at->c_str(), 0700) != 0) {
+            if (errno != EEXIST) {
+                return std::generic_category().message(errno);
+            }
+            continue;
+        }
+        const int fd = ::open(at->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            giveToFolderOwner(fd, at->parent_path());
+            ::close(fd);
         }
     }
     return std::nullopt;

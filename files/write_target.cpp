@@ -1,6 +1,8 @@
 #include "files/write_target.h"
 
 #include "files/atomic_replace.h"
+#include "files/followed_link.h"
+#include "files/temporary_files.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -36,20 +38,11 @@ WriteTarget writeTargetOf(const std::filesystem::path& file) {
     if (!S_ISLNK(own.st_mode)) {
         return WriteTarget{whole, "it is not a regular file"};
     }
-    struct stat reached {};
-    if (::stat(whole.c_str(), &reached) != 0) {
-        return WriteTarget{whole,
-                           "it is a symbolic link that leads to no file: " + errorText(errno)};
+    FollowedLink followed = followLink(whole);
+    if (followed.refusal) {
+        return WriteTarget{whole, std::move(followed.refusal)};
     }
-    if (!S_ISREG(reached.st_mode)) {
-        return WriteTarget{whole, "it is a symbolic link to something that is not a regular file"};
-    }
-    std::error_code error;
-    std::filesystem::path resolved = std::filesystem::canonical(whole, error);
-    if (error) {
-        return WriteTarget{whole, error.message()};
-    }
-    return WriteTarget{resolved, std::nullopt, true};
+    return WriteTarget{std::move(followed.file), std::nullopt, true};
 }
 
 std::optional<std::string> replaceWholeFile(const std::filesystem::path& file,
@@ -57,6 +50,11 @@ std::optional<std::string> replaceWholeFile(const std::filesystem::path& file,
     const WriteTarget target = writeTargetOf(file);
     if (target.refusal) {
         return target.refusal;
+    }
+    // What killed writes of this file left; beside a link's target lie files of the player's
+    // other programs, and nothing is removed there.
+    if (!target.throughLink) {
+        removeLeftovers(target.file);
     }
     return replaceAtomically(target.file, text).failure;
 }

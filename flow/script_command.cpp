@@ -1,5 +1,6 @@
 #include "flow/script_command.h"
 
+#include "core/quoted_text.h"
 #include "core/whole_number.h"
 
 #include <algorithm>
@@ -141,7 +142,10 @@ ParsedLine parseScriptLine(std::string_view line) {
             std::find_if(otherCommands.begin(), otherCommands.end(),
                          [name](const OtherCommand& candidate) { return candidate.name == name; });
         if (other == otherCommands.end()) {
-            return failure("unknown command \"" + std::string(name) + "\"");
+            // A line of megabytes without a blank is one long name: the message quotes its start.
+            const std::string_view shown = leadingCharacters(name, 40);
+            return failure("unknown command \"" + std::string(shown) +
+                           (shown.size() < name.size() ? "\u2026\"" : "\""));
         }
         command.kind = other->kind;
     }

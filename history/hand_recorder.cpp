@@ -1,8 +1,31 @@
 #include "history/hand_recorder.h"
 
+#include "core/money.h"
 #include "core/seat_table.h"
 
 #include <ctime>
+
+namespace {
+bool paysIn(SeatAction action) {
+    return action == SeatAction::smallBlind || action == SeatAction::bigBlind ||
+           action == SeatAction::calls || action == SeatAction::raises;
+}
+
+// What a seat held when New game threw its hand away: what it had at the deal, or what a new
+// initial cash gave it during the hand, less what it paid in since.
+std::int32_t moneyBeforeNewGame(const HandRecord& hand, std::int32_t code) {
+    std::int32_t money = hand.seat(code).before;
+    for (const HandRecord::Event& event : hand.events) {
+        if (event.kind == HandRecord::Event::Kind::initialcash) {
+            money = event.amount;
+        } else if (event.kind == HandRecord::Event::Kind::acts && event.seat == code &&
+                   paysIn(event.action)) {
+            money = wrapSub(money, event.amount);
+        }
+    }
+    return money;
+}
+} // namespace
 
 HandSink& discardedHands() {
     class Discard final : public HandSink {
@@ -174,11 +197,10 @@ void HandRecorder::finish(HandRecord::Ending ending) {
         seat.after = state.seat(code).bankroll;
     }
     if (ending == HandRecord::Ending::dropped) {
-        // New game has already given every seat its new money: the hand left each seat what it
-        // had before, less what it paid in.
+        // New game has already given every seat its new money: the hand left each seat what the
+        // table showed before it.
         for (const std::int32_t code : allSeats) {
-            HandRecord::SeatHand& seat = hand.seat(code);
-            seat.after = static_cast<std::int32_t>(seat.before + seatFigures(hand, code).net);
+            hand.seat(code).after = moneyBeforeNewGame(hand, code);
         }
     }
     for (std::int32_t i = 0; i < 5; ++i) {

@@ -1,6 +1,7 @@
 #include "history/history_database.h"
 
 #include "core/table_state.h"
+#include "files/write_target.h"
 #include "history/history_file.h"
 #include "history/schema.h"
 
@@ -26,6 +27,24 @@ constexpr const char* readLevels =
     "SELECT level, result, count(*) FROM matches GROUP BY level, result";
 constexpr const char* readRecent = "SELECT money FROM matches ORDER BY id DESC LIMIT ?1";
 constexpr const char* countHands = "SELECT max(id) FROM hands";
+constexpr const char* createAddedJournals =
+    "CREATE TABLE IF NOT EXISTS added_journals(name TEXT PRIMARY KEY)";
+constexpr const char* markAdded = "INSERT INTO added_journals(name) VALUES (?1)";
+constexpr const char* isAdded = "SELECT 1 FROM added_journals WHERE name = ?1";
+constexpr const char* matchExists = "SELECT 1 FROM matches WHERE id = ?1";
+
+// SQLITE_CORRUPT when the quick check finds the file damaged, else the check's own result.
+int checkWhole(sqlite3* db) {
+    SqliteStatement check(db, "PRAGMA quick_check(1)");
+    if (!check.ready()) {
+        return check.prepareResult();
+    }
+    const int result = check.step();
+    if (result != SQLITE_ROW) {
+        return result;
+    }
+    return check.blob(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
 
 std::string errorWords(int code) {
     return sqlite3_errstr(code);
@@ -33,7 +52,32 @@ std::string errorWords(int code) {
 } // namespace
 
 HistoryDatabase::HistoryDatabase(std::filesystem::path path, std::chrono::milliseconds busyWait)
-    : requested(std::move(path)), busyWait(busyWait) {}
+    : requested(std::move(path)), busyWait(busyWait),
+      stopAt(std::chrono::steady_clock::time_point::max().time_since_epoch().count()),
+      journal(absolutePath(requested)) {}
+
+void HistoryDatabase::stopWaitingAt(std::chrono::steady_clock::time_point moment) {
+    stopAt.store(moment.time_since_epoch().count());
+}
+
+bool HistoryDatabase::stopping() const {
+    return std::chrono::steady_clock::now().time_since_epoch().count() >= stopAt.load();
+}
+
+// SQLite's busy handler: short pauses, so that a lock let go between two steps of another
+// copy's work is taken at once, for at most `busyWait`, and none once the program ends.
+int HistoryDatabase::waitWhileBusy(void* self, int count) {
+    auto* database = static_cast<HistoryDatabase*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (count == 0) {
+        database->busySince = now;
+    }
+    if (now - database->busySince >= database->busyWait || database->stopping()) {
+        return 0;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(count < 4 ? 1 : 5));
+    return 1;
+}
 
 std::vector<std::string> HistoryDatabase::takeNotices() {
     std::vector<std::string> taken;
@@ -47,18 +91,29 @@ void HistoryDatabase::close() {
 }
 
 void HistoryDatabase::cannotWrite(int code) {
+    cannotWrite(errorWords(code));
+}
+
+void HistoryDatabase::cannotWrite(const std::string& why) {
     if (toldUnwritable) {
         return;
     }
     toldUnwritable = true;
-    notices.push_back("The history cannot be written to " + file.string() + ": " +
-                      errorWords(code) +
+    notices.push_back("The history cannot be written to " + file.string() + ": " + why +
                       ". The game goes on; its hands are not kept while this lasts.");
 }
 
 void HistoryDatabase::putAside(const std::string& why, const std::string& told) {
     close();
     matchRows.clear();
+    // A file behind a link is where the player keeps it, and is theirs to mend or move.
+    if (throughLink) {
+        leftAloneBecause = told;
+        notices.push_back("The history file " + file.string() + " " + told +
+                          ". It is reached through a symbolic link, so it is left as it is, and "
+                          "the hands of this run are not kept.");
+        return;
+    }
     if (const std::optional<std::filesystem::path> aside = setAside(file, why)) {
         notices.push_back("The history file " + file.string() + " " + told +
                           ". It has been put aside as " + aside->filename().string() +
@@ -89,36 +144,37 @@ HistoryDatabase::Trouble HistoryDatabase::troubleOf(int code) const {
     }
 }
 
-bool HistoryDatabase::ensureOpen() {
+HistoryDatabase::Opening HistoryDatabase::ensureOpen() {
     if (leftAloneBecause) {
-        return false;
+        return Opening::failed;
     }
     if (db) {
-        return true;
+        return Opening::opened;
     }
     int setAsideFound = 0;
     int busyFound = 0;
     for (;;) {
-        switch (openFile()) {
+        switch (const Opening opening = openFile()) {
         case Opening::opened:
-            return true;
+            addAbandonedJournals();
+            return opening;
         case Opening::setAside:
-            // A new file follows the one put aside; a second bad one in a row is left be.
-            if (++setAsideFound > 1) {
-                return false;
+            // A new file follows the one put aside; a second bad one in a row is left be, and
+            // so is one that could not be put aside.
+            if (leftAloneBecause || ++setAsideFound > 1) {
+                return Opening::failed;
             }
             break;
         case Opening::busy:
             // Another copy is making or changing the file at this moment, and SQLite does not
             // wait for every lock it needs for that: a short pause, then again.
-            if (++busyFound >= busyTries) {
-                cannotWrite(SQLITE_BUSY);
-                return false;
+            if (++busyFound >= 15 || stopping()) {
+                return Opening::busy;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             break;
         case Opening::failed:
-            return false;
+            return opening;
         }
     }
 }
@@ -128,6 +184,7 @@ bool HistoryDatabase::ensureOpen() {
 HistoryDatabase::Opening HistoryDatabase::openFile() {
     const HistoryTarget target = historyTargetOf(requested);
     file = target.file;
+    throughLink = target.throughLink;
     if (target.refusal) {
         leftAloneBecause = target.refusal;
         notices.push_back("The history file " + file.string() + " is left as it is: " +
@@ -139,12 +196,7 @@ HistoryDatabase::Opening HistoryDatabase::openFile() {
         unwritable = createHistoryFile(file);
     }
     if (unwritable) {
-        if (!toldUnwritable) {
-            toldUnwritable = true;
-            notices.push_back("The history cannot be written to " + file.string() + ": " +
-                              *unwritable +
-                              ". The game goes on; its hands are not kept while this lasts.");
-        }
+        cannotWrite(*unwritable);
         return Opening::failed;
     }
     sqlite3* opened = nullptr;
@@ -156,7 +208,7 @@ HistoryDatabase::Opening HistoryDatabase::openFile() {
         cannotWrite(result);
         return Opening::failed;
     }
-    sqlite3_busy_timeout(db.get(), static_cast<int>(busyWait.count()));
+    sqlite3_busy_handler(db.get(), waitWhileBusy, this);
     // Rows survive a kill -9 once committed: in WAL mode NORMAL only risks the last ones when
     // the machine itself loses power.
     {
@@ -171,6 +223,11 @@ HistoryDatabase::Opening HistoryDatabase::openFile() {
     if (result == SQLITE_OK) {
         result = runSql(db.get(), "PRAGMA synchronous = NORMAL");
     }
+    // Damage inside the file shows only where a statement happens to read: it is looked for
+    // once, before the first write, so that no hand is added to a file that is already broken.
+    if (result == SQLITE_OK) {
+        result = checkWhole(db.get());
+    }
     if (result == SQLITE_OK) {
         result = readSchemaVersion(db.get(), version);
     }
@@ -184,6 +241,7 @@ HistoryDatabase::Opening HistoryDatabase::openFile() {
     switch (troubleOf(result)) {
     case Trouble::none:
         statements = std::make_unique<StatementCache>(db.get());
+        rebuildPending = true; // until a step finds nothing to do
         return Opening::opened;
     case Trouble::damaged:
         putAside("damaged",
@@ -201,12 +259,17 @@ HistoryDatabase::Opening HistoryDatabase::openFile() {
 }
 
 template <typename Body>
-bool HistoryDatabase::transaction(Body body) {
-    int busyFound = 0;
+HistoryDatabase::Trouble HistoryDatabase::transaction(Body body) {
     int setAsideFound = 0;
     for (;;) {
-        if (!ensureOpen()) {
-            return false;
+        switch (ensureOpen()) {
+        case Opening::opened:
+            break;
+        case Opening::busy:
+            return Trouble::busy;
+        case Opening::setAside:
+        case Opening::failed:
+            return Trouble::unwritable;
         }
         int result = runSql(db.get(), "BEGIN IMMEDIATE");
         if (result == SQLITE_OK) {
@@ -216,54 +279,55 @@ bool HistoryDatabase::transaction(Body body) {
             result = runSql(db.get(), "COMMIT");
         }
         if (result == SQLITE_OK) {
-            return true;
+            return Trouble::none;
         }
         if (sqlite3_get_autocommit(db.get()) == 0) {
             runSql(db.get(), "ROLLBACK");
         }
-        switch (troubleOf(result)) {
+        switch (const Trouble trouble = troubleOf(result)) {
         case Trouble::none:
-            return true;
+            // A body that stopped at a row or at a statement's end did not do its work, and
+            // what it did was rolled back: nothing was stored.
+            return Trouble::unwritable;
         case Trouble::damaged:
             putAside("damaged", "is damaged");
-            if (++setAsideFound > 1) {
-                return false;
+            if (leftAloneBecause || ++setAsideFound > 1) {
+                return Trouble::unwritable;
             }
             break;
         case Trouble::busy:
-            // The other copy has held the file for the whole busy wait: try again, a few times.
-            if (++busyFound >= busyTries) {
-                cannotWrite(result);
-                return false;
-            }
-            break;
+            // The other program has held the file for the whole busy wait.
+            return trouble;
         case Trouble::unwritable:
             cannotWrite(result);
             // Opened anew for the next hand: the disk may have room again by then.
             close();
-            return false;
+            return trouble;
         }
     }
 }
 
-int HistoryDatabase::addHandRows(const HandRecord& hand,
-                                 std::map<std::int32_t, std::int64_t>& newMatches) {
-    const HandRecord::SeatHand& you = hand.seat(seatcode::you);
+int HistoryDatabase::matchRowOf(const HandRecord& hand, MatchRows& rows, std::int64_t& id) {
+    if (const auto kept = rows.find(hand.match); kept != rows.end()) {
+        id = kept->second;
+        return SQLITE_OK;
+    }
+    SqliteStatement& add = statements->get(insertMatch);
+    add.bind(1, hand.playedAt);
+    add.bind(2, static_cast<std::int64_t>(hand.level));
+    add.bind(3, static_cast<std::int64_t>(hand.seat(seatcode::you).after));
+    if (const int result = add.step(); result != SQLITE_DONE) {
+        return result;
+    }
+    id = sqlite3_last_insert_rowid(db.get());
+    rows[hand.match] = id;
+    return SQLITE_OK;
+}
+
+int HistoryDatabase::addHandRows(const HandRecord& hand, MatchRows& rows) {
     std::int64_t matchId = 0;
-    if (const auto kept = matchRows.find(hand.match); kept != matchRows.end()) {
-        matchId = kept->second;
-    } else if (const auto made = newMatches.find(hand.match); made != newMatches.end()) {
-        matchId = made->second;
-    } else {
-        SqliteStatement& add = statements->get(insertMatch);
-        add.bind(1, hand.playedAt);
-        add.bind(2, static_cast<std::int64_t>(hand.level));
-        add.bind(3, static_cast<std::int64_t>(you.after));
-        if (const int result = add.step(); result != SQLITE_DONE) {
-            return result;
-        }
-        matchId = sqlite3_last_insert_rowid(db.get());
-        newMatches[hand.match] = matchId;
+    if (const int result = matchRowOf(hand, rows, matchId); result != SQLITE_OK) {
+        return result;
     }
     SqliteStatement& add = statements->get(insertHand);
     add.bind(1, matchId);
@@ -275,7 +339,7 @@ int HistoryDatabase::addHandRows(const HandRecord& hand,
     }
     SqliteStatement& update = statements->get(updateMatch);
     update.bind(1, static_cast<std::int64_t>(hand.level));
-    update.bind(2, static_cast<std::int64_t>(you.after));
+    update.bind(2, static_cast<std::int64_t>(hand.seat(seatcode::you).after));
     update.bind(3, matchId);
     if (const int result = update.step(); result != SQLITE_DONE) {
         return result;
@@ -283,60 +347,210 @@ int HistoryDatabase::addHandRows(const HandRecord& hand,
     return addToTotals(*statements, hand);
 }
 
-bool HistoryDatabase::record(const HandRecord& hand) {
-    std::map<std::int32_t, std::int64_t> newMatches;
-    const bool stored = transaction([&] {
-        newMatches.clear();
-        return addHandRows(hand, newMatches);
-    });
-    if (stored) {
-        matchRows.insert(newMatches.begin(), newMatches.end());
+// The entries in their order. A result goes to its match's row; one whose match has no row
+// (none of its hands reached the file) is dropped, as it would have been at once.
+int HistoryDatabase::addEntries(const std::vector<WaitingEntry>& entries, MatchRows& rows) {
+    for (const WaitingEntry& entry : entries) {
+        if (entry.kind == WaitingEntry::Kind::hand) {
+            if (const int result = addHandRows(entry.hand, rows); result != SQLITE_OK) {
+                return result;
+            }
+            continue;
+        }
+        const auto row = rows.find(entry.match);
+        if (row == rows.end()) {
+            continue;
+        }
+        SqliteStatement& update = statements->get(decide);
+        update.bind(1, static_cast<std::int64_t>(entry.result));
+        update.bind(2, row->second);
+        if (const int stepped = update.step(); stepped != SQLITE_DONE) {
+            return stepped;
+        }
     }
-    return stored;
+    return SQLITE_OK;
+}
+
+bool HistoryDatabase::writeWaiting() {
+    MatchRows rows;
+    const std::string journalName = journal.name();
+    const Trouble trouble = transaction([&] {
+        rows = matchRows;
+        int result = addEntries(waiting, rows);
+        // The journal that held them counts as added, in the same transaction: a copy that
+        // finds the file after a crash of this one adds it no second time.
+        if (result == SQLITE_OK && !journalName.empty()) {
+            result = runSql(db.get(), createAddedJournals);
+            SqliteStatement& mark = statements->get(markAdded);
+            mark.bind(1, journalName);
+            if (result == SQLITE_OK && (result = mark.step()) == SQLITE_DONE) {
+                result = SQLITE_OK;
+            }
+        }
+        return result;
+    });
+    if (trouble == Trouble::none) {
+        matchRows = std::move(rows);
+        waiting.clear();
+        const bool hadJournal = !journalName.empty();
+        journal.added();
+        if (hadJournal) {
+            addAbandonedJournals(); // the file was busy: other copies may have left some too
+        }
+        return true;
+    }
+    if (trouble == Trouble::busy) {
+        // Kept beside the file, with the rows the matches already have in it.
+        for (WaitingEntry& entry : waiting) {
+            const auto row = matchRows.find(entry.matchOf());
+            entry.matchRow = row == matchRows.end() ? 0 : row->second;
+        }
+        if (const std::optional<std::string> why = journal.save(waiting)) {
+            if (!toldUnwritable) {
+                toldUnwritable = true;
+                notices.push_back("The history file " + file.string() +
+                                  " is busy, and the hands that wait for it cannot be kept "
+                                  "beside it: " +
+                                  *why + ". They are lost if the game ends before it is free.");
+            }
+        }
+        return false;
+    }
+    // Told already; the journal of an earlier busy spell stays for the next copy.
+    waiting.clear();
+    journal.added();
+    return false;
+}
+
+void HistoryDatabase::addAbandonedJournals() {
+    if (!db || stopping()) {
+        return;
+    }
+    for (AbandonedJournal& found : abandonedJournals(absolutePath(requested), journal.name())) {
+        bool addedBefore = false;
+        const Trouble trouble = transaction([&] {
+            int result = runSql(db.get(), createAddedJournals);
+            if (result != SQLITE_OK) {
+                return result;
+            }
+            SqliteStatement& known = statements->get(isAdded);
+            known.bind(1, found.name());
+            result = known.step();
+            addedBefore = result == SQLITE_ROW;
+            if (result != SQLITE_ROW && result != SQLITE_DONE) {
+                return result;
+            }
+            if (addedBefore) {
+                return SQLITE_OK;
+            }
+            // The rows the ended copy's matches had here, where they are still there.
+            MatchRows rows;
+            for (const WaitingEntry& entry : found.entries()) {
+                if (entry.matchRow <= 0 || rows.count(entry.matchOf()) != 0) {
+                    continue;
+                }
+                SqliteStatement& exists = statements->get(matchExists);
+                exists.bind(1, entry.matchRow);
+                if (exists.step() == SQLITE_ROW) {
+                    rows[entry.matchOf()] = entry.matchRow;
+                }
+            }
+            result = addEntries(found.entries(), rows);
+            if (result != SQLITE_OK) {
+                return result;
+            }
+            SqliteStatement& mark = statements->get(markAdded);
+            mark.bind(1, found.name());
+            result = mark.step();
+            return result == SQLITE_DONE ? SQLITE_OK : result;
+        });
+        if (trouble != Trouble::none) {
+            return; // the next chance comes with the next opening
+        }
+        found.remove(absolutePath(requested).parent_path());
+    }
+}
+
+bool HistoryDatabase::open() {
+    return ensureOpen() == Opening::opened;
+}
+
+bool HistoryDatabase::workOnUpgrade() {
+    if (!rebuildPending || !db || stopping()) {
+        return false;
+    }
+    bool done = false;
+    if (continueRebuild(db.get(), done) != SQLITE_OK) {
+        return false; // busy or failing now: the next reading or opening goes on with it
+    }
+    rebuildPending = !done;
+    return rebuildPending;
+}
+
+void HistoryDatabase::finishRebuild() {
+    while (workOnUpgrade()) {
+        // Long enough for a copy waiting to record a hand to take the lock in between.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+bool HistoryDatabase::record(const HandRecord& hand) {
+    WaitingEntry entry;
+    entry.hand = hand;
+    waiting.push_back(std::move(entry));
+    return writeWaiting();
 }
 
 bool HistoryDatabase::recordAll(const std::vector<HandRecord>& hands) {
-    std::map<std::int32_t, std::int64_t> newMatches;
-    const bool stored = transaction([&] {
-        newMatches.clear();
+    MatchRows rows;
+    const Trouble trouble = transaction([&] {
+        rows = matchRows;
         for (const HandRecord& hand : hands) {
-            if (const int result = addHandRows(hand, newMatches); result != SQLITE_OK) {
+            if (const int result = addHandRows(hand, rows); result != SQLITE_OK) {
                 return result;
             }
         }
         return SQLITE_OK;
     });
-    if (stored) {
-        matchRows.insert(newMatches.begin(), newMatches.end());
+    if (trouble != Trouble::none) {
+        return false;
     }
-    return stored;
+    matchRows = std::move(rows);
+    return true;
 }
 
 bool HistoryDatabase::decideMatch(std::int32_t match, std::int32_t result) {
-    const auto row = matchRows.find(match);
-    if (row == matchRows.end()) {
+    const bool handsWait = std::any_of(waiting.begin(), waiting.end(), [match](const auto& entry) {
+        return entry.kind == WaitingEntry::Kind::hand && entry.hand.match == match;
+    });
+    if (matchRows.count(match) == 0 && !handsWait) {
         return false; // no hand of it was recorded in this file
     }
-    return transaction([&] {
-        SqliteStatement& update = statements->get(decide);
-        update.bind(1, static_cast<std::int64_t>(result));
-        update.bind(2, row->second);
-        const int stepped = update.step();
-        return stepped == SQLITE_DONE ? SQLITE_OK : stepped;
-    });
+    WaitingEntry entry;
+    entry.kind = WaitingEntry::Kind::decision;
+    entry.match = match;
+    entry.result = result;
+    waiting.push_back(entry);
+    return writeWaiting();
 }
 
 bool HistoryDatabase::reset() {
-    const bool emptied = transaction([&] {
-        return runSql(db.get(), "DELETE FROM hands; DELETE FROM matches; DELETE FROM best_hand;"
-                                "UPDATE seat_totals SET dealt = 0, won60 = 0, net = 0,"
-                                " biggest = 0, voluntary = 0, pfr = 0, showdowns = 0,"
-                                " showdown_won60 = 0;");
-    });
+    const bool emptied =
+        transaction([&] {
+            return runSql(db.get(), "DELETE FROM hands; DELETE FROM matches; DELETE FROM best_hand;"
+                                    "UPDATE seat_totals SET dealt = 0, won60 = 0, net = 0,"
+                                    " biggest = 0, voluntary = 0, pfr = 0, showdowns = 0,"
+                                    " showdown_won60 = 0;"
+                                    "DROP TABLE IF EXISTS totals_rebuild;");
+        }) == Trouble::none;
     if (!emptied) {
         return false;
     }
     matchRows.clear();
+    rebuildPending = false;
+    // What waited is gone with the rest.
+    waiting.clear();
+    journal.added();
     // The freed pages would still hold the old rows: the file is rewritten without them, and
     // the log emptied. Another copy reading at that moment only delays this to its next reset.
     runSql(db.get(), "VACUUM");
@@ -346,9 +560,13 @@ bool HistoryDatabase::reset() {
 
 HistoryTotals HistoryDatabase::totals() {
     HistoryTotals totals;
-    if (!ensureOpen()) {
+    if (!waiting.empty()) {
+        writeWaiting();
+    }
+    if (ensureOpen() != Opening::opened) {
         return totals;
     }
+    finishRebuild();
     HistoryTotals read;
     int result = runSql(db.get(), "BEGIN");
     const auto each = [&](const char* sql, auto row) {

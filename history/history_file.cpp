@@ -1,5 +1,7 @@
 #include "history/history_file.h"
 
+#include "files/followed_link.h"
+#include "files/new_file_owner.h"
 #include "files/private_folder.h"
 #include "files/user_folders.h"
 
@@ -58,22 +60,11 @@ HistoryTarget historyTargetOf(const std::filesystem::path& path) {
     if (!S_ISLNK(own.st_mode)) {
         return HistoryTarget{whole, true, "it is not a regular file", std::nullopt};
     }
-    struct stat reached {};
-    if (::stat(whole.c_str(), &reached) != 0) {
-        return HistoryTarget{whole, true,
-                             "it is a symbolic link that leads to no file: " + errorText(errno),
-                             std::nullopt};
+    FollowedLink followed = followLink(whole);
+    if (followed.refusal) {
+        return HistoryTarget{whole, true, std::move(followed.refusal), std::nullopt};
     }
-    if (!S_ISREG(reached.st_mode)) {
-        return HistoryTarget{whole, true,
-                             "it is a symbolic link to something that is not a regular file",
-                             std::nullopt};
-    }
-    std::filesystem::path resolved = std::filesystem::canonical(whole, error);
-    if (error) {
-        return HistoryTarget{whole, true, error.message(), std::nullopt};
-    }
-    return HistoryTarget{resolved, true, std::nullopt, std::nullopt};
+    return HistoryTarget{std::move(followed.file), true, std::nullopt, std::nullopt, true};
 }
 
 std::optional<std::string> createHistoryFile(const std::filesystem::path& file) {
@@ -84,6 +75,7 @@ std::optional<std::string> createHistoryFile(const std::filesystem::path& file) 
     if (fd < 0) {
         return errno == EEXIST ? std::nullopt : std::optional<std::string>(errorText(errno));
     }
+    giveToFolderOwner(fd, file.parent_path());
     ::close(fd);
     return std::nullopt;
 }

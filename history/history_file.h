@@ -11,8 +11,9 @@
 std::filesystem::path defaultHistoryPath();
 
 // The file to open for `path`, or why the path cannot hold the history. As with the settings
-// file, a symbolic link is followed only to a regular file; a folder, a device, a pipe or a link
-// to one is refused, and then left as it is.
+// file, a symbolic link is followed only as followLink allows (to a regular file of the
+// player's); a folder, a device, a pipe, another user's file or a link the rule refuses is left
+// as it is.
 struct HistoryTarget {
     std::filesystem::path file;
     bool exists = false;
@@ -20,6 +21,9 @@ struct HistoryTarget {
     // The path cannot be looked at now (a folder on the way that may not be searched): no
     // refusal, which lasts, but nothing to open either.
     std::optional<std::string> unreachable;
+    // Reached through a symbolic link: the file lies where the player keeps it, not in the
+    // game's own folder, and the game never renames it.
+    bool throughLink = false;
 };
 HistoryTarget historyTargetOf(const std::filesystem::path& path);
 

@@ -5,6 +5,9 @@ HistoryWriter::HistoryWriter(std::filesystem::path path,
     : database(std::move(path)), noticed(std::move(noticed)) {}
 
 HistoryWriter::~HistoryWriter() {
+    // The program ends: no more waiting for another program's lock after a few seconds; what
+    // cannot be written by then waits in the journal for the next copy.
+    database.stopWaitingAt(std::chrono::steady_clock::now() + quitPatience);
     {
         std::lock_guard<std::mutex> lock(guard);
         stopping = true;
@@ -39,6 +42,10 @@ void HistoryWriter::reset() {
     queue([](HistoryDatabase& database) { database.reset(); });
 }
 
+void HistoryWriter::open() {
+    queue([](HistoryDatabase& database) { database.open(); });
+}
+
 void HistoryWriter::readTotals(std::function<void(const HistoryTotals&)> answer) {
     queue([answer = std::move(answer)](HistoryDatabase& database) { answer(database.totals()); });
 }
@@ -50,7 +57,18 @@ bool HistoryWriter::waitUntilDone(std::chrono::milliseconds limit) {
 
 void HistoryWriter::run() {
     std::unique_lock<std::mutex> lock(guard);
+    bool upgrading = false;
     for (;;) {
+        if (upgrading && waiting.empty() && !stopping) {
+            // Between hands: a step of an upgrade, after which other copies may write.
+            lock.unlock();
+            upgrading = database.workOnUpgrade();
+            lock.lock();
+            // Long enough for a copy waiting to record a hand to take the lock in between.
+            changed.wait_for(lock, std::chrono::milliseconds(10),
+                             [this] { return stopping || !waiting.empty(); });
+            continue;
+        }
         changed.wait(lock, [this] { return stopping || !waiting.empty(); });
         if (waiting.empty()) {
             return; // stopping, with nothing left to write
@@ -60,6 +78,7 @@ void HistoryWriter::run() {
         working = true;
         lock.unlock();
         work(database);
+        upgrading = true; // a step finds out whether there is anything to do
         for (const std::string& notice : database.takeNotices()) {
             if (noticed) {
                 noticed(notice);

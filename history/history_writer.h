@@ -20,7 +20,12 @@ class HistoryWriter final : public HandSink {
 public:
     // `noticed` runs on the writer's thread with each text the player is to be told.
     HistoryWriter(std::filesystem::path path, std::function<void(const std::string&)> noticed);
-    // Writes what is still queued, then stops the thread.
+    // How long the end of the program waits for a history that another program holds; the
+    // writing of the journal comes after it, well within five seconds in all.
+    static constexpr std::chrono::milliseconds quitPatience{4000};
+
+    // Writes what is still queued, then stops the thread: at once, or within quitPatience and
+    // the journal's writing when another program holds the file.
     ~HistoryWriter() override;
     HistoryWriter(const HistoryWriter&) = delete;
     HistoryWriter& operator=(const HistoryWriter&) = delete;
@@ -29,6 +34,9 @@ public:
     void matchDecided(std::int32_t match, std::int32_t result) override;
     // Deletes everything the file holds.
     void reset();
+    // Opens the file, so that what it has to tell comes at once; between the hands that come
+    // after, the writer makes the figures of an upgraded file step by step.
+    void open();
     // `answer` runs on the writer's thread with the totals, once everything queued before is
     // written.
     void readTotals(std::function<void(const HistoryTotals&)> answer);

@@ -7,23 +7,76 @@
 #include <string>
 
 namespace {
-// Makes the figures of version 2 from the hands recorded before it. A record the game cannot
-// read counts for nothing.
-int rebuildTotals(sqlite3* db) {
-    SqliteStatement hands(db, "SELECT record FROM hands ORDER BY id");
+// The figures of version 2 are made from the hands recorded before it in steps of this many
+// hands, each in a transaction of its own, so that another copy of the game that records a
+// hand meanwhile waits for one step at most.
+constexpr int rebuildStep = 5000;
+
+// Marks the hands recorded before version 2 as the ones whose figures are still to be made:
+// those up to the last hand now; later hands add their own figures as they are recorded.
+int startRebuild(sqlite3* db) {
+    return runSql(db, "CREATE TABLE totals_rebuild(id INTEGER PRIMARY KEY CHECK (id = 1),"
+                      " next INTEGER NOT NULL, last INTEGER NOT NULL);"
+                      "INSERT INTO totals_rebuild VALUES (1, 0,"
+                      " (SELECT coalesce(max(id), 0) FROM hands));");
+}
+
+// One step of the rebuild, inside a transaction; `done` once no hand is left.
+int rebuildStepOf(sqlite3* db, bool& done) {
+    SqliteStatement pending(db, "SELECT count(*) FROM sqlite_master WHERE name = 'totals_rebuild'");
+    if (!pending.ready()) {
+        return pending.prepareResult();
+    }
+    if (const int found = pending.step(); found != SQLITE_ROW) {
+        return found;
+    }
+    const bool none = pending.integer(0) == 0;
+    pending.reset(); // a statement left in the middle of its rows would hold the table
+    if (none) {
+        done = true;
+        return SQLITE_OK;
+    }
+    SqliteStatement range(db, "SELECT next, last FROM totals_rebuild WHERE id = 1");
+    if (!range.ready()) {
+        return range.prepareResult();
+    }
+    if (const int read = range.step(); read != SQLITE_ROW) {
+        return read == SQLITE_DONE ? SQLITE_CORRUPT : read;
+    }
+    const std::int64_t last = range.integer(1);
+    std::int64_t next = range.integer(0);
+    range.reset();
+    SqliteStatement hands(db, "SELECT id, record FROM hands WHERE id > ?1 AND id <= ?2"
+                              " ORDER BY id LIMIT ?3");
     if (!hands.ready()) {
         return hands.prepareResult();
     }
+    hands.bind(1, next);
+    hands.bind(2, last);
+    hands.bind(3, std::int64_t{rebuildStep});
     StatementCache statements(db);
     int result = SQLITE_OK;
+    int count = 0;
     while ((result = hands.step()) == SQLITE_ROW) {
-        if (const std::optional<HandRecord> hand = unpackHand(hands.blob(0))) {
+        next = hands.integer(0);
+        ++count;
+        // A record the game cannot read counts for nothing.
+        if (const std::optional<HandRecord> hand = unpackHand(hands.blob(1))) {
             if (const int added = addToTotals(statements, *hand); added != SQLITE_OK) {
                 return added;
             }
         }
     }
-    return result == SQLITE_DONE ? SQLITE_OK : result;
+    if (result != SQLITE_DONE) {
+        return result;
+    }
+    hands.reset();
+    if (count < rebuildStep || next >= last) {
+        done = true;
+        return runSql(db, "DROP TABLE totals_rebuild");
+    }
+    const std::string moved = "UPDATE totals_rebuild SET next = " + std::to_string(next);
+    return runSql(db, moved.c_str());
 }
 
 struct Migration {
@@ -51,7 +104,7 @@ constexpr std::array<Migration, historySchemaVersion> migrations = {{
      "CREATE TABLE best_hand(id INTEGER PRIMARY KEY CHECK (id = 1), score INTEGER NOT NULL,"
      " cards BLOB NOT NULL);"
      "CREATE INDEX matches_by_level ON matches(level, result);",
-     rebuildTotals},
+     startRebuild},
 }};
 // clang-format on
 
@@ -105,6 +158,23 @@ int migrateSchema(sqlite3* db, int target) {
         result = runSql(db, "COMMIT");
     }
     if (result != SQLITE_OK) {
+        runSql(db, "ROLLBACK");
+    }
+    return result;
+}
+
+int continueRebuild(sqlite3* db, bool& done) {
+    done = false;
+    int result = runSql(db, "BEGIN IMMEDIATE");
+    if (result != SQLITE_OK) {
+        return result;
+    }
+    result = rebuildStepOf(db, done);
+    if (result == SQLITE_OK) {
+        result = runSql(db, "COMMIT");
+    }
+    if (result != SQLITE_OK) {
+        done = false;
         runSql(db, "ROLLBACK");
     }
     return result;

@@ -14,12 +14,6 @@ struct SqliteClose {
 };
 using SqliteConnection = std::unique_ptr<sqlite3, SqliteClose>;
 
-// A failed call: its result code (the primary one, such as SQLITE_FULL) and SQLite's message.
-struct SqliteError {
-    int code = SQLITE_OK;
-    std::string message;
-};
-
 class SqliteStatement {
 public:
     SqliteStatement() = default;

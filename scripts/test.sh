@@ -2,10 +2,12 @@
 # Builds everything and runs every test twice: a normal build, then one with AddressSanitizer
 # and UndefinedBehaviorSanitizer that stops at the first report. It also builds the Debian
 # package and checks what a player installs (scripts/check-package.sh), and that a normal tree
-# installs the same (scripts/check-install.sh).
+# installs the same (scripts/check-install.sh), and builds the game once more with Debian's build
+# flags and every warning an error, by CMake's default generator.
 #
 # The steps that do not wait on one another run side by side, from the start: the sanitizer tree
-# is built and tested, the package built and checked, and the fuzz targets run, while the normal
+# is built and tested, the package built and checked, the tree of Debian's flags built, and the
+# fuzz targets run, while the normal
 # tree is built, then tested and the desktop checks run on it. Each step writes to a log of its
 # own, shown whole when the step ends, so the output reads one step after the other. The
 # sanitizer tree's step is shown last, so that the closing lines of the run are its test summary;
@@ -79,6 +81,20 @@ fuzz() {
     build/fuzz/corpus tests/fuzz/corpus
 }
 
+# The game built as Debian builds its package, with dpkg-buildflags' compiler and linker flags
+# (fortify among them, which marks more results that must be used), but with every warning an
+# error, and by CMake's default generator, Unix Makefiles, where the other trees use Ninja: the
+# tree must build with either. Only the game and the test program that runs it, which must be
+# ordered after it: nothing is run here.
+debian-flags() (
+  eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+  cmake -S . -B build/debian-flags -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=None \
+    -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$LDFLAGS" -DQUILLANE_WERROR=ON -DQUILLANE_TESTS=ON \
+    -DQUILLANE_SANITIZE=OFF -DQUILLANE_FUZZ=OFF
+  cmake --build build/debian-flags -j "$jobs" --target quillane_program_tests
+)
+
 # The sanitizer tree's tests start as soon as it is built.
 sanitizer-tree() {
   sanitized cmake --build build/sanitize -j "$jobs"
@@ -87,6 +103,7 @@ sanitizer-tree() {
 
 start sanitizer-tree sanitizer-tree
 start package scripts/check-package.sh build/package
+start debian-flags debian-flags
 if command -v clang++ >/dev/null; then
   start fuzz fuzz
 fi
@@ -99,6 +116,7 @@ if [[ " ${failed[*]} " != *" release-build "* ]]; then
   finish desktop
 fi
 finish package
+finish debian-flags
 if [[ " ${failed[*]} " != *" release-build "* && " ${failed[*]} " != *" package "* ]]; then
   start install scripts/check-install.sh build/release build/package
   finish install

@@ -12,12 +12,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -29,10 +31,6 @@ using std::chrono::steady_clock;
 // How long the end of the program waits for a lock that no other copy lets go of, counted from
 // the last change of the file: copies that write in turn keep changing it.
 constexpr std::chrono::milliseconds quitPatience{5000};
-// The pauses between tries for the lock: short at first, as a write takes milliseconds, and
-// never so long that a freed lock waits noticeably.
-constexpr std::chrono::microseconds firstPause{200};
-constexpr std::chrono::microseconds longestPause{20000};
 
 // Names the game itself writes; anything else could not be read back as the same key.
 bool writableName(std::string_view name, std::string_view forbidden) {
@@ -91,11 +89,14 @@ std::optional<FileIdentity> versionOf(const std::filesystem::path& file) {
 
 } // namespace
 
-SettingsFile::SettingsFile(std::filesystem::path path) : file(std::move(path)) {}
+SettingsFile::SettingsFile(std::filesystem::path path)
+    : file(std::move(path)),
+      retrier(
+          guard, [this] { return !waiting.empty(); }, [this] { writeAgain(); }) {}
 
 SettingsFile::~SettingsFile() {
     (void)finish();
-    stopRetrying();
+    retrier.stop();
 }
 
 std::filesystem::path SettingsFile::defaultPath() {
@@ -171,7 +172,7 @@ std::int32_t SettingsFile::readint(std::string_view section, std::string_view ke
 }
 
 std::optional<std::string> SettingsFile::storeChanges(const SettingChange* changes,
-                                                      std::size_t count) const {
+                                                      std::size_t count, bool defaults) const {
     for (std::size_t i = 0; i < count; ++i) {
         if (!writableName(changes[i].section, "]\r\n") || !writableName(changes[i].key, "=\r\n")) {
             return "the name of the section or key cannot be stored";
@@ -230,10 +231,11 @@ std::optional<std::string> SettingsFile::storeChanges(const SettingChange* chang
         for (const PendingChanges::Change& change : added) {
             waiting.put(change.section, change.key, change.value);
         }
+        waitingHoldsChoices = waitingHoldsChoices || !defaults;
     }
     std::unique_lock<std::mutex> io(writing, std::try_to_lock);
     if (!io.owns_lock()) {
-        startRetrying(); // a write of this program is under way; the changes follow it
+        retrier.start(); // a write of this program is under way; the changes follow it
         return std::nullopt;
     }
     const Attempt attempt = writeWaitingChanges();
@@ -248,21 +250,23 @@ std::optional<std::string> SettingsFile::storeChanges(const SettingChange* chang
                 waiting.put(change.section, change.key, change.value);
             }
         }
-        startRetrying(); // for changes of earlier calls that still wait
+        retrier.start(); // for changes of earlier calls that still wait
         return attempt.why;
     }
-    startRetrying();
+    retrier.start();
     return std::nullopt;
 }
 
 SettingsFile::Attempt SettingsFile::writeWaitingChanges() const {
     std::vector<PendingChanges::Change> changes;
+    bool holdsChoices = true;
     {
         const std::lock_guard<std::mutex> hold(guard);
         if (leftAloneBecause || readOnlyBecause) {
             waiting.clear();
         }
         changes = waiting.all();
+        holdsChoices = waitingHoldsChoices;
     }
     if (changes.empty()) {
         return Attempt{};
@@ -304,6 +308,11 @@ SettingsFile::Attempt SettingsFile::writeWaitingChanges() const {
     if (old.status == CappedRead::Status::failed) {
         return Attempt{Attempt::Kind::failed, old.why};
     }
+    // Defaults written into a file that holds nothing make a file that holds nothing worth
+    // waiting for the disk: after a crash it is whole, empty or missing, and the next start
+    // reads the same defaults from each.
+    const bool heldNothing = old.status == CappedRead::Status::missing || old.text.empty();
+    const Flush flush = heldNothing && !holdsChoices ? Flush::no : Flush::toDisk;
     IniText text(std::move(old.text));
     bool changed = false;
     for (const PendingChanges::Change& change : changes) {
@@ -311,7 +320,7 @@ SettingsFile::Attempt SettingsFile::writeWaitingChanges() const {
     }
     if (!changed) {
         const std::lock_guard<std::mutex> hold(guard);
-        waiting.written(changes);
+        markWritten(changes);
         return Attempt{};
     }
     // The game never makes the file one it would not read at the next start.
@@ -323,12 +332,12 @@ SettingsFile::Attempt SettingsFile::writeWaitingChanges() const {
                    "that file");
         return Attempt{};
     }
-    const Replacement replaced = replaceAtomically(target.file, text.text());
+    const Replacement replaced = replaceAtomically(target.file, text.text(), flush);
     if (replaced.failure) {
         return Attempt{Attempt::Kind::failed, *replaced.failure};
     }
     const std::lock_guard<std::mutex> hold(guard);
-    waiting.written(changes);
+    markWritten(changes);
     if (replaced.settled) {
         for (const PendingChanges::Change& change : changes) {
             seen.remember(replaced.identity, change.section, change.key, change.value);
@@ -339,46 +348,16 @@ SettingsFile::Attempt SettingsFile::writeWaitingChanges() const {
     return Attempt{};
 }
 
-void SettingsFile::startRetrying() const {
-    const std::lock_guard<std::mutex> hold(guard);
-    if (retrying || stopping || waiting.empty()) {
-        return;
-    }
-    if (retrier.joinable()) {
-        retrier.join(); // it has ended: `retrying` is cleared as its last step
-    }
-    retrying = true;
-    retrier = std::thread([this] { retryUntilWritten(); });
-}
-
-void SettingsFile::retryUntilWritten() const {
-    std::chrono::microseconds pause = firstPause;
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> hold(guard);
-            wake.wait_for(hold, pause, [this] { return stopping; });
-            if (stopping || waiting.empty()) {
-                retrying = false;
-                return;
-            }
-        }
-        {
-            const std::lock_guard<std::mutex> io(writing);
-            (void)writeWaitingChanges(); // a failure now may pass; finish() reports what stays
-        }
-        pause = std::min(pause * 2, longestPause);
+void SettingsFile::markWritten(const std::vector<PendingChanges::Change>& changes) const {
+    waiting.written(changes);
+    if (waiting.empty()) {
+        waitingHoldsChoices = false;
     }
 }
 
-void SettingsFile::stopRetrying() const {
-    {
-        const std::lock_guard<std::mutex> hold(guard);
-        stopping = true;
-    }
-    wake.notify_all();
-    if (retrier.joinable()) {
-        retrier.join();
-    }
+void SettingsFile::writeAgain() const {
+    const std::lock_guard<std::mutex> io(writing);
+    (void)writeWaitingChanges(); // a failure now may pass; finish() reports what stays
 }
 
 std::optional<SettingsError> SettingsFile::writeint(std::string_view section, std::string_view key,
@@ -389,8 +368,18 @@ std::optional<SettingsError> SettingsFile::writeint(std::string_view section, st
 
 std::optional<SettingsError> SettingsFile::writeints(const SettingChange* changes,
                                                      std::size_t count) const noexcept {
+    return write(changes, count, false);
+}
+
+std::optional<SettingsError> SettingsFile::writeDefaults(const SettingChange* changes,
+                                                         std::size_t count) const noexcept {
+    return write(changes, count, true);
+}
+
+std::optional<SettingsError> SettingsFile::write(const SettingChange* changes, std::size_t count,
+                                                 bool defaults) const noexcept {
     try {
-        if (std::optional<std::string> why = storeChanges(changes, count)) {
+        if (std::optional<std::string> why = storeChanges(changes, count, defaults)) {
             return SettingsError{"Cannot write the settings file " + file.string() + ": " + *why};
         }
         return std::nullopt;
@@ -408,7 +397,7 @@ std::optional<SettingsError> SettingsFile::finish() const noexcept {
     try {
         std::optional<FileIdentity> lastVersion = versionOf(file);
         steady_clock::time_point deadline = steady_clock::now() + quitPatience;
-        std::chrono::microseconds pause = firstPause;
+        std::chrono::microseconds pause = firstRetryPause;
         for (;;) {
             Attempt attempt;
             {
@@ -432,7 +421,7 @@ std::optional<SettingsError> SettingsFile::finish() const noexcept {
                 }
             }
             std::this_thread::sleep_for(pause);
-            pause = std::min(pause * 2, longestPause);
+            pause = std::min(pause * 2, longestRetryPause);
         }
     } catch (const std::exception&) {
         return SettingsError{};

@@ -2,17 +2,16 @@
 
 #include "core/settings_store.h"
 #include "settings/pending_changes.h"
+#include "settings/retrying_writer.h"
 #include "settings/seen_values.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 // The settings file "quillane.ini": sections of integer keys. Every write reads the file under
 // its lock (quillane.ini.lock beside the file's own name) and replaces it whole, so that a write
@@ -59,6 +58,11 @@ public:
     [[nodiscard]] std::optional<SettingsError> writeints(const SettingChange* changes,
                                                          std::size_t count) const noexcept override;
 
+    // The keys in their order, each with its default value: not synced to the disk when the
+    // file held nothing, since losing them in a crash loses nothing.
+    [[nodiscard]] std::optional<SettingsError>
+    writeDefaults(const SettingChange* changes, std::size_t count) const noexcept override;
+
     // When the program ends: writes what still waits for the lock, waiting for it as long as the
     // file keeps changing (other copies write in turn) and a few seconds more. The error names
     // the file and why the changes could not be written; they are then given up.
@@ -82,13 +86,17 @@ private:
     std::optional<std::optional<std::string>> currentValue(const std::filesystem::path& from,
                                                            std::string_view section,
                                                            std::string_view key) const;
-    std::optional<std::string> storeChanges(const SettingChange* changes, std::size_t count) const;
+    std::optional<std::string> storeChanges(const SettingChange* changes, std::size_t count,
+                                            bool defaults) const;
+    std::optional<SettingsError> write(const SettingChange* changes, std::size_t count,
+                                       bool defaults) const noexcept;
+    // With `guard` held: these waiting changes are in the file now.
+    void markWritten(const std::vector<PendingChanges::Change>& changes) const;
     // With `writing` held: the lock, one read under it, one replacement.
     Attempt writeWaitingChanges() const;
-    void startRetrying() const;
-    void retryUntilWritten() const;
+    // The retrying writer's try: waits for a write under way, then writes what still waits.
+    void writeAgain() const;
     void leaveAlone(std::string why) const;
-    void stopRetrying() const;
 
     std::filesystem::path file;
     // One thread at a time reads or changes what is kept.
@@ -98,11 +106,12 @@ private:
     mutable std::mutex writing;
     mutable SeenValues seen;
     mutable PendingChanges waiting;
+    // Whether a waiting change may be a player's choice rather than a default: then the file is
+    // synced to the disk when they are written.
+    mutable bool waitingHoldsChoices = false;
     mutable std::optional<std::string> leftAloneBecause;
     mutable std::optional<std::string> readOnlyBecause;
     mutable bool noticeTaken = false;
-    mutable std::thread retrier;
-    mutable bool retrying = false;
-    mutable bool stopping = false;
-    mutable std::condition_variable wake;
+    // Writes the changes that wait for the lock; last, so that it stops before the rest goes.
+    mutable RetryingWriter retrier;
 };

@@ -58,14 +58,15 @@ void nameHands(Table& table, SeatSet players, const ShowHands& hands) {
 }
 
 // The hands of the seats that take part, as the table shows them: none when the last opponent
-// wins quietly.
+// wins quietly, and none of a seat without money, whose cards the table does not show (when
+// nobody with money is left in, the seats still in play the pot out unseen).
 void reportHands(Table& table, SeatSet players, const ShowHands& hands) {
     const TableState& state = table.state;
     if (state.quietwin) {
         return;
     }
     for (const std::int32_t code : allSeats) {
-        if (contains(players, code)) {
+        if (contains(players, code) && state.seat(code).bankroll >= 1) {
             const SeatInfo& info = seatInfo(code);
             table.listener.handShown(code, state.card(info.holeslots[0]),
                                      state.card(info.holeslots[1]),

@@ -75,6 +75,65 @@ TEST_P(HistoryScriptTest, PrintsTheSameLinesAndKeepsTheFiguresOfItsHandLog) {
     EXPECT_EQ(again.totals().hands, 2 * fromLog.hands) << "the window recorded as many";
 }
 
+// The integers of a query's rows, read through a connection of the test's own.
+std::vector<std::vector<std::int64_t>> rowsOf(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    SqliteConnection connection(db);
+    sqlite3_stmt* query = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &query, nullptr), SQLITE_OK) << sql;
+    std::vector<std::vector<std::int64_t>> rows;
+    while (query != nullptr && sqlite3_step(query) == SQLITE_ROW) {
+        std::vector<std::int64_t> row;
+        for (int column = 0; column < sqlite3_column_count(query); ++column) {
+            row.push_back(sqlite3_column_int64(query, column));
+        }
+        rows.push_back(row);
+    }
+    sqlite3_finalize(query);
+    return rows;
+}
+
+TEST(HistoryScriptFigures, AreThoseOfTheTableItsLinesShow) {
+    // A new initial cash during a hand, then New game: the match ends with the money the table
+    // showed when New game threw its hand away.
+    {
+        TempFolder folder;
+        const ScriptRun run =
+            runProgram("--ini " + quoted((folder / "q.ini").string()) + " --history " +
+                           quoted((folder / "history.sqlite3").string()),
+                       "money 500\nenter\nnewgame yes\n");
+        ASSERT_EQ(run.status, 0);
+        ASSERT_EQ(run.json.size(), 4u);
+        const std::int64_t shown = run.json[2].at("bankroll").at("you").get<std::int64_t>();
+        EXPECT_EQ(shown, 500);
+        EXPECT_EQ(rowsOf(folder / "history.sqlite3", "SELECT money FROM matches ORDER BY id"),
+                  (std::vector<std::vector<std::int64_t>>{{shown}}));
+    }
+    // Nobody has money: the seats still in play the pot out with no card of theirs shown, so
+    // no seat was at a showdown, and no seat without money at the deal was dealt in.
+    {
+        TempFolder folder;
+        const ScriptRun run =
+            runProgram("--ini " + quoted((folder / "q.ini").string()) + " --history " +
+                           quoted((folder / "history.sqlite3").string()) + " --painted",
+                       "money 0\nnewgame yes\ncall\ncall\ncall\ncall\n");
+        ASSERT_EQ(run.status, 0);
+        const Json& last = run.json.back();
+        ASSERT_TRUE(last.at("buttons").at("btnnew").at("enabled").get<bool>()) << "hand over";
+        for (const auto& [seat, places] : last.at("painted").items()) {
+            if (seat != "board" && seat != "you") { // your own cards are on the table anyway
+                EXPECT_EQ(places, Json::array({"", ""})) << seat;
+            }
+        }
+        // The start-up hand, thrown away by New game, dealt every seat in; the hand played out
+        // dealt nobody in.
+        EXPECT_EQ(rowsOf(folder / "history.sqlite3",
+                         "SELECT sum(dealt), sum(showdowns) FROM seat_totals"),
+                  (std::vector<std::vector<std::int64_t>>{{6, 0}}));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Golden, HistoryScriptTest, ::testing::ValuesIn(goldenScripts()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name;

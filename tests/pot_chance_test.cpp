@@ -1,12 +1,16 @@
 // The chance of taking the pot: hands counted by hand, counting against a plain count with the
 // game's scorer, and the estimate against counting wherever both can be done.
 
+#include "chances/estimate_bound.h"
 #include "chances/pot_chance.h"
+#include "chances/starting_hands.h"
 #include "chances/table_chance.h"
+#include "chances/worker_pool.h"
 #include "opponents/hand_rating.h"
 #include "tests/table_under_test.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -183,8 +187,16 @@ TEST(PotChanceTest, EstimatesWithinTheBoundOfTheCount) {
         std::int32_t opponents;
     };
     const Countable countable[] = {
-        {"Ah Kd", "Ac 7h 9h", 1},       {"7c 7d", "5h 6h Kh", 1}, {"2h 3h", "4h 5h Kd Ks", 1},
-        {"Qs Js", "Ts 9s 2c 2d 3h", 2}, {"Ah Ad", "", 0},         {"8c 9c", "Tc Jd 2h 3s", 1},
+        {"Ah Kd", "Ac 7h 9h", 1},
+        {"7c 7d", "5h 6h Kh", 1},
+        {"2h 3h", "4h 5h Kd Ks", 1},
+        {"Qs Js", "Ts 9s 2c 2d 3h", 2},
+        {"Ah Ad", "", 0},
+        {"8c 9c", "Tc Jd 2h 3s", 1},
+        // Nearly always won, or nearly always lost: the spread the samples show stops them early.
+        {"Ah Ad", "As 7h 2c", 1},
+        {"7c 2d", "Ah Kh Qs", 1},
+        {"Kc Kd", "Ks Kh 9c 4d 2s", 2},
     };
     for (const Countable& example : countable) {
         const ChanceQuestion asked = question(example.hole, example.board, example.opponents);
@@ -194,15 +206,66 @@ TEST(PotChanceTest, EstimatesWithinTheBoundOfTheCount) {
         EXPECT_NEAR(sampled.share, counted.share, sampledError)
             << example.hole << " | " << example.board;
     }
+    // Three aces on the flop: the estimate needs a fraction of the samples the worst case does.
+    EXPECT_LT(sampledChance(question("Ah Ad", "As 7h 2c", 1), 12345, nullptr, 2).value().cases,
+              sampleCount / 2);
+    EXPECT_EQ(sampledChance(question("Ah Kd", "", 3), 12345, nullptr, 2).value().cases,
+              sampleCount);
 }
 
 TEST(PotChanceTest, EstimatesTheSameWhateverTheWorkers) {
-    const ChanceQuestion asked = question("Ah Kd", "", 5);
-    const double alone = sampledChance(asked, 99, nullptr, 1).value().share;
-    EXPECT_EQ(sampledChance(asked, 99, nullptr, 4).value().share, alone);
-    EXPECT_EQ(chanceOf(asked), chanceOf(asked));
-    EXPECT_GT(alone, 0.0);
-    EXPECT_LT(alone, 1.0);
+    // Also where the estimate stops early, at the same check on any number of threads.
+    for (const ChanceQuestion& asked :
+         {question("Ah Kd", "", 5), question("Ah Ad", "As 7h 2c", 1), question("2c 7d", "", 1)}) {
+        const ChanceAnswer alone = sampledChance(asked, 99, nullptr, 1).value();
+        WorkerPool kept(3);
+        for (int again = 0; again < 2; ++again) {
+            const ChanceAnswer shared = sampledChance(asked, 99, nullptr, &kept).value();
+            EXPECT_EQ(shared.share, alone.share);
+            EXPECT_EQ(shared.cases, alone.cases);
+        }
+        EXPECT_EQ(sampledChance(asked, 99, nullptr, 4).value().share, alone.share);
+        EXPECT_EQ(chanceOf(asked), chanceOf(asked));
+        EXPECT_GT(alone.share, 0.0);
+        EXPECT_LT(alone.share, 1.0);
+    }
+}
+
+// The checks of the estimate fail together with a chance of at most 0.001: the last one,
+// Hoeffding's, always holds at the last block, and the earlier ones share the rest.
+TEST(PotChanceTest, TheEstimatesChecksFailTogetherAtMostOnceInAThousand) {
+    EXPECT_LE(hoeffdingFailure(sampleCount, sampledError), hoeffdingShare);
+    EXPECT_GT(hoeffdingFailure(sampleCount - samplesPerBlock, sampledError), hoeffdingShare)
+        << "a block fewer would do";
+    EXPECT_LE(static_cast<double>(bernsteinChecks) * bernsteinFailure + hoeffdingShare,
+              1.0 - sampledConfidence + 1e-15);
+}
+
+// The empirical Bernstein bound worked by hand: 7 ln(4/d) / (3 (n - 1)) for samples that all
+// agree, plus sqrt(2 V ln(4/d) / n) for samples that differ.
+TEST(PotChanceTest, BoundsTheEstimateByTheSpreadItShows) {
+    const double logTerm = std::log(4.0 / 0.001);
+    EXPECT_NEAR(bernsteinError(1001, 60 * 1001, 3600 * 1001, 0.001), 7.0 * logTerm / 3000.0, 1e-12);
+    EXPECT_NEAR(bernsteinError(1001, 0, 0, 0.001), 7.0 * logTerm / 3000.0, 1e-12);
+    // Half wins, half losses among 1000: variance 0.25 x 1000 / 999.
+    const double variance = 0.25 * 1000.0 / 999.0;
+    EXPECT_NEAR(bernsteinError(1000, 60 * 500, 3600 * 500, 0.001),
+                std::sqrt(2.0 * variance * logTerm / 1000.0) + 7.0 * logTerm / (3.0 * 999.0),
+                1e-12);
+}
+
+// A kept pool runs every part once, round after round, and the parts of a round are done when
+// the round returns.
+TEST(PotChanceTest, AKeptPoolRunsEveryPartOnce) {
+    WorkerPool pool(4);
+    EXPECT_EQ(pool.threads(), 4u);
+    for (std::uint64_t parts : {0u, 1u, 3u, 64u}) {
+        std::vector<std::atomic<int>> runs(parts);
+        pool.run(parts, [&](std::uint64_t part) { ++runs[part]; });
+        for (std::uint64_t part = 0; part < parts; ++part) {
+            EXPECT_EQ(runs[part].load(), 1) << parts << " parts, part " << part;
+        }
+    }
 }
 
 TEST(PotChanceTest, CountsWhereCheapAndSamplesElsewhere) {
@@ -211,7 +274,7 @@ TEST(PotChanceTest, CountsWhereCheapAndSamplesElsewhere) {
         bool countedAgainstOne;
         bool countedAgainstTwo;
     };
-    const Street streets[] = {{"", false, false},
+    const Street streets[] = {{"", true, false},
                               {"Ac 7h 9h", true, false},
                               {"Ac 7h 9h Td", true, false},
                               {"Ac 7h 9h Td 2s", true, true}};
@@ -222,6 +285,48 @@ TEST(PotChanceTest, CountsWhereCheapAndSamplesElsewhere) {
         EXPECT_EQ(potChance(question("Kd Qd", street.board, 2), nullptr).value().counted,
                   street.countedAgainstTwo)
             << street.board;
+    }
+}
+
+// The plain count, runout by runout, that made the table of starting hands: the same as the
+// other counts wherever they can be done.
+TEST(PotChanceTest, CountsRunoutByRunoutAsTheOtherCounts) {
+    for (const char* hole : countableHole) {
+        for (const char* board : {"Ac 7h 9h Td 2s", "5h 6h Kh Ks", "4c 4d 4h"}) {
+            const ChanceQuestion asked = question(hole, board, 1);
+            const ChanceAnswer plain = countedByRunouts(asked, nullptr, nullptr).value();
+            EXPECT_EQ(plain.cases, countedChance(asked, nullptr).value().cases);
+            EXPECT_NEAR(plain.share, countedChance(asked, nullptr).value().share, 1e-12)
+                << hole << " | " << board;
+        }
+    }
+}
+
+// The table of starting hands against one opponent: one kind counted again, every kind within
+// the estimate's bound, and every suit of a kind alike.
+TEST(PotChanceTest, TheStartingHandsTableHoldsTheCount) {
+    WorkerPool pool(4);
+    const ChanceQuestion sevenDeuce = question("7c 2d", "", 1);
+    const ChanceAnswer counted = countedByRunouts(sevenDeuce, nullptr, &pool).value();
+    EXPECT_EQ(counted.cases, startingHandCases);
+    EXPECT_EQ(potChance(sevenDeuce, nullptr).value().share, counted.share);
+    EXPECT_TRUE(potChance(sevenDeuce, nullptr).value().counted);
+
+    for (std::int32_t first = 0; first < 13; ++first) {
+        for (std::int32_t second = 0; second < 13; ++second) {
+            const StartingHand kind = startingHandAt(first, second);
+            const ChanceQuestion asked =
+                question(kind.first.text() + " " + kind.second.text(), "", 1);
+            const double share = potChance(asked, nullptr).value().share;
+            EXPECT_NEAR(sampledChance(asked, 7, nullptr, &pool).value().share, share, sampledError)
+                << kind.first.text() << kind.second.text();
+            // The same kind in other suits, the cards the other way round.
+            const std::int32_t firstSuit = kind.first.suit == kind.second.suit ? 3 : 2;
+            const ChanceQuestion turned =
+                question(Card{3, second}.text() + " " + Card{firstSuit, first}.text(), "", 1);
+            EXPECT_EQ(potChance(turned, nullptr).value().share, share)
+                << kind.first.text() << kind.second.text();
+        }
     }
 }
 

@@ -263,6 +263,28 @@ TEST(ScriptProgram, BadCommandPrintsAnErrorLineAndStops) {
     }
 }
 
+TEST(ScriptProgram, AnErrorLineQuotesOnlyTheStartOfAHugeLine) {
+    // 15 MB without a blank reads as one unknown command; with blanks, as a command with a
+    // bad argument. Either way the error line stays short and quotes the line's first 200
+    // characters (here two-byte ones, never cut in half).
+    const std::string huge(15 << 20, 'x');
+    std::string accented;
+    for (int i = 0; i < 300; ++i) {
+        accented += "\u00e9";
+    }
+    const std::vector<std::string> lines = {huge, "level " + huge, accented + huge};
+    for (const std::string& line : lines) {
+        TempFolder folder;
+        const ScriptRun result =
+            runProgram("--ini " + quoted((folder / "q.ini").string()), "state\n" + line + "\n");
+        EXPECT_EQ(result.status, 2);
+        ASSERT_EQ(result.lines.size(), 3u);
+        EXPECT_LT(result.lines[2].size(), 1000u);
+        const std::string cmd = result.json[2].at("cmd").get<std::string>();
+        EXPECT_EQ(cmd, line.substr(0, line.front() == 'x' || line.front() == 'l' ? 200 : 400));
+    }
+}
+
 TEST(ScriptProgram, BadCommandLineExitsTwoBeforeStarting) {
     TempFolder folder;
     const std::string ini = quoted((folder / "q.ini").string());

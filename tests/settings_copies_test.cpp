@@ -43,8 +43,8 @@ bool hasTemporaryFile(const std::filesystem::path& ini) {
     return false;
 }
 
-// quillane-script started under strace, which stops it (SIGSTOP) when its first fsync returns:
-// the new text is in its temporary file, the rename is still to come, the lock is held.
+// quillane-script started under strace, which stops it (SIGSTOP) at its first write, that of
+// the new text into its temporary file: the rename is still to come, the lock is held.
 class StoppedCopy {
 public:
     StoppedCopy(const std::filesystem::path& ini, const std::filesystem::path& script) {
@@ -55,8 +55,8 @@ public:
             ::dup2(log, STDOUT_FILENO);
             ::dup2(log, STDERR_FILENO);
             withoutLeakCheck();
-            ::execlp("strace", "strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
-                     "inject=fsync:signal=SIGSTOP:when=1", QUILLANE_SCRIPT_PATH, "--ini",
+            ::execlp("strace", "strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=write", "-e",
+                     "inject=write:signal=SIGSTOP:when=1", QUILLANE_SCRIPT_PATH, "--ini",
                      ini.c_str(), script.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }

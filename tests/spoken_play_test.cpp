@@ -133,6 +133,52 @@ TEST(SpokenPlay, EveryHandIsHeardAsTheLogHasIt) {
     }
 }
 
+// The words after "Your turn: " up to the full stop ("call 2", "check"), or none.
+std::string askedOfYou(const std::string& news) {
+    const std::string turn = "Your turn: ";
+    const std::size_t at = news.rfind(turn);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t from = at + turn.size();
+    return news.substr(from, news.find('.', from) - from);
+}
+
+// Your turn asks for what Check/Call will do, with the amount the call then pays: the next news
+// tells your action in the same words ("Your turn: call 4." then "You call 4.").
+TEST(SpokenPlay, YourTurnSaysWhatCheckOrCallWillDo) {
+    std::size_t checks = 0;
+    std::size_t calls = 0;
+    for (const std::uint32_t clock : {3u, 11u, 71u}) {
+        HeardTable heard(clock);
+        ASSERT_TRUE(startup(heard.table));
+        std::string asked = askedOfYou(heard.news());
+        for (int click = 0; click < 120 && !asked.empty(); ++click) {
+            // The button may read "Call" with nothing to call (the big blind's own turn).
+            if (heard.played.view.button(ButtonId::checkCall).caption == "Check") {
+                EXPECT_EQ(asked, "check") << "clock " << clock << ", click " << click;
+            }
+            if (asked == "check") {
+                checks += 1;
+            } else {
+                EXPECT_EQ(asked.rfind("call ", 0), 0u) << asked;
+                EXPECT_NE(asked, "call 0");
+                calls += 1;
+            }
+            checkOrCall(heard.table);
+            std::string news = heard.news();
+            EXPECT_EQ(news.rfind("You " + asked + ".", 0), 0u) << news;
+            while (heard.handOver()) {
+                dealNextHand(heard.table);
+                news = heard.news();
+            }
+            asked = askedOfYou(news);
+        }
+    }
+    EXPECT_GT(checks, 10u);
+    EXPECT_GT(calls, 10u);
+}
+
 // A long replay plays before anybody takes the news: only the latest are kept, ending as the
 // news of the last click would.
 TEST(SpokenPlay, NewsNobodyTakesAreKeptOnlyAsFarBackAsTheyAreTold) {

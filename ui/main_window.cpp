@@ -25,6 +25,7 @@
 #include "ui/table/table_widget.h"
 #include "ui/view/qt_view.h"
 #include "ui/widgets/first_frame.h"
+#include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
 
 #include <QAction>
@@ -36,12 +37,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <ctime>
-
-namespace {
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-} // namespace
 
 std::uint32_t MainWindow::currentTime() {
     return static_cast<std::uint32_t>(std::time(nullptr));
@@ -123,11 +118,11 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
-    // The history's first reading opens the file, and so tells of one that cannot be used: at
+    // The history is opened, and so tells of a file that cannot be used: at
     // once after the first frame, which needs nothing of the history.
     new FirstFrame(*tableArea, [this] {
         if (history && !endingAtFirstFrame) {
-            history->readTotals([](const HistoryTotals&) {});
+            history->open();
         }
     });
 }

@@ -1,7 +1,4 @@
-#include "ui/options/options_panel_widget.h"
-#include "ui/table/table_pictures.h"
-#include "ui/table/table_widget.h"
-#include "ui/view/qt_view.h"
+#include "bare_table.h"
 #include "ui/widgets/box_width.h"
 
 #include <QApplication>
@@ -24,12 +21,8 @@ class BoxWidth : public testing::TestWithParam<BoxCase> {};
 // bar's buttons beside it: the Game over box with "You win!" once cut its own caption.
 TEST_P(BoxWidth, ShowsTheWholeCaption) {
     const BoxCase& box = GetParam();
-    QWidget window;
-    auto* table = new TableWidget(&window);
-    auto* panel = new OptionsPanelWidget(table);
-    TablePictures pictures;
-    QtView view(*table, *panel, pictures, window);
-    window.show();
+    BareTable bare;
+    bare.window.show();
 
     QString title;
     int width = 0;
@@ -40,7 +33,7 @@ TEST_P(BoxWidth, ShowsTheWholeCaption) {
         width = shown->width();
         shown->accept();
     });
-    view.showMessage(box.text, box.caption);
+    bare.view.showMessage(box.text, box.caption);
     EXPECT_EQ(title, QString::fromLatin1(box.title));
     EXPECT_GE(width, widthForCaption(title));
     EXPECT_GT(width, QFontMetrics(QApplication::font()).horizontalAdvance(title) + 96);

@@ -1,5 +1,6 @@
 #include "core/table_state.h"
 #include "flow/hand_log.h"
+#include "scratch_script.h"
 #include "ui/log/hand_log_view.h"
 #include "ui/log/hand_log_window.h"
 #include "ui/main_window.h"
@@ -134,14 +135,10 @@ TEST(HandLogWindowTest, SaveReplayWritesTheMatchAsAScriptAndCtrlSSaves) {
     GameWindow game;
     game.playHands(1);
     HandLogWindow& log = game.window().handLogWindow();
-    const auto path = std::filesystem::temp_directory_path() / "quillane-saved-replay.script";
-    ASSERT_TRUE(log.saveReplay(QString::fromStdString(path.string())));
-    std::ifstream in(path);
-    std::ostringstream saved;
-    saved << in.rdbuf();
-    std::filesystem::remove(path);
-    EXPECT_EQ(saved.str(), game.window().replayText());
-    EXPECT_NE(saved.str().find("\ncall\n"), std::string::npos);
+    const ScratchScript saved("saved-replay.script");
+    ASSERT_TRUE(log.saveReplay(saved.name()));
+    EXPECT_EQ(saved.text(), game.window().replayText());
+    EXPECT_NE(saved.text().find("\ncall\n"), std::string::npos);
     EXPECT_EQ(log.saveButton()->text(), QStringLiteral("Save replay…"));
 
     bool saveKey = false;
@@ -186,19 +183,12 @@ TEST(HandLogWindowTest, ASaveReplayThatFailsSaysWhyAndLeavesNoFile) {
 TEST(HandLogWindowTest, SaveReplayReplacesAnEarlierOne) {
     GameWindow game;
     game.playHands(1);
-    const QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("replay.script"));
-    {
-        QFile earlier(path);
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-        earlier.write(QByteArray(100000, 'x'));
-    }
-    ASSERT_TRUE(game.window().handLogWindow().saveReplay(path));
-    QFile saved(path);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll().toStdString(), game.window().replayText());
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+    const ScratchScript replay("replay.script");
+    replay.write(std::string(100000, 'x'));
+    ASSERT_TRUE(game.window().handLogWindow().saveReplay(replay.name()));
+    EXPECT_EQ(replay.text(), game.window().replayText());
+    EXPECT_EQ(QDir(QString::fromStdString(replay.folder().string()))
+                  .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{QStringLiteral("replay.script")});
 }
 } // namespace

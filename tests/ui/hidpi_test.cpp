@@ -1,9 +1,6 @@
+#include "bare_table.h"
 #include "core/table_geometry.h"
 #include "ui/main_window.h"
-#include "ui/options/options_panel_widget.h"
-#include "ui/table/table_pictures.h"
-#include "ui/table/table_widget.h"
-#include "ui/view/qt_view.h"
 #include "window_driver.h"
 
 #include <QTest>
@@ -25,20 +22,16 @@ protected:
 // The surface holds twice the pixels in each direction and the cards are drawn from the
 // twice-as-large pictures, pixel for pixel.
 TEST_F(HiDpiTest, SurfaceAndCardsHaveTwiceThePixels) {
-    QWidget window;
-    auto* table = new TableWidget(&window);
-    auto* panel = new OptionsPanelWidget(table);
-    TablePictures pictures;
-    QtView view(*table, *panel, pictures, window);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_EQ(table->devicePixelRatioF(), 2.0);
+    BareTable bare;
+    bare.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bare.window));
+    ASSERT_EQ(bare.table->devicePixelRatioF(), 2.0);
 
-    view.paintBackground(2);
+    bare.view.paintBackground(2);
     CardPlacements cards;
     cards.add(37, 25, 275);
-    view.paintCards(cards);
-    const QImage& surface = table->surface().image();
+    bare.view.paintCards(cards);
+    const QImage& surface = bare.table->surface().image();
     EXPECT_EQ(surface.size(), QSize(1600, 1200));
     EXPECT_EQ(surface.devicePixelRatio(), 2.0);
     const QImage card = logicalRegion(surface, QRect(25, 275, cardWidth, cardHeight));

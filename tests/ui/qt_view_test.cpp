@@ -1,3 +1,4 @@
+#include "bare_table.h"
 #include "core/card.h"
 #include "core/table_geometry.h"
 #include "ui/options/horizontal_spinner.h"
@@ -19,15 +20,8 @@
 
 namespace {
 
-// The view over a bare table, without the game behind it.
-class QtViewTest : public testing::Test {
+class QtViewTest : public testing::Test, protected BareTable {
 protected:
-    QWidget window;
-    TableWidget* table = new TableWidget(&window);
-    OptionsPanelWidget* panel = new OptionsPanelWidget(table);
-    TablePictures pictures;
-    QtView view{*table, *panel, pictures, window};
-
     // Shown, the surface takes the screen's device pixel ratio.
     void SetUp() override {
         window.show();
@@ -173,13 +167,9 @@ TEST_F(QtViewTest, MessageBoxesShowTheirTextsAsGiven) {
 }
 
 TEST(QtViewYesTest, YesAnswersTrue) {
-    QWidget window;
-    auto* table = new TableWidget(&window);
-    auto* panel = new OptionsPanelWidget(table);
-    TablePictures pictures;
-    QtView view(*table, *panel, pictures, window);
+    BareTable bare;
     ModalAnswerer answerer(QMessageBox::Yes);
-    EXPECT_TRUE(view.askYesNo("Are you sure?", "New game"));
+    EXPECT_TRUE(bare.view.askYesNo("Are you sure?", "New game"));
 }
 
 TEST_F(QtViewTest, FieldsAndRadioGroupsReadAndWrite) {

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 struct HeardWindow {
@@ -156,6 +158,34 @@ TEST(ReaderSpeechTest, ALineWaitsWhileABoxIsOpenAndIsSpokenAfterIt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return has(spoken(), "Sentence 199."); })) << spoken();
     EXPECT_LE(spoken().size(), 1000u);
     EXPECT_EQ(spoken().rfind("Sentence ", 0), 0u) << "cut inside a sentence: " << spoken();
+}
+
+// Each text is given to the reader as the focus of a line named with it, the window's two lines
+// taking turns: Orca does not read again the object that already has its focus, so texts that
+// fell on one line would be heard as one, or not at all.
+TEST(ReaderSpeechTest, EachTextNamesTheOtherLineThanTheOneBefore) {
+    HeardWindow heard;
+    const auto linesNamed = [&](const char* text) {
+        int named = 0;
+        for (const SpokenLine* line : heard.game.window().findChildren<SpokenLine*>()) {
+            named += line->accessibleName() == QLatin1String(text) ? 1 : 0;
+        }
+        return named;
+    };
+    // Each waits the gap after the one before.
+    for (const char* line : {"One.", "Two.", "Three."}) {
+        heard.speech().say(line);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard.spoken() == line; }, 2000))
+            << heard.spoken();
+    }
+    EXPECT_EQ(linesNamed("Two."), 1) << "Three. was given the line of Two.";
+    EXPECT_EQ(linesNamed("Three."), 1);
+
+    // Lines said within one handler are one text, each sentence after a blank.
+    heard.speech().say("Four.");
+    heard.speech().say("Five.");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard.spoken() != "Three."; }, 2000));
+    EXPECT_EQ(heard.spoken(), "Four. Five.");
 }
 
 TEST(ReaderSpeechTest, TheHandLogIsANamedWindowThatPlaysByTheGamesKeysAndClosesByItsOwn) {

@@ -2,6 +2,7 @@
 // in this process with its boxes answered) and `quillane-script` (the built program) read only
 // regular files of bounded size without waiting, quote what they refuse short and harmless, and
 // exit non-zero after a refusal; Save replay writes by replacement.
+#include "scratch_script.h"
 #include "ui/log/hand_log_window.h"
 #include "ui/main_window.h"
 #include "ui/start/replay_player.h"
@@ -22,12 +23,7 @@
 namespace {
 
 void put(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ScratchScript::writeFile(file, text);
 }
 
 struct ReplayRun {
@@ -69,7 +65,7 @@ std::pair<int, std::string> runDriver(const std::filesystem::path& ini,
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(output)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ScratchScript::readFile(output)};
 }
 
 struct RefusedFile {
@@ -123,10 +119,9 @@ TEST(ReplayFileTest, AFileWithoutCommandsSaysSoAndExitsNonZero) {
     for (const std::string& text :
          {std::string(), std::string("# clock 5\n# version 2.3\n"), std::string("\r\n\r\n\r\n")}) {
         SCOPED_TRACE(text);
-        const QTemporaryDir folder;
-        const std::filesystem::path file = folder.path().toStdString() + "/empty.script";
-        put(file, text);
-        const ReplayRun replay = runReplayHere(file);
+        const ScratchScript file("empty.script");
+        file.write(text);
+        const ReplayRun replay = runReplayHere(file.path());
         EXPECT_EQ(replay.status, 2);
         ASSERT_EQ(replay.boxes.size(), 1u);
         EXPECT_NE(replay.boxes[0].text.indexOf(QStringLiteral("holds no commands")), -1)
@@ -135,8 +130,8 @@ TEST(ReplayFileTest, AFileWithoutCommandsSaysSoAndExitsNonZero) {
 }
 
 TEST(ReplayFileTest, AReplayStoppedShortExitsNonZeroAndOnePlayedToItsEndZero) {
-    const QTemporaryDir folder;
-    const std::filesystem::path file = folder.path().toStdString() + "/match.script";
+    const ScratchScript replay;
+    const std::filesystem::path& file = replay.path();
     put(file, "# clock 7\ncall\nfold\ncall\n");
     const ReplayRun stopped = runReplayHere(file);
     EXPECT_EQ(stopped.status, 2);
@@ -149,7 +144,7 @@ TEST(ReplayFileTest, AReplayStoppedShortExitsNonZeroAndOnePlayedToItsEndZero) {
     EXPECT_EQ(played.status, 0);
     EXPECT_TRUE(played.boxes.empty()) << played.boxes[0].text.toStdString();
 
-    const std::filesystem::path base = folder.path().toStdString();
+    const std::filesystem::path& base = replay.folder();
     put(base / "plain.script", "# clock 7\ncall\nfold\ndeal\n");
     const auto withMark = runDriver(base / "a.ini", file);
     const auto without = runDriver(base / "b.ini", base / "plain.script");
@@ -171,10 +166,9 @@ TEST(ReplayFileTest, ARefusedLineIsQuotedShortWithItsControlCharactersEscaped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QTemporaryDir folder;
-        const std::filesystem::path file = folder.path().toStdString() + "/hostile.script";
-        put(file, c.text);
-        const ReplayRun replay = runReplayHere(file);
+        const ScratchScript file("hostile.script");
+        file.write(c.text);
+        const ReplayRun replay = runReplayHere(file.path());
         EXPECT_EQ(replay.status, 2);
         ASSERT_EQ(replay.boxes.size(), 1u);
         const std::string said = replay.boxes[0].text.toStdString();
@@ -199,7 +193,7 @@ TEST(ReplayFileTest, SaveReplayReplacesTheFileAndFollowsLinksOnlyToRegularFiles)
     std::filesystem::create_symlink(base / "outside" / "notes.txt", base / "x.script");
     EXPECT_EQ(log.writeReplay(QString::fromStdString((base / "x.script").string())), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_symlink(base / "x.script"));
-    EXPECT_EQ(readText(base / "outside" / "notes.txt"), game.window().replayText());
+    EXPECT_EQ(ScratchScript::readFile(base / "outside" / "notes.txt"), game.window().replayText());
     struct stat info {};
     ASSERT_EQ(::stat((base / "outside" / "notes.txt").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);

@@ -1,5 +1,6 @@
 // A match played in the real window, saved as a replay and played again: by quillane-script and
 // by `quillane --replay` through the window's controls, to the same table and the same log.
+#include "scratch_script.h"
 #include "settings/settings_file.h"
 #include "tests/script_json_reader.h"
 #include "ui/log/hand_log_window.h"
@@ -29,10 +30,7 @@
 
 namespace {
 std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ScratchScript::readFile(path);
 }
 
 // The members that tell the table apart, without the command and its message boxes.
@@ -182,8 +180,8 @@ TEST(ReplayTest, ARandomSessionPlaysTheSameInTheDriverAndInTheWindow) {
 }
 
 TEST(ReplayTest, AReplayThatNoLongerMatchesStopsAtTheFirstRefusedPress) {
-    const QTemporaryDir folder;
-    const std::filesystem::path path = folder.path().toStdString() + "/edited.script";
+    const ScratchScript replay("edited.script");
+    const std::filesystem::path& path = replay.path();
     {
         std::filesystem::remove(SettingsFile::defaultPath());
         GameWindow game;
@@ -216,9 +214,9 @@ TEST(ReplayTest, AReplayThatNoLongerMatchesStopsAtTheFirstRefusedPress) {
 }
 
 TEST(ReplayTest, ALineThatIsNoCommandStopsTheReplayThere) {
-    const QTemporaryDir folder;
-    const std::filesystem::path path = folder.path().toStdString() + "/bad.script";
-    std::ofstream(path) << "# clock 5\ncall\njump\ncall\n";
+    const ScratchScript replay("bad.script");
+    const std::filesystem::path& path = replay.path();
+    replay.write("# clock 5\ncall\njump\ncall\n");
     std::string error;
     const std::unique_ptr<ReplayPlayer> player =
         ReplayPlayer::open(QString::fromStdString(path.string()), error);
@@ -231,8 +229,8 @@ TEST(ReplayTest, ALineThatIsNoCommandStopsTheReplayThere) {
 // "No" to "Are you sure?" still reseeds from the clock, so the replay keeps the answer and the
 // clock it read: the next deal comes out the same.
 TEST(ReplayTest, NewGameAnsweredNoKeepsItsClockAndPlaysBack) {
-    const QTemporaryDir folder;
-    const std::filesystem::path path = folder.path().toStdString() + "/declined.script";
+    const ScratchScript replay("declined.script");
+    const std::filesystem::path& path = replay.path();
     std::string playedLine;
     {
         std::filesystem::remove(SettingsFile::defaultPath());

@@ -1,6 +1,7 @@
 #include "tools/script/script_runner.h"
 
 #include "chances/table_chance.h"
+#include "flow/script_header.h"
 #include "tools/script/invocation.h"
 #include "tools/script/state_line.h"
 
@@ -77,7 +78,7 @@ Screen::Chance chanceOnScreen(const TableState& state, const Screen& screen) {
 
 int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptOptions options) {
     // The header: the comments and blank lines before the first command.
-    ReplayHeader header;
+    ScriptHeaderReader header;
     std::string line;
     bool pending = false;
     bool tooLong = false;
@@ -87,20 +88,21 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptO
             line.erase(0, byteOrderMark.size());
         }
         first = false;
-        if (parseScriptLine(line).kind != ParsedLine::Kind::skip) {
+        const ScriptHeaderReader::Line taken = header.take(line);
+        if (taken == ScriptHeaderReader::Line::firstCommand) {
             pending = true;
             break;
         }
-        if (!readHeaderLine(line, header)) {
+        if (taken == ScriptHeaderReader::Line::unreadable) {
             out << errorLine(line, "a header line that cannot be read") << '\n';
             return exitcode::badInput;
         }
     }
     if (tooLong) {
-        out << errorLine(line.substr(0, 40), tooLongLine) << '\n';
+        out << errorLine(line, tooLongLine) << '\n';
         return exitcode::badInput;
     }
-    driver.applyHeader(header, options.keepClock);
+    driver.applyHeader(header.header(), options.keepClock);
 
     const bool started = driver.start();
     out << stateLine("start", false, driver.state(), shownScreen(driver, options)) << '\n';
@@ -121,7 +123,7 @@ int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptO
         out << stateLine(line, ignored, driver.state(), shownScreen(driver, options)) << '\n';
     }
     if (tooLong) {
-        out << errorLine(line.substr(0, 40), tooLongLine) << '\n';
+        out << errorLine(line, tooLongLine) << '\n';
         return exitcode::badInput;
     }
     // A read error ends the loop as the end of input does; it must not pass for a script that

@@ -1,6 +1,7 @@
 #include "tools/script/state_line.h"
 
 #include "chances/table_chance.h"
+#include "core/quoted_text.h"
 #include "core/seat_table.h"
 #include "tools/script/json_line.h"
 
@@ -148,6 +149,6 @@ std::string stateLine(std::string_view cmd, bool ignored, const TableState& stat
 
 std::string errorLine(std::string_view cmd, std::string_view error) {
     JsonLine line;
-    line.field("cmd", cmd).field("error", error);
+    line.field("cmd", leadingCharacters(cmd, errorCommandLength)).field("error", error);
     return line.finish();
 }

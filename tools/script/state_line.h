@@ -4,6 +4,7 @@
 #include "core/table_state.h"
 #include "tools/script/screen.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,7 @@ std::string stateLine(std::string_view cmd, bool ignored, const TableState& stat
 std::string stateLine(std::string_view cmd, bool ignored, const TableState& state,
                       const RecordingView& view);
 
-// The line for bad input to the tool: {"cmd": ..., "error": ...}.
+// The line for bad input to the tool: {"cmd": ..., "error": ...}. A line of the script can be
+// megabytes long: `cmd` quotes only its first characters.
+inline constexpr std::size_t errorCommandLength = 200;
 std::string errorLine(std::string_view cmd, std::string_view error);

@@ -1,6 +1,7 @@
 #include "ui/chances/chance_worker.h"
 
 #include "chances/table_chance.h"
+#include "chances/worker_pool.h"
 
 #include <algorithm>
 
@@ -53,6 +54,8 @@ void ChanceWorker::drop() {
 }
 
 void ChanceWorker::work() {
+    // Kept for every question, from the first on: no question waits for threads to be made.
+    WorkerPool pool(helperThreads());
     std::unique_lock<std::mutex> lock(guard);
     while (true) {
         wake.wait(lock, [this] { return quitting || waiting.has_value(); });
@@ -65,7 +68,7 @@ void ChanceWorker::work() {
         working = std::make_shared<StopFlag>(false);
         const std::shared_ptr<StopFlag> stop = working;
         lock.unlock();
-        const std::optional<ChanceAnswer> answer = potChance(question, stop.get(), helperThreads());
+        const std::optional<ChanceAnswer> answer = potChance(question, stop.get(), &pool);
         lock.lock();
         working.reset();
         if (!answer || ticket != asked) {

@@ -5,6 +5,7 @@
 #include "ui/options/options_panel_widget.h"
 #include "ui/reader/reader_speech.h"
 #include "ui/table/table_size_choice.h"
+#include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
 
 #include <QAction>
@@ -23,9 +24,6 @@ bool typingInField() {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
 }
 
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 } // namespace
 
 KeyboardShortcuts::KeyboardShortcuts(QMainWindow& window, OptionsPanelWidget& panel,

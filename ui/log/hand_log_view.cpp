@@ -2,6 +2,7 @@
 
 #include "ui/log/caret_moves.h"
 #include "ui/log/hand_log_view_accessibility.h"
+#include "ui/widgets/latin1_text.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,12 +20,6 @@
 namespace {
 // Around the text, as a plain text edit leaves it.
 constexpr int margin = 4;
-
-// The log's lines are plain ASCII: a character is a byte.
-QString latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 HandLogView::HandLogView(const HandLog& log, QWidget* parent)

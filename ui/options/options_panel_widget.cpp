@@ -4,6 +4,7 @@
 #include "flow/controls.h"
 #include "ui/options/bounded_undo.h"
 #include "ui/options/horizontal_spinner.h"
+#include "ui/widgets/latin1_text.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -33,10 +34,6 @@ QFrame* groupPanel(const char* name, QRect geometry, QWidget* parent) {
     panel->setGeometry(geometry);
     fill(panel, light3d);
     return panel;
-}
-
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QLabel* label(std::string_view name, std::string_view text, QPoint at, QWidget* parent) {

@@ -43,7 +43,8 @@ ReaderSpeech::ReaderSpeech(SpokenPlay& play, const TableState& state, QWidget& t
     connect(again, &QTimer::timeout, this, [this] { queue(); });
     speakIn(table);
     play.sentenceAdded = [this] { queue(); };
-    // Text held back while a box was active is spoken when the game's window is back.
+    // Text held back while a box, another program or no window was active is spoken when the
+    // game's window is back: that window, or the one the box leaves, then takes the focus.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
         if (!waiting.isEmpty()) {
             queue();
@@ -132,13 +133,12 @@ void ReaderSpeech::flush() {
         flushIn(wait);
         return;
     }
+    // Otherwise it waits, with no timer, for the focus to come back to a window of the game: an
+    // idle game in the background does not wake.
     if (Voice* voice = activeVoice()) {
         deliver(*voice, waiting);
         waiting.clear();
-        return;
     }
-    // Tried again while it waits, besides whenever another window takes the focus.
-    flushIn(retryMilliseconds);
 }
 
 int ReaderSpeech::millisecondsToWait() const {
@@ -176,12 +176,11 @@ void ReaderSpeech::deliver(Voice& voice, const QString& text) {
     spoken = text;
     ++deliveries;
     sinceDelivery.start();
-    if (!QAccessible::isActive()) {
-        return;
-    }
     SpokenLine* line = voice.lines[voice.next];
     voice.next = (voice.next + 1) % voice.lines.size();
     line->setAccessibleName(text);
-    QAccessibleEvent focus(line, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(line, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }

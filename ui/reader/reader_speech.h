@@ -92,6 +92,5 @@ private:
     QElapsedTimer awaitingSince;
     QElapsedTimer sinceDelivery;
     int deliveries = 0;
-    static constexpr int retryMilliseconds = 200;
     static constexpr int heldCharacters = 1000;
 };

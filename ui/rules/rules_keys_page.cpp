@@ -1,6 +1,7 @@
 #include "ui/rules/rules_keys_page.h"
 
 #include "flow/game_keys.h"
+#include "ui/widgets/latin1_text.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -9,10 +10,6 @@
 #include <QPushButton>
 
 namespace {
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The key in one column and what it does in another. The lines stand a pixel closer than those
 // of the rules text, so that every key fits on the page.
 constexpr int firstLine = 16;

@@ -3,6 +3,7 @@
 #include "core/game_version.h"
 #include "ui/rules/rules_keys_page.h"
 #include "ui/table/game_fonts.h"
+#include "ui/widgets/latin1_text.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -41,10 +42,6 @@ constexpr RulesLine rulesLines[] = {
     {17, 96, 328, nullptr}, // the name and version of the game
     {18, 24, 344, "Copyright (c) the Quillane developers"},
 };
-
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 const QColor light3d(0xE3, 0xE3, 0xE3);
 const QColor navy(0x00, 0x00, 0x80);

@@ -3,6 +3,7 @@
 #include "core/game_version.h"
 #include "core/quoted_text.h"
 #include "flow/script_command.h"
+#include "flow/script_header.h"
 #include "settings/settings_file.h"
 #include "ui/keys/control_press.h"
 #include "ui/log/hand_log_window.h"
@@ -16,12 +17,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <iostream>
-
-namespace {
-bool isCommand(const std::string& line) {
-    return parseScriptLine(line).kind != ParsedLine::Kind::skip;
-}
-} // namespace
 
 std::string ReplayOutcome::message() const {
     if (complete) {
@@ -41,10 +36,14 @@ std::unique_ptr<ReplayPlayer> ReplayPlayer::open(const QString& path, std::strin
         return nullptr;
     }
     std::vector<std::string> lines = std::move(script.lines);
-    ReplayHeader header;
+    ScriptHeaderReader header;
     std::size_t first = 0;
-    for (; first < lines.size() && !isCommand(lines[first]); ++first) {
-        if (!readHeaderLine(lines[first], header)) {
+    for (; first < lines.size(); ++first) {
+        const ScriptHeaderReader::Line taken = header.take(lines[first]);
+        if (taken == ScriptHeaderReader::Line::firstCommand) {
+            break;
+        }
+        if (taken == ScriptHeaderReader::Line::unreadable) {
             error = "The replay's line " + std::to_string(first + 1) +
                     " is a header line that cannot be read: " + quotedFileText(lines[first]) + ".";
             return nullptr;
@@ -55,7 +54,7 @@ std::unique_ptr<ReplayPlayer> ReplayPlayer::open(const QString& path, std::strin
         return nullptr;
     }
     std::unique_ptr<ReplayPlayer> player(
-        new ReplayPlayer(std::move(lines), static_cast<std::int32_t>(first), header));
+        new ReplayPlayer(std::move(lines), static_cast<std::int32_t>(first), header.header()));
     if (!player->game) {
         error = "The replay cannot be played: no folder can be made for its settings file: " +
                 player->settingsFolder.failure() + ".";

@@ -3,6 +3,7 @@
 #include "core/table_sizes.h"
 #include "flow/game_keys.h"
 #include "ui/table/table_widget.h"
+#include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
 
 #include <QAction>
@@ -19,10 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The keys that step the size, one line each as the rules window's Keys page lists them.
 QString sizeKeys() {
     QStringList lines;

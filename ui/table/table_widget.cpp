@@ -2,6 +2,7 @@
 
 #include "core/seat_table.h"
 #include "ui/table/game_fonts.h"
+#include "ui/widgets/latin1_text.h"
 
 #include <QLabel>
 #include <QPaintEvent>
@@ -43,10 +44,6 @@ void setTextColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-}
-
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void addLabel(QWidget* table, std::string_view name, LabelPlace place, std::string_view text) {
