@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace {
 QAccessibleInterface* spokenLineInterface(const QString& key, QObject* object) {
@@ -45,11 +46,36 @@ ReaderSpeech::ReaderSpeech(SpokenPlay& play, const TableState& state, QWidget& t
     play.sentenceAdded = [this] { queue(); };
     // Text held back while a box, another program or no window was active is spoken when the
     // game's window is back: that window, or the one the box leaves, then takes the focus.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
-        if (!waiting.isEmpty()) {
-            queue();
-        }
-    });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { windowBack(); });
+}
+
+void ReaderSpeech::windowBack() {
+    Voice* voice = activeVoice();
+    if (voice == nullptr) {
+        return;
+    }
+    // The reader reads a window that comes back with its focused control, as it did the first
+    // time; from then on it hears only what changed meanwhile, or nothing: the text (perhaps
+    // empty) takes the reader's focus at once, before the reader has read the control.
+    if (std::exchange(voice->shown, true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (Voice* back = activeVoice()) {
+                    flush();
+                    if (!waiting.isEmpty()) {
+                        deliver(*back, waiting);
+                        waiting.clear();
+                    } else if (sinceDelivery.isValid() &&
+                               sinceDelivery.elapsed() >= gapMilliseconds) {
+                        deliver(*back, QString());
+                    }
+                }
+            },
+            Qt::QueuedConnection);
+    } else if (!waiting.isEmpty()) {
+        queue();
+    }
 }
 
 void ReaderSpeech::speakIn(QWidget& window) {

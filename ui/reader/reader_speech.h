@@ -67,10 +67,13 @@ private:
         // Three, so that the next line is never the reader's focus even when it skipped one.
         std::array<SpokenLine*, 3> lines{};
         std::size_t next = 0;
+        bool shown = false; // it has been the active window before
     };
 
     void queue();
     void flush();
+    // A window of the game became the active one.
+    void windowBack();
     // Flushes again in so many milliseconds, or sooner when already due sooner.
     void flushIn(int milliseconds);
     // Milliseconds before the text may be given to the reader: 0 when now.

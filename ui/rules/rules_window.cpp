@@ -2,11 +2,13 @@
 
 #include "core/game_version.h"
 #include "ui/rules/rules_keys_page.h"
+#include "ui/rules/rules_text_line.h"
 #include "ui/table/game_fonts.h"
 #include "ui/widgets/latin1_text.h"
 
 #include <QDesktopServices>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -46,6 +48,9 @@ constexpr RulesLine rulesLines[] = {
 const QColor light3d(0xE3, 0xE3, 0xE3);
 const QColor navy(0x00, 0x00, 0x80);
 
+// A line further below the one before than a line's height starts a paragraph.
+constexpr int lineHeight = 16;
+
 void setColours(QWidget* widget, const QColor& background, const QColor& text) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, background);
@@ -72,29 +77,64 @@ RulesWindow::RulesWindow(QWidget* parent)
     panel->setMidLineWidth(0);
     panel->setGeometry(16, 8, 289, 385);
 
+    // A screen reader reads the text by paragraphs, as the gaps show them, one Tab stop each.
+    RulesTextLine* paragraph = nullptr;
+    QString paragraphText;
+    QWidget* previousStop = nullptr;
+    int previousY = -lineHeight;
+    const auto closeParagraph = [&] {
+        if (paragraph != nullptr) {
+            paragraph->setAccessibleName(paragraphText.trimmed());
+        }
+    };
     for (const RulesLine& line : rulesLines) {
         const QString text = line.text != nullptr
                                  ? QString::fromLatin1(line.text)
                                  : QStringLiteral("Quillane ") + latin1(gameVersion);
-        auto* label = new QLabel(text, panel);
+        const bool starts = line.y - previousY > lineHeight;
+        auto* label = new RulesTextLine(
+            text, starts ? RulesTextLine::Part::paragraph : RulesTextLine::Part::continued, panel);
         label->setObjectName(QStringLiteral("Label") + QString::number(line.label));
         label->move(line.x, line.y);
         label->adjustSize();
+        if (starts) {
+            closeParagraph();
+            paragraph = label;
+            paragraphText.clear();
+            label->setFocusPolicy(Qt::TabFocus);
+            if (previousStop != nullptr) {
+                setTabOrder(previousStop, label);
+            }
+            previousStop = label;
+        }
+        // The version line is a sentence of its own.
+        paragraphText +=
+            text.trimmed() + (line.text == nullptr ? QStringLiteral(". ") : QStringLiteral(" "));
+        previousY = line.y;
     }
-    contact = new QLabel(latin1(contactAddress), panel);
+    closeParagraph();
+    contact = new RulesTextLine(latin1(contactAddress), RulesTextLine::Part::link, panel);
     contact->setObjectName(QStringLiteral("Label1"));
     contact->move(88, 360);
     contact->adjustSize();
     setColours(contact, light3d, navy);
     contact->setCursor(Qt::PointingHandCursor);
     contact->installEventFilter(this);
+    // In the Tab order after the text: Return or Space writes to the address, as a click does.
+    contact->setFocusPolicy(Qt::TabFocus);
+    contact->setAccessibleName(latin1(contactAddress));
+    contact->setAccessibleDescription(QStringLiteral("Writes a mail to the address"));
+    setTabOrder(previousStop, contact);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setGeometry(119, 404, 75, 29);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(contact, ok);
     addKeysPage(*this, *panel);
+    // It opens on the first paragraph; Return still presses OK, the default button.
+    firstParagraph = findChild<QLabel*>(QStringLiteral("Label2"));
 }
 
 void RulesWindow::writeToAuthor() {
@@ -102,11 +142,23 @@ void RulesWindow::writeToAuthor() {
     QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + latin1(contactAddress)));
 }
 
+void RulesWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    firstParagraph->setFocus(Qt::OtherFocusReason);
+}
+
 bool RulesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == contact && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         writeToAuthor();
         return true;
+    }
+    if (watched == contact && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            writeToAuthor();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

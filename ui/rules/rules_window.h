@@ -15,7 +15,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* contact = nullptr;
+    QLabel* firstParagraph = nullptr;
 };
