@@ -68,10 +68,9 @@ void setNumber(QTableWidget* table, int row, int column, const QString& value) {
     item->setText(value);
     // A screen reader reads a cell by its row, its column, then its figure: "Freak, Hands won:
     // 3.5", not the bare number.
-    item->setData(Qt::AccessibleTextRole, table->verticalHeaderItem(row)->text() +
-                                              QStringLiteral(", ") +
-                                              table->horizontalHeaderItem(column)->text() +
-                                              QStringLiteral(": ") + value);
+    item->setData(Qt::AccessibleTextRole,
+                  table->verticalHeaderItem(row)->text() + QStringLiteral(", ") +
+                      table->horizontalHeaderItem(column)->text() + QStringLiteral(": ") + value);
 }
 
 // The table in one sentence, which the screen reader reads with it: your hands, your share
