@@ -55,9 +55,10 @@ void ReaderSpeech::windowBack() {
         return;
     }
     // The reader reads a window that comes back with its focused control, as it did the first
-    // time; from then on it hears only what changed meanwhile, or nothing: the text (perhaps
-    // empty) takes the reader's focus at once, before the reader has read the control.
-    if (std::exchange(voice->shown, true)) {
+    // time. The table, from then on, is heard only with what changed meanwhile, or nothing: the
+    // text (perhaps empty) takes the reader's focus at once, before the reader has read the
+    // button again. A window whose text the reader moves through keeps the reader's focus on it.
+    if (std::exchange(voice->shown, true) && voice == &voices.front()) {
         QMetaObject::invokeMethod(
             this,
             [this] {
