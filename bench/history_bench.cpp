@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -118,4 +119,61 @@ void TotalsOfAMillionHands(benchmark::State& state) {
 }
 BENCHMARK(TotalsOfAMillionHands)->Unit(benchmark::kMillisecond);
 
+// The upgrade of a file of the first version with a million hands, made in steps by one copy
+// (reading its figures), while a second copy records a hand every 20 ms as a player would: how
+// long the upgrade takes, the longest that one of the second copy's hands waited, and how many
+// had to wait in the journal. Reported once, as the upgrade is long.
+void UpgradeOfAMillionHandsBesideACopyThatRecords(benchmark::State& state) {
+    const std::filesystem::path million = benchhistory::millionHands();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("quillane-bench-upgrade-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "history.sqlite3";
+    const std::vector<HandRecord> hands = benchhistory::playedHands(46);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(file);
+        {
+            sqlite3* raw = nullptr;
+            sqlite3_open(file.c_str(), &raw);
+            SqliteConnection db(raw);
+            const std::string copy =
+                "ATTACH '" + million.string() + "' AS m;" +
+                "CREATE TABLE matches(id INTEGER PRIMARY KEY, started INTEGER NOT NULL,"
+                " level INTEGER NOT NULL, result INTEGER NOT NULL DEFAULT -1,"
+                " hands INTEGER NOT NULL DEFAULT 0, money INTEGER NOT NULL);"
+                "CREATE TABLE hands(id INTEGER PRIMARY KEY, match INTEGER NOT NULL,"
+                " number INTEGER NOT NULL, played INTEGER NOT NULL, record BLOB NOT NULL);"
+                "INSERT INTO matches SELECT id, started, level, result, hands, money"
+                " FROM m.matches;"
+                "INSERT INTO hands SELECT * FROM m.hands; DETACH m;"
+                "PRAGMA user_version = 1; PRAGMA journal_mode = WAL;";
+            runSql(db.get(), copy.c_str());
+        }
+        state.ResumeTiming();
+        std::chrono::steady_clock::duration longest{};
+        std::size_t waiting = 0;
+        std::thread second([&] {
+            HistoryDatabase recording(file);
+            for (const HandRecord& hand : hands) {
+                const auto started = std::chrono::steady_clock::now();
+                recording.record(hand);
+                longest = std::max(longest, std::chrono::steady_clock::now() - started);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            waiting = recording.waitingCount();
+        });
+        HistoryDatabase upgrading(file);
+        benchmark::DoNotOptimize(upgrading.totals());
+        second.join();
+        state.counters["longest wait of a hand ms"] =
+            std::chrono::duration<double, std::milli>(longest).count();
+        state.counters["hands in the journal"] = static_cast<double>(waiting);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(UpgradeOfAMillionHandsBesideACopyThatRecords)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 } // namespace

@@ -1,15 +1,39 @@
 #include "core/quoted_text.h"
 
-#include <cstddef>
 #include <cstdio>
+#include <vector>
 
 namespace {
-constexpr std::size_t longestQuote = 40;
-
 bool continuesCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 } // namespace
+
+std::string elidedInMiddle(std::string_view text, std::size_t most) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!continuesCharacter(text[at])) {
+            starts.push_back(at);
+        }
+    }
+    if (starts.size() <= most) {
+        return std::string(text);
+    }
+    if (most == 0) {
+        return {};
+    }
+    // The ellipsis is one of the characters; the beginning gets the odd one.
+    const std::size_t kept = most - 1;
+    const std::size_t head = (kept + 1) / 2;
+    const std::size_t tail = kept - head;
+    const std::size_t headEnd = starts[head];
+    const std::size_t tailStart = tail == 0 ? text.size() : starts[starts.size() - tail];
+    return std::string(text.substr(0, headEnd)) + "\u2026" + std::string(text.substr(tailStart));
+}
+
+std::string quotedPlayerText(std::string_view text) {
+    return "'" + elidedInMiddle(text) + "'";
+}
 
 std::string_view leadingCharacters(std::string_view text, std::size_t count) {
     std::size_t characters = 0;
@@ -25,21 +49,9 @@ std::string_view leadingCharacters(std::string_view text, std::size_t count) {
     return text;
 }
 
-std::string quotedPlayerText(std::string_view text) {
-    const std::string_view shown = leadingCharacters(text, longestQuote);
-    return "'" + std::string(shown) + (shown.size() < text.size() ? "\u2026'" : "'");
-}
-
 std::string quotedFileText(std::string_view text) {
     std::string quoted = "'";
-    std::size_t characters = 0;
-    for (const char byte : text) {
-        if (!continuesCharacter(byte)) {
-            if (characters == longestQuote) {
-                return quoted + "\u2026'";
-            }
-            ++characters;
-        }
+    for (const char byte : elidedInMiddle(text)) {
         const auto code = static_cast<unsigned char>(byte);
         if (code < 0x20 || code == 0x7F) {
             char escaped[5];

@@ -28,7 +28,16 @@ inline constexpr std::size_t settingCount = static_cast<std::size_t>(Setting::co
 
 // What the window keeps for itself beside the game's ten values: only the window reads it, and
 // only the player's pick writes it, so start-up and a replay never touch it.
-enum class DisplaySetting { tableSize, showChances, sounds, count };
+enum class DisplaySetting {
+    tableSize,
+    showChances,
+    windowLeft,
+    windowTop,
+    windowWidth,
+    windowHeight,
+    sounds,
+    count
+};
 inline constexpr std::size_t displaySettingCount = static_cast<std::size_t>(DisplaySetting::count);
 
 // One kept value: where the file keeps it, the value when the file has none, what it holds.
@@ -60,6 +69,10 @@ inline constexpr std::array<SettingsKey, settingCount> settingsKeys = {{
 inline constexpr std::array<DisplaySettingsKey, displaySettingCount> displaySettingsKeys = {{
     {DisplaySetting::tableSize,   "Display", "TableSize", normalTableSize, "the table size in percent, one of tableSizes"},
     {DisplaySetting::showChances, "Chances", "show",      0,               "1 when your chance of taking the pot is shown, else 0"},
+    {DisplaySetting::windowLeft,  "Display", "WindowLeft",   0,            "the left edge of the window's client area on the desktop"},
+    {DisplaySetting::windowTop,   "Display", "WindowTop",    0,            "the top edge of the window's client area on the desktop"},
+    {DisplaySetting::windowWidth, "Display", "WindowWidth",  0,            "the width of the window's client area, 0 when never changed"},
+    {DisplaySetting::windowHeight, "Display", "WindowHeight", 0,           "the height of the window's client area, 0 when never changed"},
     {DisplaySetting::sounds,      "Sounds",  "on",        0,               "1 when the game plays its event sounds, else 0"},
 }};
 // clang-format on

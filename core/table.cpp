@@ -51,12 +51,14 @@ bool writeSetting(Table& table, DisplaySetting setting, std::int32_t value) {
     return writeKept(table, settingsKey(setting), value);
 }
 
-bool writeSettings(Table& table, const std::vector<std::pair<Setting, std::int32_t>>& values) {
+namespace {
+template <typename Id>
+bool writeAllKept(Table& table, const std::vector<std::pair<Id, std::int32_t>>& values) {
     std::vector<SettingChange> changes;
     changes.reserve(values.size());
     bool allDefaults = true;
     for (const auto& [setting, value] : values) {
-        const SettingsKey& row = settingsKey(setting);
+        const KeptValue<Id>& row = settingsKey(setting);
         changes.push_back(SettingChange{row.section, row.key, value});
         allDefaults = allDefaults && value == row.fallback;
     }
@@ -65,6 +67,16 @@ bool writeSettings(Table& table, const std::vector<std::pair<Setting, std::int32
     const SettingsStore& store = table.settings;
     return reportWrite(table, allDefaults ? store.writeDefaults(changes.data(), changes.size())
                                           : store.writeints(changes.data(), changes.size()));
+}
+} // namespace
+
+bool writeSettings(Table& table, const std::vector<std::pair<Setting, std::int32_t>>& values) {
+    return writeAllKept(table, values);
+}
+
+bool writeSettings(Table& table,
+                   const std::vector<std::pair<DisplaySetting, std::int32_t>>& values) {
+    return writeAllKept(table, values);
 }
 
 void showNumber(Table& table, LabelId label, std::int32_t value) {

@@ -34,6 +34,8 @@ std::int32_t readSetting(const Table& table, DisplaySetting setting);
 // every value is its key's default, the store need not wait for the disk (writeDefaults).
 [[nodiscard]] bool writeSettings(Table& table,
                                  const std::vector<std::pair<Setting, std::int32_t>>& values);
+[[nodiscard]] bool
+writeSettings(Table& table, const std::vector<std::pair<DisplaySetting, std::int32_t>>& values);
 
 // Shows a number as the labels do: decimal, with a minus sign when negative.
 void showNumber(Table& table, LabelId label, std::int32_t value);

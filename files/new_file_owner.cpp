@@ -12,5 +12,8 @@ void giveToFolderOwner(int fd, const std::filesystem::path& folder) {
     if (::stat(where.c_str(), &info) != 0 || info.st_uid == 0) {
         return;
     }
-    (void)::fchown(fd, info.st_uid, info.st_gid);
+    // Should it fail, the file stays root's, as every file of root's used to.
+    if (::fchown(fd, info.st_uid, info.st_gid) != 0) {
+        return;
+    }
 }

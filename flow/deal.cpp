@@ -42,8 +42,9 @@ bool announceMatchEnd(Table& table) {
         return false;
     }
     table.listener.matchEnds(winner);
-    table.view.showMessage(text, "Game over");
+    // Off before the box opens: behind it Deal must not look as if it dealt on.
     disableAllButtons(table);
+    table.view.showMessage(text, "Game over");
     return true;
 }
 } // namespace

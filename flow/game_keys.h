@@ -18,6 +18,7 @@ enum class WindowCommand {
     largerTable,  // the next table size up; the largest stays
     smallerTable, // the next table size down; 100 % stays
     normalTable,  // the table at 100 %
+    fullScreen,   // the window full screen, or back as it was
     readTable,    // the screen reader reads out the whole table
     saveReplay,   // the hand log's "Save replay…"
     closeHandLog, // closes the hand log window
@@ -70,7 +71,9 @@ inline constexpr GameKey gameKeys[] = {
     // Plus is a shifted key on most keyboards: Ctrl with the key under it works as well.
     {"Ctrl+=", "",           "",                                  std::nullopt,               WindowCommand::largerTable,  "",                           false, KeyPlace::both},
     {"Ctrl+-", "Ctrl+Minus", "A smaller table",                   std::nullopt,               WindowCommand::smallerTable, "",                           false, KeyPlace::both},
-    {"Ctrl+0", "Ctrl+0",     "The table at 100 %",                std::nullopt,               WindowCommand::normalTable,  "",                           false, KeyPlace::both},
+    {"Ctrl+0", "Ctrl+0",     "The table at 100 % (F11: full screen)", std::nullopt,           WindowCommand::normalTable,  "",                           false, KeyPlace::both},
+    // Told on the line above: the Keys page has room for no more lines.
+    {"F11",    "",           "",                                  std::nullopt,               WindowCommand::fullScreen,   "",                           false, KeyPlace::table},
     {"Ctrl+S", "Ctrl+S",   "Save the replay (in the hand log)", std::nullopt,               WindowCommand::saveReplay,   "",                           false, KeyPlace::handLog},
     {"Esc",    "Escape",   "Close the hand log (or Ctrl+W)",    std::nullopt,               WindowCommand::closeHandLog, "",                           false, KeyPlace::handLog},
     {"Ctrl+W", "",         "",                                  std::nullopt,               WindowCommand::closeHandLog, "",                           false, KeyPlace::handLog},

@@ -77,6 +77,37 @@ bool isJournalName(std::string_view name, const std::string& baseName) {
     return true;
 }
 
+// A temporary file of a journal's, which a copy killed while it wrote the journal left.
+bool isLeftoverOfAJournal(const std::string& name, const std::string& baseName) {
+    const std::string prefix = "." + baseName + journalMark;
+    const std::size_t dot = name.find('.', prefix.size());
+    return name.compare(0, prefix.size(), prefix) == 0 && dot != std::string::npos &&
+           isJournalName(name.substr(1, dot - 1), baseName) &&
+           isTemporaryName(name, name.substr(1, dot - 1));
+}
+
+// Removes a regular file of the player's whose lock is free: its writer is gone.
+void removeIfFree(const std::filesystem::path& path) {
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) ||
+        named.st_uid != ::geteuid()) {
+        return;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        return;
+    }
+    struct stat opened {};
+    struct stat still {};
+    // The lock proves the writer gone; the name must still lead to the file that was locked.
+    if (::fstat(fd, &opened) == 0 && isSameFile(opened, named) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &still) == 0 &&
+        isSameFile(still, opened)) {
+        ::unlink(path.c_str());
+    }
+    ::close(fd);
+}
+
 std::optional<std::string> writeAll(int fd, const std::string& text) {
     std::string_view rest = text;
     while (!rest.empty()) {
@@ -205,12 +236,16 @@ std::optional<std::string> WaitingJournal::save(const std::vector<WaitingEntry>&
     if (written < 0) {
         return errorText(errno);
     }
-    std::optional<std::string> failure = writeAll(written, journalText(entries));
-    if (!failure && ::fsync(written) != 0) {
+    // Locked from the start, so that no other copy ever finds it free: neither as a temporary
+    // file left by a kill nor, once renamed, as the journal of a copy that has ended.
+    std::optional<std::string> failure;
+    if (::flock(written, LOCK_EX | LOCK_NB) != 0) {
         failure = errorText(errno);
     }
-    // Locked before it takes the journal's name, so that no other copy ever finds it free.
-    if (!failure && ::flock(written, LOCK_EX) != 0) {
+    if (!failure) {
+        failure = writeAll(written, journalText(entries));
+    }
+    if (!failure && ::fsync(written) != 0) {
         failure = errorText(errno);
     }
     if (!failure && ::rename(temporary.c_str(), target.c_str()) != 0) {
@@ -272,10 +307,14 @@ std::vector<AbandonedJournal> abandonedJournals(const std::filesystem::path& his
     }
     while (const dirent* entry = ::readdir(listing)) {
         const std::string name = entry->d_name;
+        const std::filesystem::path path = folder / name;
+        if (isLeftoverOfAJournal(name, baseName)) {
+            removeIfFree(path);
+            continue;
+        }
         if (!isJournalName(name, baseName) || name == ownName) {
             continue;
         }
-        const std::filesystem::path path = folder / name;
         struct stat named {};
         if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) ||
             named.st_uid != ::geteuid()) {

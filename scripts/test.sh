@@ -22,11 +22,17 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
 # Runs a step in the background; `finish NAME` waits for it, shows its log and records a failure.
+# Each step's header tells when it ended, in seconds from the start of the run.
 declare -A running=()
 start() {
   local name=$1
   shift
-  "$@" >"$logs/$name" 2>&1 &
+  (
+    status=0
+    "$@" || status=$?
+    echo "$SECONDS" >"$logs/$name.ended"
+    exit "$status"
+  ) >"$logs/$name" 2>&1 &
   running[$name]=$!
 }
 failed=()
@@ -34,7 +40,7 @@ finish() {
   local name=$1 status=0
   wait "${running[$name]}" || status=$?
   unset "running[$name]"
-  echo "=== $name"
+  echo "=== $name (ended at $(cat "$logs/$name.ended" 2>/dev/null || echo '?') s)"
   cat "$logs/$name"
   if ((status != 0)); then
     echo "=== $name failed (exit status $status)"
@@ -85,8 +91,10 @@ fuzz() {
 # (fortify among them, which marks more results that must be used), but with every warning an
 # error, and by CMake's default generator, Unix Makefiles, where the other trees use Ninja: the
 # tree must build with either. Only the game and the test program that runs it, which must be
-# ordered after it: nothing is run here.
+# ordered after it: nothing is run here. It waits for no other step and none waits for it, so it
+# yields the processor to those that do.
 debian-flags() (
+  renice -n 10 -p "$BASHPID" >/dev/null
   eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
   cmake -S . -B build/debian-flags -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=None \
     -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \

@@ -105,8 +105,9 @@ void testMatchTarget(Table& table) {
     for (const std::int32_t code : allSeats) {
         if (state.seat(code).bankroll >= matchtarget) {
             table.listener.matchEnds(code);
-            table.view.showMessage(matchendtext(code), "Game over");
+            // Off before the box opens: behind it Deal must not look as if it dealt on.
             table.view.setEnabled(ButtonId::deal, false);
+            table.view.showMessage(matchendtext(code), "Game over");
         }
     }
 }

@@ -278,6 +278,38 @@ TEST(Deal, TheAiLevelCountsFromTheDeal) {
     }
 }
 
+// A view that notes whether any action button was on while each box was up.
+struct BoxWatchingView : RecordingView {
+    std::vector<bool> buttonOnBehindBox;
+    void showMessage(std::string_view text, std::string_view caption) override {
+        bool on = false;
+        for (const ButtonId id :
+             {ButtonId::deal, ButtonId::checkCall, ButtonId::raise, ButtonId::fold}) {
+            on = on || button(id).enabled;
+        }
+        buttonOnBehindBox.push_back(on);
+        RecordingView::showMessage(text, caption);
+    }
+};
+
+TEST(Deal, TheButtonsAreOffBeforeTheGameOverBoxOpens) {
+    TableState state;
+    BoxWatchingView view;
+    SettingsFile settings{"/nonexistent/quillane-tests/quillane.ini"};
+    Table table{state, view, settings, [] { return std::uint32_t{0}; }};
+    state.seat(seatcode::you).bankroll = 0;
+    for (const std::int32_t code : opponents) {
+        state.seat(code).bankroll = 1200;
+    }
+    // The hand before is over: Deal is the one button on.
+    view.setEnabled(ButtonId::deal, true);
+
+    dealNextHand(table);
+
+    ASSERT_EQ(view.messages, (std::vector<RecordingView::Message>{{"You lose!", "Game over"}}));
+    EXPECT_EQ(view.buttonOnBehindBox, std::vector<bool>{false});
+}
+
 TEST(Deal, EndsTheMatchWhenTheHumanOrEveryOpponentIsBroke) {
     struct Case {
         std::int32_t you;

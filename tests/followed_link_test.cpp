@@ -63,6 +63,10 @@ struct Case {
     bool followed;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FollowedLinkTest : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {

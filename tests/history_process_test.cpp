@@ -247,6 +247,11 @@ TEST(HistoryProcessTest, AFileHeldByAnotherProgramNeitherHoldsTheGameNorLosesAHa
     EXPECT_EQ(holder.letGo(), 0);
     EXPECT_EQ(queryNumber(history, "SELECT count(*) FROM hands"), 1) << "none of them yet";
 
+    // What a copy killed while it wrote its journal would leave.
+    const std::filesystem::path leftover =
+        history.parent_path() / ".history.sqlite3.waiting-AbCdEfGhIjKl.Xy12Ab.tmp";
+    std::ofstream(leftover) << "quillane waiting hands 1\n";
+
     // Two copies reach the free file at the same moment: the journal goes in once.
     const std::filesystem::path oneHand = folder / "one.script";
     std::ofstream(oneHand) << "fold\ndeal\nfold\n";
@@ -257,6 +262,7 @@ TEST(HistoryProcessTest, AFileHeldByAnotherProgramNeitherHoldsTheGameNorLosesAHa
     EXPECT_EQ(waitFor(second), 0);
     EXPECT_EQ(textOf(folder / "a.errors") + textOf(folder / "b.errors"), "");
     EXPECT_TRUE(journalsIn(history.parent_path()).empty());
+    EXPECT_FALSE(std::filesystem::exists(leftover));
     EXPECT_EQ(queryNumber(history, "SELECT count(*) FROM hands"),
               1 + played.hands + 2 * onePlayed.hands);
     EXPECT_EQ(queryNumber(history, "SELECT count(*) FROM added_journals"), 1);
@@ -370,7 +376,7 @@ void writeFirstVersion(const std::filesystem::path& file, std::int64_t count) {
 TEST(HistoryProcessTest, ALongUpgradeHoldsACopyThatRecordsOnlyForAMoment) {
     TempFolder folder;
     const std::filesystem::path history = folder / "history.sqlite3";
-    constexpr std::int64_t oldHands = 500000;
+    constexpr std::int64_t oldHands = 300000;
     writeFirstVersion(history, oldHands);
     const auto rebuilding = [&] {
         return queryNumber(history, "SELECT count(*) FROM sqlite_master"

@@ -113,6 +113,43 @@ TEST(HistoryMigration, AFileOfTheFirstVersionGetsTheFiguresOfItsHands) {
     expectSameFigures(totals.figures, expected, "after one more hand");
 }
 
+// The writer of a copy that plays makes the figures of an upgraded file between its hands, a
+// step at a time, until all the old hands count.
+TEST(HistoryMigration, TheWriterMakesTheOldHandsFiguresBetweenHands) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "history.sqlite3";
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        SqliteConnection db(raw);
+        ASSERT_EQ(migrateSchema(db.get(), 1), SQLITE_OK);
+        ASSERT_EQ(runSql(db.get(), "INSERT INTO matches(id, started, level, money)"
+                                   " VALUES (1, 1766530000, 1, 1200)"),
+                  SQLITE_OK);
+        SqliteStatement insert(db.get(),
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                               " WHERE i < 23456) INSERT INTO hands(match, number, played, record)"
+                               " SELECT 1, i, 1766530000 + i, ?1 FROM n");
+        insert.bind(1, packHand(sampleHand(1, 1)));
+        ASSERT_EQ(insert.step(), SQLITE_DONE);
+    }
+    HistoryWriter writer(file, nullptr);
+    writer.handFinished(sampleHand(2, 1));
+    ASSERT_TRUE(writer.waitUntilDone(std::chrono::seconds(10)));
+    for (int waited = 0; waited < 1000 && queryNumber(file, "SELECT count(*) FROM sqlite_master"
+                                                            " WHERE name = 'totals_rebuild'") != 0;
+         ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(queryNumber(file, "SELECT count(*) FROM sqlite_master WHERE name = 'totals_rebuild'"),
+              0);
+    const Statistics recorded = figuresOfRecordedHands(file);
+    EXPECT_EQ(queryNumber(file, "SELECT dealt FROM seat_totals WHERE seat = 6"),
+              recorded.seat(seatcode::you).dealt);
+    EXPECT_EQ(queryNumber(file, "SELECT net FROM seat_totals WHERE seat = 1"),
+              recorded.seat(seatcode::pinhead).net);
+}
+
 TEST(HistoryReset, KeepsNothingOfWhatWasRecorded) {
     TempFolder folder;
     const std::filesystem::path file = folder / "history.sqlite3";

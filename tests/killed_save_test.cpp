@@ -29,7 +29,7 @@ std::vector<std::string> temporaryFilesIn(const std::filesystem::path& folder,
 TEST(KilledSave, TheNextSaveRemovesWhatKilledSavesLeftAndOnlyThat) {
     TempFolder folder;
     const std::filesystem::path replay = folder / "big.script";
-    const std::string text(20 << 20, 'c');
+    const std::string text(50 << 20, 'c');
     int killed = 0;
     for (int round = 0; round < 8; ++round) {
         const std::vector<std::string> before = temporaryFilesIn(folder / "", "big.script");

@@ -125,20 +125,23 @@ TEST(NewMatch, MoneyThatIsNotAWholeNumberLeavesTheMatchAsItWas) {
     }
 }
 
-TEST(NewMatch, ALongMoneyTextIsQuotedToItsFirstFortyCharacters) {
-    const std::string forty(40, '7');
+// Both ends of what was typed show, 80 characters in all.
+TEST(NewMatch, ALongMoneyTextIsQuotedElidedInTheMiddleToEightyCharacters) {
+    const std::string eighty(80, '7');
     std::string accents;
-    for (int i = 0; i < 45; ++i) {
-        accents += "\u00e9";
+    for (int i = 0; i < 85; ++i) {
+        accents += i < 40 ? "\u00e9" : "\u00e8";
     }
     const struct {
         std::string typed;
         std::string quoted;
     } cases[] = {
-        {forty, forty},
-        {forty + "x", forty + "\u2026"},
-        {forty + std::string(99960, 'x'), forty + "\u2026"}, // 100,000 characters
-        {accents, accents.substr(0, 80) + "\u2026"},         // two bytes each, never cut in two
+        {eighty, eighty},
+        {eighty + "x", std::string(40, '7') + "\u2026" + std::string(38, '7') + "x"},
+        {"a" + std::string(99998, 'x') + "z",
+         "a" + std::string(39, 'x') + "\u2026" + std::string(38, 'x') + "z"}, // 100,000 characters
+        // two bytes each, never cut in two
+        {accents, accents.substr(0, 80) + "\u2026" + accents.substr(accents.size() - 78)},
     };
     for (const auto& c : cases) {
         StartedTable t;

@@ -91,6 +91,12 @@ class ThroughTheWindow : public testing::TestWithParam<Case> {};
 
 // Both runs start from the same settings file at the same path, which the error texts name; the
 // plain driver reads no table size.
+// A screen with room for the window at every table size: the window is never made smaller than
+// the size asked for.
+const std::string largeScreen =
+    "QT_QPA_PLATFORM=offscreen:configfile=" + std::string(QUILLANE_SOURCE_DIR) +
+    "/tests/ui/screens/large.json";
+
 ScriptRun runOnce(const ComparedScript& script, const TempFolder& folder, int tableSize,
                   const std::string& options, const std::string& environment) {
     std::filesystem::path ini = folder / "quillane.ini";
@@ -119,8 +125,9 @@ TEST_P(ThroughTheWindow, GivesThePlainDriversLines) {
     }
     const TempFolder folder;
     const ScriptRun plain = runOnce(script, folder, screen.tableSize, "--painted", "");
-    const ScriptRun window = runOnce(script, folder, screen.tableSize, "--painted --window",
-                                     "QT_SCALE_FACTOR=" + std::to_string(screen.density));
+    const ScriptRun window =
+        runOnce(script, folder, screen.tableSize, "--painted --window",
+                "QT_SCALE_FACTOR=" + std::to_string(screen.density) + " " + largeScreen);
     EXPECT_EQ(window.status, plain.status);
     ASSERT_GE(plain.lines.size(), 1u);
     const std::size_t common = std::min(plain.lines.size(), window.lines.size());

@@ -29,6 +29,12 @@ bool writeOwnKey(const SettingsFile& settings, int writer) {
     return !settings.finish();
 }
 
+// The same in a copy of the game: through a settings file of its own, gone before the copy ends.
+bool writeOwnKeyAsACopy(const std::filesystem::path& file, int writer) {
+    const SettingsFile settings(file);
+    return writeOwnKey(settings, writer);
+}
+
 // Forks a process that runs the work and ends with its verdict.
 template <typename Work>
 pid_t spawn(Work work) {
@@ -59,7 +65,7 @@ TEST_F(SettingsConcurrency, ProcessesCreatingTheFileTogetherLoseNoKey) {
     const SettingsFile settings(ini());
     std::vector<pid_t> children;
     for (int writer = 0; writer < writers; ++writer) {
-        children.push_back(spawn([&] { return writeOwnKey(settings, writer); }));
+        children.push_back(spawn([&] { return writeOwnKeyAsACopy(ini(), writer); }));
     }
     for (pid_t child : children) {
         EXPECT_TRUE(succeeded(child));
@@ -74,7 +80,7 @@ TEST_F(SettingsConcurrency, AReaderNeverSeesAHalfWrittenFile) {
     }
     std::vector<pid_t> children;
     for (int writer = 0; writer < writers; ++writer) {
-        children.push_back(spawn([&] { return writeOwnKey(settings, writer); }));
+        children.push_back(spawn([&] { return writeOwnKeyAsACopy(ini(), writer); }));
     }
     const pid_t reader = spawn([&] {
         for (int round = 0; round < 300; ++round) {

@@ -43,11 +43,14 @@ bool hasTemporaryFile(const std::filesystem::path& ini) {
     return false;
 }
 
-// quillane-script started under strace, which stops it (SIGSTOP) at its first write, that of
-// the new text into its temporary file: the rename is still to come, the lock is held.
+// quillane-script started under strace, which stops it (SIGSTOP) when its first fsync returns:
+// the new text is in its temporary file, the rename is still to come, the lock is held. The file
+// already holds a value of the player's (the initial cash, at its default), so the copy's write of
+// the other defaults is synced: a file of nothing but defaults is written without a sync.
 class StoppedCopy {
 public:
     StoppedCopy(const std::filesystem::path& ini, const std::filesystem::path& script) {
+        std::ofstream(ini, std::ios::binary | std::ios::trunc) << "[Cash]\ninitial=1200\n";
         tracer = ::fork();
         if (tracer == 0) {
             const int log = ::open((ini.parent_path() / "a.out").c_str(),
@@ -55,8 +58,8 @@ public:
             ::dup2(log, STDOUT_FILENO);
             ::dup2(log, STDERR_FILENO);
             withoutLeakCheck();
-            ::execlp("strace", "strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=write", "-e",
-                     "inject=write:signal=SIGSTOP:when=1", QUILLANE_SCRIPT_PATH, "--ini",
+            ::execlp("strace", "strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
+                     "inject=fsync:signal=SIGSTOP:when=1", QUILLANE_SCRIPT_PATH, "--ini",
                      ini.c_str(), script.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -194,12 +197,16 @@ TEST_F(SettingsCopies, ManyCopiesWaitingForAStoppedWriterLoseNoKey) {
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(told[0]);
-            const SettingsFile settings(ini());
-            if (settings.writeint("Copies", "copy" + std::to_string(copy), copy)) {
-                ::_exit(1);
+            int status = 1;
+            {
+                // Gone before the copy exits, as at the end of the game.
+                const SettingsFile settings(ini());
+                if (!settings.writeint("Copies", "copy" + std::to_string(copy), copy)) {
+                    (void)!::write(told[1], "t", 1);
+                    status = settings.finish() ? 2 : 0;
+                }
             }
-            (void)!::write(told[1], "t", 1);
-            ::_exit(settings.finish() ? 2 : 0);
+            ::_exit(status);
         }
         children.push_back(child);
     }

@@ -257,9 +257,13 @@ TEST(Showdown, TheMatchEndsForEverySeatAtTheTargetInSeatOrder) {
 
     EXPECT_EQ(t.bankroll(seatcode::you), 1800);
     EXPECT_EQ(t.bankroll(seatcode::pinhead), 1810);
-    const std::vector<std::string> expected = {
-        "Deal on",  "Game over: You win!",     "Deal off", "Game over: Freak wins",
-        "Deal off", "Game over: Pinhead wins", "Deal off"};
+    const std::vector<std::string> expected = {"Deal on",
+                                               "Deal off",
+                                               "Game over: You win!",
+                                               "Deal off",
+                                               "Game over: Freak wins",
+                                               "Deal off",
+                                               "Game over: Pinhead wins"};
     EXPECT_EQ(t.events.events, expected);
     EXPECT_FALSE(t.events.button(ButtonId::deal).enabled);
 }

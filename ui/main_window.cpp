@@ -20,13 +20,17 @@
 #include "ui/replay/replay_recorder.h"
 #include "ui/rules/rules_window.h"
 #include "ui/statistics/statistics_window.h"
+#include "ui/table/felt_frame.h"
 #include "ui/table/game_fonts.h"
 #include "ui/table/table_size_choice.h"
 #include "ui/table/table_widget.h"
+#include "ui/table/widget_scaler.h"
 #include "ui/view/qt_view.h"
+#include "ui/widgets/box_text.h"
 #include "ui/widgets/first_frame.h"
 #include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
+#include "ui/window_place.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -44,8 +48,7 @@ std::uint32_t MainWindow::currentTime() {
 
 MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
                        std::optional<std::filesystem::path> historyPath)
-    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
-      settings(std::move(settingsPath)) {
+    : QMainWindow(nullptr, Qt::Window), settings(std::move(settingsPath)) {
     if (historyPath) {
         // The writer's thread tells; the box opens on this one.
         history = std::make_unique<HistoryWriter>(*historyPath, [this](const std::string& text) {
@@ -63,14 +66,15 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     setWindowTitle(QStringLiteral("Quillane"));
     setFont(tableFont());
 
-    tableArea = new TableWidget(this);
-    setCentralWidget(tableArea);
+    felt = new FeltFrame(this);
+    tableArea = new TableWidget(felt);
+    felt->hold(*tableArea);
+    setCentralWidget(felt);
     FieldAccessibility::installRole();
     panel = new OptionsPanelWidget(tableArea);
     buildMenu();
-    // Fixed size: the client area under the menu bar is the table's 790 x 468 pixels, times
-    // the table size.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The client area under the menu bar is the table's 790 x 468 pixels, or larger as the
+    // player sizes the window.
     adjustSize();
 
     view = std::make_unique<QtView>(*tableArea, *panel, pictures, *this);
@@ -90,11 +94,19 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     connectHandlers();
     // Before start-up, so that the first hand is painted at the size it is shown at. Only read
     // here; written only when the player picks a size.
-    sizeChoice =
-        new TableSizeChoice(*this, *tableArea, readSetting(*table, DisplaySetting::tableSize),
-                            [this](std::int32_t percent) {
-                                (void)writeSetting(*table, DisplaySetting::tableSize, percent);
-                            });
+    sizeChoice = new TableSizeChoice(
+        *this, *felt, *tableArea, readSetting(*table, DisplaySetting::tableSize),
+        [this](std::int32_t percent) {
+            (void)writeSetting(*table, DisplaySetting::tableSize, percent);
+        });
+    sizeChoice->rescaled = [this](qreal) {
+        for (QWidget* beside :
+             {static_cast<QWidget*>(logWindow), static_cast<QWidget*>(statistics)}) {
+            if (beside != nullptr) {
+                followTableSize(*beside);
+            }
+        }
+    };
     // The hand log window takes the game's keys and shows the chances: it is built here, with
     // them, not when first opened.
     new KeyboardShortcuts(*this, *panel, handLogWindow(), *speech, *sizeChoice);
@@ -115,9 +127,16 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     new FocusFollower(*tableArea, *panel, *menuBar(),
                       [this] { return log.hands().empty() ? 0 : log.hands().back().number; });
     recorder->begin(*table);
-    if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    const QRect kept(readSetting(*table, DisplaySetting::windowLeft),
+                     readSetting(*table, DisplaySetting::windowTop),
+                     readSetting(*table, DisplaySetting::windowWidth),
+                     readSetting(*table, DisplaySetting::windowHeight));
+    place = new WindowPlace(*this, kept, [this](const QRect& now) {
+        (void)writeSettings(*table, {{DisplaySetting::windowLeft, now.x()},
+                                     {DisplaySetting::windowTop, now.y()},
+                                     {DisplaySetting::windowWidth, now.width()},
+                                     {DisplaySetting::windowHeight, now.height()}});
+    });
     // The history is opened, and so tells of a file that cannot be used: at
     // once after the first frame, which needs nothing of the history.
     new FirstFrame(*tableArea, [this] {
@@ -142,8 +161,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::showHistoryNotice(const std::string& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("History"),
-                                QString::fromStdString(text), QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("History"), boxText(text),
+                                QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("historynotice"));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -175,6 +194,7 @@ StatisticsWindow& MainWindow::statisticsWindow() {
         };
         figures.startingMoney = [this] { return std::int64_t{tableState.initialcash}; };
         statistics = new StatisticsWindow(std::move(figures), this);
+        followTableSize(*statistics);
     }
     return *statistics;
 }
@@ -185,6 +205,9 @@ HandLogWindow& MainWindow::handLogWindow() {
         logWindow = new HandLogWindow(
             log, [this] { return replayText(); }, this);
         speech->speakIn(*logWindow);
+        if (sizeChoice != nullptr) {
+            followTableSize(*logWindow);
+        }
     }
     return *logWindow;
 }
@@ -192,6 +215,7 @@ HandLogWindow& MainWindow::handLogWindow() {
 void MainWindow::buildMenu() {
     QMenuBar* game = menuBar();
     game->setObjectName(QStringLiteral("Game"));
+    WidgetScaler::keepOwnSize(*game);
     // What the player looks at has a menu of its own after the bar's commands, as in other games
     // of cards: the bar holds no item that shows a mark.
     QMenu* viewMenu = nullptr;
@@ -261,6 +285,26 @@ void MainWindow::connectControl(const Control& control) {
     case ControlKind::field:
         break;
     }
+}
+
+void MainWindow::followTableSize(QWidget& beside) {
+    // The font the window was built with is its own at 100 %.
+    const char* const base = "quillaneFontAt100";
+    const qreal factor = sizeChoice != nullptr ? sizeChoice->factor() : 1.0;
+    if (!beside.property(base).isValid()) {
+        // At 100 % a window keeps the font it inherits.
+        if (qFuzzyCompare(factor, 1.0)) {
+            return;
+        }
+        beside.setProperty(base, beside.font());
+    }
+    QFont font = beside.property(base).value<QFont>();
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * factor);
+    }
+    beside.setFont(font);
 }
 
 bool MainWindow::handRunning() const {

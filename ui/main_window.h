@@ -21,6 +21,8 @@
 
 class ChanceDisplay;
 class EventSounds;
+class FeltFrame;
+class WindowPlace;
 class HandLogWindow;
 struct Control;
 class OptionsPanelWidget;
@@ -89,6 +91,8 @@ private:
     void connectControl(const Control& control);
     // Tells the player what the history has to say, in a box that does not stop the game.
     void showHistoryNotice(const std::string& text);
+    // The hand log's and the statistics' text at the table's size.
+    void followTableSize(QWidget& beside);
     // A hand is being played: a button other than Deal is enabled.
     bool handRunning() const;
 
@@ -101,12 +105,14 @@ private:
     TableSounds heardSounds;
     ListenerList listeners;
     TablePictures pictures;
+    FeltFrame* felt = nullptr;
     TableWidget* tableArea = nullptr;
     OptionsPanelWidget* panel = nullptr;
     std::unique_ptr<QtView> view;
     std::unique_ptr<Table> table;
     std::unique_ptr<RulesWindow> rules;
     std::unique_ptr<ReplayRecorder> recorder;
+    WindowPlace* place = nullptr;
     HandLogWindow* logWindow = nullptr;
     StatisticsWindow* statistics = nullptr;
     ReaderSpeech* speech = nullptr;

@@ -1,3 +1,4 @@
+#include "bench/history_fixture.h"
 #include "core/settings_keys.h"
 #include "flow/controls.h"
 #include "settings/settings_file.h"
@@ -74,6 +75,39 @@ void StartupToFirstFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// From the construction of the game's window to the table answering a click of Check/Call
+// (the first hand's call run and the table painted again), without a history and with one of a
+// million hands, which the history's thread opens and checks after the first frame: the table
+// is usable as soon without it as with it.
+void StartupToAnsweredCall(benchmark::State& state) {
+    const QTemporaryDir folder;
+    std::optional<std::filesystem::path> history;
+    if (state.range(0) != 0) {
+        history = std::filesystem::path(folder.path().toStdString()) / "history.sqlite3";
+        std::filesystem::copy_file(benchhistory::millionHands(), *history);
+    }
+    for (auto _ : state) {
+        auto window = std::make_unique<MainWindow>([] { return 12345u; },
+                                                   SettingsFile::defaultPath(), history);
+        PaintWatcher watcher;
+        window->tableWidget().installEventFilter(&watcher);
+        window->show();
+        waitForPaint(watcher);
+        QPushButton* call = controlObject<QPushButton>(*window, ControlId::checkCallButton);
+        if (!call->isEnabled()) {
+            state.SkipWithError("the first hand has no call");
+            break;
+        }
+        call->click();
+        waitForPaint(watcher);
+        state.PauseTiming();
+        window.reset(); // waits for the history's thread
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartupToAnsweredCall)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same at a kept table size in percent: the window, its widgets and the surface grow, and
 // the cards are made for the ratio. At 200 % on a screen of normal density the surface holds

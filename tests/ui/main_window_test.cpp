@@ -104,16 +104,17 @@ void expectPlaced(const QWidget* widget, const Place& place) {
     }
 }
 
-TEST(MainWindowTest, IsAFixedBlackWindowTitledQuillaneWithTheTableUnderTheMenu) {
+TEST(MainWindowTest, IsABlackWindowTitledQuillaneWithTheTableUnderTheMenu) {
     GameWindow game;
     MainWindow& window = game.window();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillane"));
     EXPECT_TRUE(game.window().started());
     const TableWidget& table = window.tableWidget();
     EXPECT_EQ(table.size(), QSize(790, 468));
-    EXPECT_EQ(table.pos(), QPoint(0, window.menuBar()->height()));
+    EXPECT_EQ(table.mapTo(&window, QPoint(0, 0)), QPoint(0, window.menuBar()->height()));
     EXPECT_EQ(window.size(), QSize(790, 468 + window.menuBar()->height()));
-    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window is not resizable";
+    EXPECT_EQ(window.minimumSize(), window.size()) << "the table at its own size is the smallest";
+    EXPECT_NE(window.minimumSize(), window.maximumSize()) << "the player sizes the window";
     EXPECT_EQ(table.palette().color(QPalette::Window), QColor(Qt::black));
 
     // The bar's own commands where they were, then the View menu; the View menu's items are

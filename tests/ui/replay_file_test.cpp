@@ -152,7 +152,7 @@ TEST(ReplayFileTest, AReplayStoppedShortExitsNonZeroAndOnePlayedToItsEndZero) {
     EXPECT_EQ(withMark.second, without.second);
 }
 
-// A refused line is quoted with 40 characters at most, its control characters shown escaped:
+// A refused line is quoted with 80 characters at most, its control characters shown escaped:
 // nothing of a megabyte line, an escape sequence or a zero byte reaches the box or the terminal.
 TEST(ReplayFileTest, ARefusedLineIsQuotedShortWithItsControlCharactersEscaped) {
     const std::string hostile =

@@ -84,7 +84,7 @@ TEST_P(KeptTableSize, OpensTheWindowAtIt) {
     EXPECT_EQ(table.size(), QSize(qRound(790 * factor), qRound(468 * factor)));
     EXPECT_DOUBLE_EQ(table.surface().ratio(), table.devicePixelRatioF() * factor);
     EXPECT_EQ(window->size(), QSize(table.width(), table.height() + window->menuBar()->height()));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window is not resizable";
+    EXPECT_NE(window->minimumSize(), window->maximumSize()) << "the player sizes the window";
     EXPECT_EQ(table.button(ButtonId::raise)->geometry(), times(QRect(136, 408, 57, 25), factor));
     EXPECT_EQ(table.label(LabelId::pinheadCash)->pos(),
               times(QRect(696, 224, 0, 0), factor).topLeft());

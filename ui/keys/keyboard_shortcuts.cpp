@@ -25,6 +25,10 @@ bool typingInField() {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
 }
 
+// Full screen, and back to the window as it was before, maximized or not.
+void toggleFullScreen(QWidget& window) {
+    window.setWindowState(window.windowState() ^ Qt::WindowFullScreen);
+}
 } // namespace
 
 KeyboardShortcuts::KeyboardShortcuts(QMainWindow& window, OptionsPanelWidget& panel,
@@ -88,6 +92,8 @@ std::function<void()> KeyboardShortcuts::running(WindowCommand command) {
         return resizing(smallerTableSize);
     case WindowCommand::normalTable:
         return resizing([](std::int32_t) { return normalTableSize; });
+    case WindowCommand::fullScreen:
+        return [this] { toggleFullScreen(window); };
     case WindowCommand::none:
     case WindowCommand::toolkit:
         break;

@@ -4,6 +4,7 @@
 #include "flow/hand_log.h"
 #include "ui/log/hand_log_view.h"
 #include "ui/widgets/beside_table.h"
+#include "ui/widgets/box_text.h"
 #include "ui/widgets/box_width.h"
 
 #include <QAccessibleWidget>
@@ -98,7 +99,7 @@ void HandLogWindow::placeBesideTable() {
     if (table == nullptr) {
         return;
     }
-    move(besideTable(*table, size()));
+    setGeometry(besideTable(*table, *this, size()));
 }
 
 void HandLogWindow::logGrew() {
@@ -128,8 +129,8 @@ std::optional<std::string> HandLogWindow::writeReplay(const QString& path) const
 bool HandLogWindow::saveReplay(const QString& path) {
     if (const std::optional<std::string> why = writeReplay(path)) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Save replay"),
-                        QStringLiteral("The replay cannot be written to %1: %2")
-                            .arg(path, QString::fromStdString(*why)),
+                        boxText(QStringLiteral("The replay cannot be written to %1: %2")
+                                    .arg(path, QString::fromStdString(*why))),
                         QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         widenForCaption(box);

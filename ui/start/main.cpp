@@ -8,6 +8,7 @@
 #include "ui/start/start_ahead.h"
 #include "ui/table/game_fonts.h"
 #include "ui/table/table_widget.h"
+#include "ui/widgets/box_text.h"
 #include "ui/widgets/first_frame.h"
 
 #include <QApplication>
@@ -74,8 +75,8 @@ int main(int argc, char* argv[]) {
     // now; the player hears of them only if that cannot be done.
     if (const std::optional<SettingsError> lost = window.settingsFile().finish()) {
         std::fprintf(stderr, "%s\n", lost->message.c_str());
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillane"),
-                        QString::fromStdString(lost->message), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillane"), boxText(lost->message),
+                        QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }

@@ -9,6 +9,7 @@
 #include "ui/log/hand_log_window.h"
 #include "ui/main_window.h"
 #include "ui/view/qt_view.h"
+#include "ui/widgets/box_text.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -131,8 +132,8 @@ int runReplay(const QString& path) {
     const std::unique_ptr<ReplayPlayer> player = ReplayPlayer::open(path, error);
     if (!player) {
         std::cerr << error << '\n';
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillane"),
-                        QString::fromStdString(error), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillane"), boxText(error),
+                        QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return refusedStatus;
@@ -147,7 +148,7 @@ int runReplay(const QString& path) {
     if (!outcome.complete) {
         std::cerr << outcome.message() << '\n';
         QMessageBox box(QMessageBox::Information, QStringLiteral("Quillane"),
-                        QString::fromStdString(outcome.message()), QMessageBox::Ok, &window);
+                        boxText(outcome.message()), QMessageBox::Ok, &window);
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -198,7 +199,9 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* table)
     buttons->addWidget(reset);
     buttons->addStretch();
     buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
+    // All of it scrolls in a window larger than the screen it opens on.
+    page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
     layout->addWidget(runHeading);
     layout->addWidget(runFigures);
     layout->addWidget(allTimeHeading);
@@ -210,6 +213,14 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* table)
     layout->addWidget(plotHeading);
     layout->addWidget(plot);
     layout->addLayout(buttons);
+    scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("statisticspage"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(page);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroller);
     setTabOrder(runFigures, allTimeFigures);
     setTabOrder(allTimeFigures, matches);
     setTabOrder(matches, bestHand);
@@ -249,7 +260,8 @@ void StatisticsWindow::placeBesideTable() {
     if (table == nullptr) {
         return;
     }
-    move(besideTable(*table, sizeHint()));
+    // The whole page where the screen has room for it.
+    setGeometry(besideTable(*table, *this, page->sizeHint()));
 }
 
 void StatisticsWindow::fillMatches(int firstColumn, const Statistics& figures) {

@@ -10,6 +10,7 @@
 class MoneyPlot;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 // The non-modal "Statistics" window: for the human and each opponent, this run and all time,
@@ -69,6 +70,8 @@ private:
     QLabel* allTimeNote = nullptr;
     MoneyPlot* plot = nullptr;
     QPushButton* reset = nullptr;
+    QWidget* page = nullptr;
+    QScrollArea* scroller = nullptr;
     BestHand runBest;
     BestHand allTimeBest;
     bool allTimeKnown = false;

@@ -2,6 +2,7 @@
 
 #include "core/table_sizes.h"
 #include "flow/game_keys.h"
+#include "ui/table/felt_frame.h"
 #include "ui/table/table_widget.h"
 #include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
@@ -10,9 +11,11 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -34,14 +37,22 @@ QString sizeKeys() {
     return lines.join(QLatin1Char('\n'));
 }
 
+// The room a window has on the screen it is on, or on the first screen.
+QRect roomOf(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
 // As far in as it takes to keep the whole window on its screen, where the screen is large
 // enough.
 void keepOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) {
+    const QRect room = roomOf(window);
+    if (room.isNull()) {
         return;
     }
-    const QRect room = screen->availableGeometry();
     const QRect frame = window.frameGeometry();
     QPoint at = frame.topLeft();
     at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
@@ -52,13 +63,19 @@ void keepOnScreen(QWidget& window) {
 }
 } // namespace
 
-TableSizeChoice::TableSizeChoice(QMainWindow& window, TableWidget& table, std::int32_t kept,
-                                 std::function<void(std::int32_t)> keep)
-    : QObject(&window), window(window), table(table), scaler(window), keep(std::move(keep)),
-      current(normalTableSize) {
+TableSizeChoice::TableSizeChoice(QMainWindow& window, FeltFrame& frame, TableWidget& table,
+                                 std::int32_t kept, std::function<void(std::int32_t)> keep)
+    : QObject(&window), window(window), frame(frame), table(table), scaler(window),
+      keep(std::move(keep)), current(normalTableSize) {
     connect(controlObject<QAction>(window, ControlId::tableSizeItem), &QAction::triggered, this,
             &TableSizeChoice::openSizes);
-    show(tableSizeOrNormal(kept));
+    frame.rescale = [this](qreal factor) { scaleTo(factor); };
+    // At start-up the player need not be told: a kept size the screen has no room for opens at
+    // the largest that fits.
+    current = largestFitting(tableSizeOrNormal(kept));
+    if (current != normalTableSize) {
+        show(current);
+    }
 }
 
 QString TableSizeChoice::itemName(std::int32_t percent) {
@@ -94,21 +111,78 @@ void TableSizeChoice::openSizes() {
 
 void TableSizeChoice::choose(std::int32_t percent) {
     percent = tableSizeOrNormal(percent);
-    if (percent == current) {
+    const std::int32_t fitting = largestFitting(percent);
+    if (fitting < percent) {
+        QMessageBox box(QMessageBox::Information,
+                        QCoreApplication::translate("TableSizeChoice", "Table size"),
+                        QCoreApplication::translate(
+                            "TableSizeChoice",
+                            "The screen has room for the table at %1 % at most: it is shown at "
+                            "that size.")
+                            .arg(fitting),
+                        QMessageBox::Ok, &window);
+        box.setObjectName(QStringLiteral("TableSizeCapped"));
+        box.exec();
+    }
+    const bool sized =
+        window.isMaximized() || window.isFullScreen() || window.size() != windowSizeAt(fitting);
+    if (fitting == current && !sized) {
         return;
     }
-    show(percent);
-    if (keep) {
-        keep(percent);
+    show(fitting);
+    if (keep && fitting != current) {
+        keep(fitting);
     }
+    current = fitting;
+}
+
+QSize TableSizeChoice::windowSizeAt(std::int32_t percent) const {
+    const qreal factor = percent / qreal(normalTableSize);
+    const QSize client(qRound(TableWidget::clientWidth * factor),
+                       qRound(TableWidget::clientHeight * factor));
+    const QWidget* bar = window.menuWidget();
+    const int barHeight = bar != nullptr ? bar->sizeHint().height() : 0;
+    return {client.width(), client.height() + barHeight};
+}
+
+std::int32_t TableSizeChoice::largestFitting(std::int32_t percent) const {
+    const QRect room = roomOf(window);
+    if (room.isNull()) {
+        return percent;
+    }
+    // The frame the window system puts around the window, as far as it is known yet.
+    const QSize frameExtra = window.frameGeometry().size() - window.geometry().size();
+    std::int32_t fitting = normalTableSize;
+    for (const std::int32_t size : tableSizes) {
+        const QSize wanted = windowSizeAt(size) + frameExtra;
+        if (size <= percent && wanted.width() <= room.width() && wanted.height() <= room.height()) {
+            fitting = size;
+        }
+    }
+    return fitting;
 }
 
 void TableSizeChoice::show(std::int32_t percent) {
-    current = percent;
+    if (window.isFullScreen() || window.isMaximized()) {
+        window.showNormal();
+    }
     const qreal factor = percent / qreal(normalTableSize);
+    frame.setPreferredFactor(factor);
+    // Scaled at once, before the window system answers the new size: what the window shows
+    // next is already at the size.
+    scaleTo(factor);
+    window.resize(windowSizeAt(percent));
+    keepOnScreen(window);
+}
+
+void TableSizeChoice::scaleTo(qreal factor) {
+    if (qFuzzyCompare(factor, shownFactor)) {
+        return;
+    }
+    shownFactor = factor;
     scaler.apply(factor);
     table.setScale(factor);
-    window.layout()->activate();
-    window.adjustSize();
-    keepOnScreen(window);
+    if (rescaled) {
+        rescaled(factor);
+    }
 }

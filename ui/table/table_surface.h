@@ -39,6 +39,8 @@ public:
     QRegion drawCards(const std::vector<Card>& cards);
 
     const QImage& image() const { return surface; }
+    // The tile the table is filled with, at the surface's ratio; null before the first fill.
+    const QImage& fillPattern() const { return pattern; }
     qreal ratio() const { return surface.devicePixelRatio(); }
 
 private:

@@ -30,6 +30,8 @@ public:
     // Paints the whole table anew into the surface; run when the table is first shown and when
     // the surface must start again at another ratio.
     std::function<void()> fullRepaint;
+    // Told after the table is filled with a tile, which the felt around the table shows too.
+    std::function<void()> tilePainted;
 
     // The table size as a factor (1 at 100 %). The widgets on the table are placed by the
     // window; this starts the surface again at its new ratio, painted anew once the table is

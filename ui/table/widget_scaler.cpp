@@ -48,6 +48,15 @@ int WidgetScaler::MarkStyle::pixelMetric(PixelMetric metric, const QStyleOption*
     }
 }
 
+namespace {
+const char* const ownSizeKept = "quillaneOwnSizeKept";
+} // namespace
+
+void WidgetScaler::keepOwnSize(QWidget& widget) {
+    widget.setFont(widget.font());
+    widget.setProperty(ownSizeKept, true);
+}
+
 WidgetScaler::WidgetScaler(QWidget& window) : markStyle(new MarkStyle) {
     // Lives as long as the widgets that use it.
     markStyle->setParent(&window);
@@ -55,7 +64,7 @@ WidgetScaler::WidgetScaler(QWidget& window) : markStyle(new MarkStyle) {
     all.prepend(&window);
     for (QWidget* widget : all) {
         // The windows beside this one, and what they hold, keep their own size.
-        if (widget->window() != &window) {
+        if (widget->window() != &window || widget->property(ownSizeKept).toBool()) {
             continue;
         }
         const QWidget* parent = widget->parentWidget();

@@ -23,6 +23,10 @@ public:
 
     void apply(qreal factor);
 
+    // Leaves the widget (and its font) at its own size, whatever the factor: the menu bar, whose
+    // height would otherwise change the room the table is fitted to as the table grows.
+    static void keepOwnSize(QWidget& widget);
+
 private:
     struct KeptWidget {
         QPointer<QWidget> widget;

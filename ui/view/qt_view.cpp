@@ -6,6 +6,7 @@
 #include "ui/table/paint_watcher.h"
 #include "ui/table/table_pictures.h"
 #include "ui/table/table_widget.h"
+#include "ui/widgets/box_text.h"
 #include "ui/widgets/box_width.h"
 
 #include <QAbstractButton>
@@ -30,7 +31,7 @@ QString boxTitle(std::string_view caption) {
 // it is taken for markup.
 bool answer(QMessageBox::StandardButtons buttons, std::string_view text, std::string_view caption,
             QWidget& parent, QMessageBox::StandardButton wanted) {
-    QMessageBox box(QMessageBox::NoIcon, boxTitle(caption), toQString(text), buttons, &parent);
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(caption), boxText(text), buttons, &parent);
     box.setTextFormat(Qt::PlainText);
     // A window of its own does not take the font of the one it belongs to: the box shows its
     // text at the table's size.
@@ -89,6 +90,9 @@ void QtView::paintBackground(std::int32_t backgroundindex) {
     TableSurface& surface = table.surface();
     surface.paintBackground(pictures.tile(backgroundindex, surface.ratio()));
     table.update();
+    if (table.tilePainted) {
+        table.tilePainted();
+    }
     if (paintWatcher != nullptr) {
         paintWatcher->tableFilled();
     }

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
 
-// Where a window of the given size opens beside the table's window: right of it, else left of
-// it, else below it, so that it never covers the table.
-QPoint besideTable(const QWidget& table, QSize size);
+// Where `placed`, a window of its own whose client area wants `size`, opens by the table's window:
+// right of it, else left of it, where the table's screen has room there, else over the table;
+// always wholly on the table's screen, frame included, made smaller where the screen is smaller
+// than the window. The result is the client area's geometry.
+QRect besideTable(const QWidget& table, const QWidget& placed, QSize size);

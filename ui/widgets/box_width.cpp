@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
+#include <algorithm>
 
 namespace {
 // Close, maximize and minimize of a usual title bar with the space around them, and the margins
@@ -20,14 +22,18 @@ int widthForCaption(const QString& caption) {
 }
 
 void widenForCaption(QMessageBox& box) {
+    // Never wider than the screen, whatever the caption.
+    int width = widthForCaption(box.windowTitle());
+    if (const QScreen* screen = box.screen()) {
+        width = std::min(width, screen->availableGeometry().width());
+    }
     // The box sets its own fixed size from its layout's smallest size when it is shown: a strut
     // across the layout's whole width makes that wide enough.
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (grid == nullptr) {
-        box.setMinimumWidth(widthForCaption(box.windowTitle()));
+        box.setMinimumWidth(width);
         return;
     }
-    grid->addItem(new QSpacerItem(widthForCaption(box.windowTitle()), 0, QSizePolicy::Minimum,
-                                  QSizePolicy::Minimum),
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
