@@ -218,6 +218,9 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* table)
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setWidget(page);
+    // The first table takes the focus, as before the page scrolled, and the reader reads it; the
+    // page scrolls to whatever has the focus.
+    scroller->setFocusPolicy(Qt::NoFocus);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(scroller);
