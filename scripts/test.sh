@@ -67,7 +67,8 @@ sanitized() {
 # with xdotool play it, and the table is read back over the accessibility bus as a screen reader
 # reads it), and the real screen reader, Orca with speech-dispatcher writing what it would say
 # to a file, hearing a hand played by keys; and quick taps into every kind of box with the
-# screen reader listening. The desktop checks run one after the other.
+# screen reader listening; and the event sounds played to a file as the sound device. The desktop
+# checks run one after the other.
 release-tests() {
   ctest --test-dir build/release --output-on-failure --no-tests=error -j "$jobs"
 }
@@ -75,6 +76,7 @@ desktop-checks() {
   tests/desktop/keys_and_reader.sh build/release/bin/quillane
   tests/desktop/orca_hears_a_hand.sh build/release/bin/quillane
   tests/desktop/box_taps.sh build/release/bin/quillane
+  tests/desktop/sounds_play.sh build/release/bin/quillane
 }
 
 # A short run of the fuzz targets from the committed seeds, when clang is there. New inputs go to
