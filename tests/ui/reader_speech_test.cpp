@@ -126,6 +126,36 @@ TEST(ReaderSpeechTest, TwoTextsNeverFollowEachOtherCloserThanTheReaderPicksThemU
     EXPECT_GE(clock.elapsed(), ReaderSpeech::awaitMilliseconds - 50);
 }
 
+// The table, back after a box, is not read again with its focused button: its spoken text,
+// what changed meanwhile or nothing at all, takes the reader's focus at once.
+TEST(ReaderSpeechTest, TheTableBackAfterABoxSaysOnlyWhatChanged) {
+    // The window alone, without the driver that answers every box at once.
+    std::filesystem::remove(SettingsFile::defaultPath());
+    MainWindow window([] { return std::uint32_t{20261222}; });
+    window.show();
+    HeardWindow::activate(window);
+    ReaderSpeech& speech = window.readerSpeech();
+    QTest::qWait(ReaderSpeech::gapMilliseconds + 50);
+    for (const std::string meanwhile : {"", "Your chance to win: 40 in 100."}) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Game over"),
+                        QStringLiteral("You win!"), QMessageBox::Ok, &window);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        if (!meanwhile.empty()) {
+            speech.say(meanwhile);
+        }
+        QTest::qWait(50);
+        const int before = speech.spokenCount();
+        box.close();
+        HeardWindow::activate(window);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return speech.spokenCount() == before + 1; }))
+            << meanwhile;
+        EXPECT_EQ(speech.lastSpoken().toStdString(), meanwhile);
+        QTest::qWait(ReaderSpeech::gapMilliseconds + 50);
+        EXPECT_EQ(speech.spokenCount(), before + 1) << "said twice";
+    }
+}
+
 TEST(ReaderSpeechTest, ALineWaitsWhileABoxIsOpenAndIsSpokenAfterIt) {
     // The window alone, without the driver that answers every box at once.
     std::filesystem::remove(SettingsFile::defaultPath());
