@@ -223,8 +223,8 @@ std::optional<ChanceAnswer> plainAnswer(const ChanceQuestion& question) {
 }
 
 // The human's share against one opponent, counted in halves of the pot (a win 2, a tie 1).
-std::int64_t halves(HandStrength human, HandStrength theirs) {
-    return std::int64_t{human > theirs} + std::int64_t{human >= theirs};
+constexpr std::int32_t halves(HandStrength human, HandStrength theirs) {
+    return std::int32_t{human > theirs} + std::int32_t{human >= theirs};
 }
 
 // Against one opponent: the opponent's cards are the board shown, the runout and the two hole
@@ -262,19 +262,19 @@ public:
 
 private:
     // With the runout's size known to the compiler, each size gets a loop of its own.
-    template <std::size_t take>
+    template <std::size_t runout>
     std::int64_t countFrom(std::size_t i) const {
         const HandRater& rater = HandRater::instance();
         const CardSet first = board + sets[i];
         std::int64_t sum = 0;
         for (std::size_t j = i + 1; j < cards; ++j) {
             const CardSet two = first + sets[j];
-            if constexpr (take == 0) {
+            if constexpr (runout == 0) {
                 sum += halves(human[0], rater.strength(two));
             } else {
                 for (std::size_t k = j + 1; k < cards; ++k) {
                     const CardSet three = two + sets[k];
-                    if constexpr (take == 1) {
+                    if constexpr (runout == 1) {
                         const HandStrength theirs = rater.strength(three);
                         sum += halves(human[i], theirs) + halves(human[j], theirs) +
                                halves(human[k], theirs);
@@ -305,9 +305,8 @@ private:
         std::int32_t sum = 0;
         for (std::size_t l = k + 1; l < cards; ++l) {
             const HandStrength t = theirs[l];
-            sum += (ij > t) + (ij >= t) + (ik > t) + (ik >= t) + (jk > t) + (jk >= t) +
-                   (withI[l] > t) + (withI[l] >= t) + (withJ[l] > t) + (withJ[l] >= t) +
-                   (withK[l] > t) + (withK[l] >= t);
+            sum += halves(ij, t) + halves(ik, t) + halves(jk, t) + halves(withI[l], t) +
+                   halves(withJ[l], t) + halves(withK[l], t);
         }
         return sum;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/translation.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -12,8 +14,8 @@ struct AiLevel {
 };
 
 inline constexpr std::array<AiLevel, 4> aiLevels = {{
-    {"Amateur", 100},
-    {"Expert", 70},
-    {"Master", 50},
-    {"Genius", 20},
+    {QUILLANE_TEXT("Options", "Amateur"), 100},
+    {QUILLANE_TEXT("Options", "Expert"), 70},
+    {QUILLANE_TEXT("Options", "Master"), 50},
+    {QUILLANE_TEXT("Options", "Genius"), 20},
 }};

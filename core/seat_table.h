@@ -2,6 +2,7 @@
 
 #include "core/settings_keys.h"
 #include "core/table_state.h"
+#include "core/translation.h"
 #include "core/view_ids.h"
 
 #include <array>
@@ -40,12 +41,12 @@ struct SeatInfo {
 // clang-format off
 inline constexpr std::array<SeatInfo, 7> seatTable = {{
     {},
-    {seatcode::pinhead, "pinhead", "Pinhead", {18, 19}, LabelId::pinheadCash, LabelId::pinheadStatus, "pinheadcash", "Pinhead:",   Setting::pinheadcash, AreaId::pinhead, 625, 275, -115, {640, 224}, {696, 224}, {640, 248}},
-    {seatcode::champ,   "champ",   "Champ",   {27, 28}, LabelId::champCash,    LabelId::champStatus,   "champcash",   "Champ:",     Setting::champcash,   AreaId::champ,   625, 65,  -110, {640, 16},  {688, 16},  {640, 40}},
-    {seatcode::master,  "master",  "Master",  {55, 56}, LabelId::masterCash,    LabelId::masterStatus,  "mastercash",  "Master:",    Setting::mastercash,  AreaId::master,  425, 65,  -170, {440, 16},  {488, 16},  {440, 40}},
-    {seatcode::geek,    "geek",    "Geek",    {46, 47}, LabelId::geekCash,    LabelId::geekStatus,    "geekcash",    "Geek:",      Setting::geekcash,    AreaId::geek,    220, 65,  -120, {240, 16},  {280, 16},  {240, 40}},
-    {seatcode::freak,   "freak",   "Freak",   {0, 1},   LabelId::freakCash,    LabelId::freakStatus,   "freakcash",   "Freak:",     Setting::freakcash,   AreaId::freak,   15,  65,  -150, {32, 16},   {72, 16},   {32, 40}},
-    {seatcode::you,     "you",     "You",     {9, 10},  LabelId::yourCash,        LabelId::yourStatus,  "Label2",      "your cash:", Setting::playercash,  AreaId::you,     25,  275, -180, {192, 320}, {256, 320}, {190, 352}},
+    {seatcode::pinhead, "pinhead", QUILLANE_TEXT("Seats", "Pinhead"), {18, 19}, LabelId::pinheadCash, LabelId::pinheadStatus, "pinheadcash", QUILLANE_TEXT("Table", "Pinhead:"),   Setting::pinheadcash, AreaId::pinhead, 625, 275, -115, {640, 224}, {696, 224}, {640, 248}},
+    {seatcode::champ,   "champ",   QUILLANE_TEXT("Seats", "Champ"),   {27, 28}, LabelId::champCash,    LabelId::champStatus,   "champcash",   QUILLANE_TEXT("Table", "Champ:"),     Setting::champcash,   AreaId::champ,   625, 65,  -110, {640, 16},  {688, 16},  {640, 40}},
+    {seatcode::master,  "master",  QUILLANE_TEXT("Seats", "Master"),  {55, 56}, LabelId::masterCash,    LabelId::masterStatus,  "mastercash",  QUILLANE_TEXT("Table", "Master:"),    Setting::mastercash,  AreaId::master,  425, 65,  -170, {440, 16},  {488, 16},  {440, 40}},
+    {seatcode::geek,    "geek",    QUILLANE_TEXT("Seats", "Geek"),    {46, 47}, LabelId::geekCash,    LabelId::geekStatus,    "geekcash",    QUILLANE_TEXT("Table", "Geek:"),      Setting::geekcash,    AreaId::geek,    220, 65,  -120, {240, 16},  {280, 16},  {240, 40}},
+    {seatcode::freak,   "freak",   QUILLANE_TEXT("Seats", "Freak"),   {0, 1},   LabelId::freakCash,    LabelId::freakStatus,   "freakcash",   QUILLANE_TEXT("Table", "Freak:"),     Setting::freakcash,   AreaId::freak,   15,  65,  -150, {32, 16},   {72, 16},   {32, 40}},
+    {seatcode::you,     "you",     QUILLANE_TEXT("Seats", "You"),     {9, 10},  LabelId::yourCash,        LabelId::yourStatus,  "Label2",      QUILLANE_TEXT("Table", "your cash:"), Setting::playercash,  AreaId::you,     25,  275, -180, {192, 320}, {256, 320}, {190, 352}},
 }};
 // clang-format on
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/translation.h"
+
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -57,8 +59,16 @@ inline constexpr std::array<std::string_view, labelCount> labelNames = {
 inline constexpr std::array<std::string_view, buttonCount> buttonNames = {
     "btnnew", "btnstay", "btnbet", "btnpass"};
 // The buttons as the form designs them, before start-up writes them.
-inline constexpr std::array<std::string_view, buttonCount> buttonCaptions = {"Deal", "Check",
-                                                                             "Raise", "Fold"};
+inline constexpr std::array<std::string_view, buttonCount> buttonCaptions = {
+    //: A button: give out the cards of the next hand (poker's deal), not a bargain.
+    QUILLANE_TEXT("Table", "Deal"),
+    //: A button: stay in the hand without betting (poker's check); it reads Call when a bet is
+    //: pending.
+    QUILLANE_TEXT("Table", "Check"),
+    //: A button: bet more than the others (poker's raise).
+    QUILLANE_TEXT("Table", "Raise"),
+    //: A button: give up the hand and its pot (poker's fold).
+    QUILLANE_TEXT("Table", "Fold")};
 inline constexpr std::array<bool, buttonCount> buttonsEnabledAtFirst = {false, true, true, true};
 inline constexpr std::array<std::string_view, fieldCount> fieldNames = {"money", "until"};
 inline constexpr std::array<std::string_view, choiceCount> choiceNames = {

@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "core/painting.h"
 #include "core/seat_table.h"
+#include "core/translation.h"
 #include "opponents/decisions.h"
 #include "opponents/street_view.h"
 #include "showdown/showdown.h"
@@ -23,7 +24,7 @@ void fold(Table& table, std::int32_t code) {
     TableState& state = table.state;
     const SeatInfo& info = seatInfo(code);
     clearArea(table, info.cardarea);
-    table.view.setText(info.statuslabel, "Folds");
+    table.view.setText(info.statuslabel, translated("Table", "Folds"));
     state.seat(code).folded = true;
     table.listener.seatActs(code, SeatAction::folds, 0, state.pot);
     state.opponentsOut += 1;
@@ -38,7 +39,7 @@ void fold(Table& table, std::int32_t code) {
 void call(Table& table, std::int32_t code) {
     TableState& state = table.state;
     Seat& seat = state.seat(code);
-    table.view.setText(seatInfo(code).statuslabel, "Calls");
+    table.view.setText(seatInfo(code).statuslabel, translated("Table", "Calls"));
     seat.bankroll = wrapSub(seat.bankroll, state.tocall);
     state.pot = wrapAdd(state.pot, state.tocall);
     table.listener.seatActs(code, SeatAction::calls, state.tocall, state.pot);

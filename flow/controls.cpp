@@ -1,5 +1,6 @@
 #include "flow/controls.h"
 
+#include "core/translation.h"
 #include "flow/deal.h"
 #include "flow/new_match.h"
 #include "flow/options_panel.h"
@@ -32,23 +33,23 @@ constexpr std::array<Control, controlCount> controls = {{
     {Id::checkCallButton,  Kind::tableButton, buttonName(ButtonId::checkCall), captionOf(ButtonId::checkCall), "call",       Argument::none,   "",                        checkOrCall,        std::nullopt},
     {Id::raiseButton,      Kind::tableButton, buttonName(ButtonId::raise),     captionOf(ButtonId::raise),     "raise",      Argument::none,   "",                        raiseBet,           std::nullopt},
     {Id::foldButton,       Kind::tableButton, buttonName(ButtonId::fold),      captionOf(ButtonId::fold),      "fold",       Argument::none,   "",                        foldHand,           std::nullopt},
-    {Id::newGameItem,      Kind::menuItem,    "Pokervariant1",                 "&New game",                    "newgame",    Argument::answer, "",                        askForNewMatch,     Id::initialCashField},
-    {Id::optionsItem,      Kind::menuItem,    "Options1",                      "&Options",                     "options",    Argument::none,   "",                        toggleOptionsPanel, std::nullopt},
-    {Id::rulesItem,        Kind::menuItem,    "About",                         "&About",                       "",           Argument::none,   "",                        nullptr,            std::nullopt},
-    {Id::handLogItem,      Kind::menuItem,    "HandLog1",                      "&Hand log",                    "",           Argument::none,   "",                        nullptr,            std::nullopt, MenuPlace::view},
-    {Id::statisticsItem,   Kind::menuItem,    "Statistics1",                   "&Statistics",                  "",           Argument::none,   "",                        nullptr,            std::nullopt, MenuPlace::view},
-    {Id::tableSizeItem,    Kind::menuItem,    "TableSize1",                    "&Table size",                  "",           Argument::none,   "",                        nullptr,            std::nullopt, MenuPlace::view},
-    {Id::showChancesItem,  Kind::menuItem,    "ShowChances1",                  "Show my &chances",             "",           Argument::none,   "",                        nullptr,            std::nullopt, MenuPlace::viewToggle},
-    {Id::soundsItem,       Kind::menuItem,    "Sounds1",                       "S&ounds",                      "",           Argument::none,   "",                        nullptr,            std::nullopt, MenuPlace::viewToggle},
-    {Id::closeButton,      Kind::panelButton, "Close",                         "Close",                        "close",      Argument::none,   "",                        closeOptionsPanel,  std::nullopt},
-    {Id::initialCashField, Kind::field,       fieldName(FieldId::initialCash), "",                             "money",      Argument::text,   "Initial cash",            nullptr,            std::nullopt},
-    {Id::initialCashEnter, Kind::panelButton, "enter",                         "Enter",                        "enter",      Argument::none,   "Enter initial cash",      enterInitialCash,   Id::initialCashField},
-    {Id::matchTargetField, Kind::field,       fieldName(FieldId::matchTarget), "",                             "until",      Argument::text,   "Play until someone wins", nullptr,            std::nullopt},
-    {Id::matchTargetEnter, Kind::panelButton, "unenter",                       "Enter",                        "unenter",    Argument::none,   "Enter play until",        enterMatchTarget,   Id::matchTargetField},
-    {Id::betLimitSpinner,  Kind::spinner,     "UpDown1",                       "",                             "spin",       Argument::step,   "Betting limits",          changeBetLimits,    std::nullopt},
-    {Id::aiLevelGroup,     Kind::radioGroup,  groupName(ChoiceId::aiLevel),    "",                             "level",      Argument::item4,  "AI level",                nullptr,            std::nullopt},
-    {Id::backgroundGroup,  Kind::radioGroup,  groupName(ChoiceId::background), "",                             "background", Argument::item4,  "Background",              changeBackground,   std::nullopt},
-    {Id::cardBackGroup,    Kind::radioGroup,  groupName(ChoiceId::cardBack),   "",                             "cardback",   Argument::item2,  "Card back",               changeCardBack,     std::nullopt},
+    {Id::newGameItem,      Kind::menuItem,    "Pokervariant1",                 QUILLANE_TEXT("Menu", "&New game"),                    "newgame",    Argument::answer, "",                        askForNewMatch,     Id::initialCashField},
+    {Id::optionsItem,      Kind::menuItem,    "Options1",                      QUILLANE_TEXT("Menu", "&Options"),                     "options",    Argument::none,   "",                        toggleOptionsPanel, std::nullopt},
+    {Id::rulesItem,        Kind::menuItem,    "About",                         QUILLANE_TEXT("Menu", "&About"),                       "",           Argument::none,   "",                        nullptr,            std::nullopt},
+    {Id::handLogItem,      Kind::menuItem,    "HandLog1",                      QUILLANE_TEXT("Menu", "&Hand log"),                    "",           Argument::none,   "",                        nullptr,            std::nullopt, MenuPlace::view},
+    {Id::statisticsItem,   Kind::menuItem,    "Statistics1",                   QUILLANE_TEXT("Menu", "&Statistics"),                  "",           Argument::none,   "",                        nullptr,            std::nullopt, MenuPlace::view},
+    {Id::tableSizeItem,    Kind::menuItem,    "TableSize1",                    QUILLANE_TEXT("Menu", "&Table size"),                  "",           Argument::none,   "",                        nullptr,            std::nullopt, MenuPlace::view},
+    {Id::showChancesItem,  Kind::menuItem,    "ShowChances1",                  QUILLANE_TEXT("Menu", "Show my &chances"),             "",           Argument::none,   "",                        nullptr,            std::nullopt, MenuPlace::viewToggle},
+    {Id::soundsItem,       Kind::menuItem,    "Sounds1",                       QUILLANE_TEXT("Menu", "S&ounds"),                      "",           Argument::none,   "",                        nullptr,            std::nullopt, MenuPlace::viewToggle},
+    {Id::closeButton,      Kind::panelButton, "Close",                         QUILLANE_TEXT("Options", "Close"),                        "close",      Argument::none,   "",                        closeOptionsPanel,  std::nullopt},
+    {Id::initialCashField, Kind::field,       fieldName(FieldId::initialCash), "",                             "money",      Argument::text,   QUILLANE_TEXT("Options", "Initial cash"),            nullptr,            std::nullopt},
+    {Id::initialCashEnter, Kind::panelButton, "enter",                         QUILLANE_TEXT("Options", "Enter"),                        "enter",      Argument::none,   QUILLANE_TEXT("Options", "Enter initial cash"),      enterInitialCash,   Id::initialCashField},
+    {Id::matchTargetField, Kind::field,       fieldName(FieldId::matchTarget), "",                             "until",      Argument::text,   QUILLANE_TEXT("Options", "Play until someone wins"), nullptr,            std::nullopt},
+    {Id::matchTargetEnter, Kind::panelButton, "unenter",                       QUILLANE_TEXT("Options", "Enter"),                        "unenter",    Argument::none,   QUILLANE_TEXT("Options", "Enter play until"),        enterMatchTarget,   Id::matchTargetField},
+    {Id::betLimitSpinner,  Kind::spinner,     "UpDown1",                       "",                             "spin",       Argument::step,   QUILLANE_TEXT("Options", "Betting limits"),          changeBetLimits,    std::nullopt},
+    {Id::aiLevelGroup,     Kind::radioGroup,  groupName(ChoiceId::aiLevel),    "",                             "level",      Argument::item4,  QUILLANE_TEXT("Options", "AI level"),                nullptr,            std::nullopt},
+    {Id::backgroundGroup,  Kind::radioGroup,  groupName(ChoiceId::background), "",                             "background", Argument::item4,  QUILLANE_TEXT("Options", "Background"),              changeBackground,   std::nullopt},
+    {Id::cardBackGroup,    Kind::radioGroup,  groupName(ChoiceId::cardBack),   "",                             "cardback",   Argument::item2,  QUILLANE_TEXT("Options", "Card back"),               changeCardBack,     std::nullopt},
 }};
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "core/money.h"
 #include "core/seat_table.h"
 #include "core/table_controls.h"
+#include "core/translation.h"
 #include "flow/betting.h"
 #include "flow/hand_setup.h"
 #include "flow/turns.h"
@@ -33,10 +34,10 @@ bool announceMatchEnd(Table& table) {
     const char* text = nullptr;
     std::int32_t winner = 0;
     if (!state.hasMoney(seatcode::you)) {
-        text = "You lose!";
+        text = QUILLANE_TEXT("Table", "You lose!");
     } else if (std::none_of(opponents.begin(), opponents.end(),
                             [&](std::int32_t code) { return state.hasMoney(code); })) {
-        text = "You win!";
+        text = QUILLANE_TEXT("Table", "You win!");
         winner = seatcode::you;
     } else {
         return false;
@@ -44,7 +45,7 @@ bool announceMatchEnd(Table& table) {
     table.listener.matchEnds(winner);
     // Off before the box opens: behind it Deal must not look as if it dealt on.
     disableAllButtons(table);
-    table.view.showMessage(text, "Game over");
+    table.view.showMessage(translatedText("Table", text), translated("Table", "Game over"));
     return true;
 }
 } // namespace

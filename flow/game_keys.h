@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/translation.h"
 #include "flow/controls.h"
 
 #include <array>
@@ -53,35 +54,35 @@ struct GameKey {
 // In the order of the Keys page.
 // clang-format off
 inline constexpr GameKey gameKeys[] = {
-    {"D",      "D",        "Deal",                              ControlId::dealButton,      WindowCommand::none,         "Deal the next hand (D)",     true,  KeyPlace::both},
-    {"C",      "C",        "Check / Call",                      ControlId::checkCallButton, WindowCommand::none,         "Check, or call the bet (C)", true,  KeyPlace::both},
-    {"R",      "R",        "Raise",                             ControlId::raiseButton,     WindowCommand::none,         "Raise (R)",                  true,  KeyPlace::both},
-    {"F",      "F",        "Fold",                              ControlId::foldButton,      WindowCommand::none,         "Fold (F)",                   true,  KeyPlace::both},
-    {"W",      "W",        "Where am I: the table read out",    std::nullopt,               WindowCommand::readTable,    "",                           true,  KeyPlace::both},
-    {"Ctrl+N", "Ctrl+N",   "New game",                          ControlId::newGameItem,     WindowCommand::none,         "",                           false, KeyPlace::both},
-    {"O",      "O",        "Options (Escape closes them)",      ControlId::optionsItem,     WindowCommand::none,         "",                           true,  KeyPlace::both},
+    {"D",      "D",        QUILLANE_TEXT("Keys", "Deal"),                              ControlId::dealButton,      WindowCommand::none,         QUILLANE_TEXT("Keys", "Deal the next hand (D)"),     true,  KeyPlace::both},
+    {"C",      "C",        QUILLANE_TEXT("Keys", "Check / Call"),                      ControlId::checkCallButton, WindowCommand::none,         QUILLANE_TEXT("Keys", "Check, or call the bet (C)"), true,  KeyPlace::both},
+    {"R",      "R",        QUILLANE_TEXT("Keys", "Raise"),                             ControlId::raiseButton,     WindowCommand::none,         QUILLANE_TEXT("Keys", "Raise (R)"),                  true,  KeyPlace::both},
+    {"F",      "F",        QUILLANE_TEXT("Keys", "Fold"),                              ControlId::foldButton,      WindowCommand::none,         QUILLANE_TEXT("Keys", "Fold (F)"),                   true,  KeyPlace::both},
+    {"W",      "W",        QUILLANE_TEXT("Keys", "Where am I: the table read out"),    std::nullopt,               WindowCommand::readTable,    "",                           true,  KeyPlace::both},
+    {"Ctrl+N", "Ctrl+N",   QUILLANE_TEXT("Keys", "New game"),                          ControlId::newGameItem,     WindowCommand::none,         "",                           false, KeyPlace::both},
+    {"O",      "O",        QUILLANE_TEXT("Keys", "Options (Escape closes them)"),      ControlId::optionsItem,     WindowCommand::none,         "",                           true,  KeyPlace::both},
     {"Esc",    "",         "",                                  ControlId::closeButton,     WindowCommand::none,         "",                           false, KeyPlace::table},
-    {"F1",     "F1",       "These rules",                       ControlId::rulesItem,       WindowCommand::none,         "",                           false, KeyPlace::both},
-    {"L",      "L",        "The hand log",                      ControlId::handLogItem,     WindowCommand::none,         "",                           true,  KeyPlace::both},
-    {"S",      "S",        "Statistics",                        ControlId::statisticsItem,  WindowCommand::none,         "",                           true,  KeyPlace::both},
-    {"T",      "T",          "The table sizes",                   ControlId::tableSizeItem,   WindowCommand::none,         "",                           true,  KeyPlace::both},
-    {"P",      "P",          "Show my chances, or hide them",     ControlId::showChancesItem, WindowCommand::none,         "",                           true,  KeyPlace::both},
-    {"M",      "M",          "Sounds on or off",                  ControlId::soundsItem,      WindowCommand::none,         "",                           true,  KeyPlace::both},
-    {"Ctrl++", "Ctrl+Plus",  "A larger table (Ctrl+= too)",       std::nullopt,               WindowCommand::largerTable,  "",                           false, KeyPlace::both},
+    {"F1",     "F1",       QUILLANE_TEXT("Keys", "These rules"),                       ControlId::rulesItem,       WindowCommand::none,         "",                           false, KeyPlace::both},
+    {"L",      "L",        QUILLANE_TEXT("Keys", "The hand log"),                      ControlId::handLogItem,     WindowCommand::none,         "",                           true,  KeyPlace::both},
+    {"S",      "S",        QUILLANE_TEXT("Keys", "Statistics"),                        ControlId::statisticsItem,  WindowCommand::none,         "",                           true,  KeyPlace::both},
+    {"T",      "T",          QUILLANE_TEXT("Keys", "The table sizes"),                   ControlId::tableSizeItem,   WindowCommand::none,         "",                           true,  KeyPlace::both},
+    {"P",      "P",          QUILLANE_TEXT("Keys", "Show my chances, or hide them"),     ControlId::showChancesItem, WindowCommand::none,         "",                           true,  KeyPlace::both},
+    {"M",      "M",          QUILLANE_TEXT("Keys", "Sounds on or off"),                  ControlId::soundsItem,      WindowCommand::none,         "",                           true,  KeyPlace::both},
+    {"Ctrl++", "Ctrl+Plus",  QUILLANE_TEXT("Keys", "A larger table (Ctrl+= too)"),       std::nullopt,               WindowCommand::largerTable,  "",                           false, KeyPlace::both},
     // Plus is a shifted key on most keyboards: Ctrl with the key under it works as well.
     {"Ctrl+=", "",           "",                                  std::nullopt,               WindowCommand::largerTable,  "",                           false, KeyPlace::both},
-    {"Ctrl+-", "Ctrl+Minus", "A smaller table",                   std::nullopt,               WindowCommand::smallerTable, "",                           false, KeyPlace::both},
-    {"Ctrl+0", "Ctrl+0",     "The table at 100 % (F11: full screen)", std::nullopt,           WindowCommand::normalTable,  "",                           false, KeyPlace::both},
+    {"Ctrl+-", "Ctrl+Minus", QUILLANE_TEXT("Keys", "A smaller table"),                   std::nullopt,               WindowCommand::smallerTable, "",                           false, KeyPlace::both},
+    {"Ctrl+0", "Ctrl+0",     QUILLANE_TEXT("Keys", "The table at 100 % (F11: full screen)"), std::nullopt,           WindowCommand::normalTable,  "",                           false, KeyPlace::both},
     // Told on the line above: the Keys page has room for no more lines.
     {"F11",    "",           "",                                  std::nullopt,               WindowCommand::fullScreen,   "",                           false, KeyPlace::table},
-    {"Ctrl+S", "Ctrl+S",   "Save the replay (in the hand log)", std::nullopt,               WindowCommand::saveReplay,   "",                           false, KeyPlace::handLog},
-    {"Esc",    "Escape",   "Close the hand log (or Ctrl+W)",    std::nullopt,               WindowCommand::closeHandLog, "",                           false, KeyPlace::handLog},
+    {"Ctrl+S", "Ctrl+S",   QUILLANE_TEXT("Keys", "Save the replay (in the hand log)"), std::nullopt,               WindowCommand::saveReplay,   "",                           false, KeyPlace::handLog},
+    {"Esc",    "Escape",   QUILLANE_TEXT("Keys", "Close the hand log (or Ctrl+W)"),    std::nullopt,               WindowCommand::closeHandLog, "",                           false, KeyPlace::handLog},
     {"Ctrl+W", "",         "",                                  std::nullopt,               WindowCommand::closeHandLog, "",                           false, KeyPlace::handLog},
-    {"Ctrl+Q", "Ctrl+Q",   "Quit",                              std::nullopt,               WindowCommand::quit,         "",                           false, KeyPlace::both},
-    {"F10",    "Alt, F10", "The menu",                          std::nullopt,               WindowCommand::openMenuBar,  "",                           false, KeyPlace::table},
-    {"",       "Tab",      "The next button",                   std::nullopt,               WindowCommand::toolkit,      "",                           false, KeyPlace::both},
-    {"",       "Space",    "Press the button with the focus",   std::nullopt,               WindowCommand::toolkit,      "",                           false, KeyPlace::both},
-    {"",       "Return",   "The same, or a field's Enter",      std::nullopt,               WindowCommand::toolkit,      "",                           false, KeyPlace::both},
+    {"Ctrl+Q", "Ctrl+Q",   QUILLANE_TEXT("Keys", "Quit"),                              std::nullopt,               WindowCommand::quit,         "",                           false, KeyPlace::both},
+    {"F10",    "Alt, F10", QUILLANE_TEXT("Keys", "The menu"),                          std::nullopt,               WindowCommand::openMenuBar,  "",                           false, KeyPlace::table},
+    {"",       "Tab",      QUILLANE_TEXT("Keys", "The next button"),                   std::nullopt,               WindowCommand::toolkit,      "",                           false, KeyPlace::both},
+    {"",       "Space",    QUILLANE_TEXT("Keys", "Press the button with the focus"),   std::nullopt,               WindowCommand::toolkit,      "",                           false, KeyPlace::both},
+    {"",       "Return",   QUILLANE_TEXT("Keys", "The same, or a field's Enter"),      std::nullopt,               WindowCommand::toolkit,      "",                           false, KeyPlace::both},
 };
 // clang-format on
 

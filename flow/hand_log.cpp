@@ -3,6 +3,8 @@
 #include "core/ai_levels.h"
 #include "core/chance_text.h"
 #include "core/seat_table.h"
+#include "core/translation.h"
+#include "flow/seat_sentence.h"
 #include "showdown/hand_names.h"
 #include "showdown/result_texts.h"
 
@@ -15,30 +17,30 @@ static_assert(sizeof(HandLog::Entry) == 16);
 
 namespace {
 struct ActionWords {
-    std::string_view yours;  // "You call"
-    std::string_view theirs; // "Geek calls"
-    std::string_view after;  // what follows the amount
+    std::string_view yours;  // "You call %1": %1 the amount, %2 the pot
+    std::string_view theirs; // "%1 calls %2": %1 the seat, %2 the amount, %3 the pot
 };
 
 // By SeatAction. A blind without money is counted in the pot all the same, so the amounts of a
 // hand's lines always add up to its pot.
 // clang-format off
 constexpr std::array<ActionWords, seatActionCount> actionWords = {{
-    {"post the small blind",                  "posts the small blind",                  ""},
-    {"post the big blind",                    "posts the big blind",                    ""},
-    {"have no money for the small blind",     "has no money for the small blind",       ", counted in the pot"},
-    {"have no money for the big blind",       "has no money for the big blind",         ", counted in the pot"},
-    {"call",                                  "calls",                                  ""},
-    {"check",                                 "checks",                                 ""},
-    {"raise",                                 "raises",                                 ""},
-    {"fold",                                  "folds",                                  ""},
+    {QUILLANE_TEXT("Log", "You post the small blind %1"),                        QUILLANE_TEXT("Log", "%1 posts the small blind %2")},
+    {QUILLANE_TEXT("Log", "You post the big blind %1"),                          QUILLANE_TEXT("Log", "%1 posts the big blind %2")},
+    {QUILLANE_TEXT("Log", "You have no money for the small blind %1, counted in the pot"), QUILLANE_TEXT("Log", "%1 has no money for the small blind %2, counted in the pot")},
+    {QUILLANE_TEXT("Log", "You have no money for the big blind %1, counted in the pot"),   QUILLANE_TEXT("Log", "%1 has no money for the big blind %2, counted in the pot")},
+    {QUILLANE_TEXT("Log", "You call %1"),                                        QUILLANE_TEXT("Log", "%1 calls %2")},
+    {QUILLANE_TEXT("Log", "You check"),                                          QUILLANE_TEXT("Log", "%1 checks")},
+    {QUILLANE_TEXT("Log", "You raise %1 (pot %2)"),                              QUILLANE_TEXT("Log", "%1 raises %2 (pot %3)")},
+    {QUILLANE_TEXT("Log", "You fold"),                                           QUILLANE_TEXT("Log", "%1 folds")},
 }};
 // clang-format on
 static_assert(!actionWords.back().yours.empty(), "words for every SeatAction");
 
-// By street; the first round shows no board cards.
-constexpr std::array<std::string_view, streetcode::river + 1> streetNames = {"", "", "Flop", "Turn",
-                                                                             "River"};
+// By street, %1 the cards turned; the first round shows no board cards.
+constexpr std::array<std::string_view, streetcode::river + 1> streetLines = {
+    "", "", QUILLANE_TEXT("Log", "Flop: %1"), QUILLANE_TEXT("Log", "Turn: %1"),
+    QUILLANE_TEXT("Log", "River: %1")};
 
 std::uint8_t small(std::int32_t value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
@@ -56,48 +58,29 @@ std::string number(std::int32_t value) {
     return std::to_string(value);
 }
 
-std::string_view seatName(std::int32_t seat) {
-    return seat >= 1 && seat <= 6 ? seatInfo(seat).title : std::string_view("Nobody");
-}
-
-// "You call" or "Geek calls": the human is "You", with the verb's plain form.
-std::string subject(std::int32_t seat, std::string_view yours, std::string_view theirs) {
-    if (seat == seatcode::you) {
-        return "You " + std::string(yours);
-    }
-    return std::string(seatName(seat)) + " " + std::string(theirs);
-}
-
 std::string actionLine(const HandLog::Entry& entry) {
-    const auto action = static_cast<SeatAction>(entry.detail);
     const ActionWords& words =
         actionWords[std::min<std::size_t>(entry.detail, seatActionCount - 1)];
-    std::string line = subject(entry.seat, words.yours, words.theirs);
-    switch (action) {
-    case SeatAction::checks:
-    case SeatAction::folds:
-        return line;
-    case SeatAction::raises:
-        return line + " " + number(entry.amount) + " (pot " + number(entry.other) + ")";
-    default:
-        return line + " " + number(entry.amount) + std::string(words.after);
-    }
+    return aboutSeat("Log", entry.seat, words.yours, words.theirs,
+                     {number(entry.amount), number(entry.other)});
 }
 
 std::string optionLine(const HandLog::Entry& entry) {
     switch (static_cast<GameOption>(entry.detail)) {
     case GameOption::level:
-        return "AI level " +
-               std::string(
-                   aiLevels[static_cast<std::size_t>(std::clamp(
-                                entry.amount, 0, static_cast<std::int32_t>(aiLevels.size()) - 1))]
-                       .name) +
-               " from this hand on";
+        return withArguments(
+            translated("Log", "AI level %1 from this hand on"),
+            {translatedText(
+                "Options",
+                aiLevels[static_cast<std::size_t>(std::clamp(
+                             entry.amount, 0, static_cast<std::int32_t>(aiLevels.size()) - 1))]
+                    .name)});
     case GameOption::initialcash:
-        return "Initial cash " + number(entry.amount) + ": every seat now has " +
-               number(entry.amount);
+        return withArguments(translated("Log", "Initial cash %1: every seat now has %1"),
+                             {number(entry.amount)});
     case GameOption::target:
-        return "Target: " + number(entry.amount) + " over the initial cash";
+        return withArguments(translated("Log", "Target: %1 over the initial cash"),
+                             {number(entry.amount)});
     }
     return {};
 }
@@ -106,42 +89,59 @@ std::string optionLine(const HandLog::Entry& entry) {
 std::string HandLog::lineText(const Entry& entry) {
     switch (entry.kind) {
     case Kind::dealt:
-        return "Blinds " + number(entry.amount) + " and " + number(entry.other);
+        return withArguments(translated("Log", "Blinds %1 and %2"),
+                             {number(entry.amount), number(entry.other)});
     case Kind::acts:
         return actionLine(entry);
     case Kind::board: {
-        std::string line(streetNames[std::min<std::size_t>(entry.detail, streetcode::river)]);
-        line += ":";
+        std::string cards;
         for (std::uint8_t i = 0; i < entry.count; ++i) {
-            line += " " + cardText(entry.cards[i]);
+            cards += (i == 0 ? "" : " ") + cardText(entry.cards[i]);
         }
-        return line;
+        const std::string_view pattern =
+            streetLines[std::min<std::size_t>(entry.detail, streetcode::river)];
+        return pattern.empty() ? cards : withArguments(translatedText("Log", pattern), {cards});
     }
     case Kind::shown: {
-        std::string line = subject(entry.seat, "show", "shows") + " " + cardText(entry.cards[0]) +
-                           " " + cardText(entry.cards[1]);
+        const std::string cards = cardText(entry.cards[0]) + " " + cardText(entry.cards[1]);
         const std::string_view name = handname(entry.other);
-        return name.empty() ? line : line + ": " + std::string(name);
+        if (name.empty()) {
+            return aboutSeat("Log", entry.seat, QUILLANE_TEXT("Log", "You show %1"),
+                             QUILLANE_TEXT("Log", "%1 shows %2"), {cards});
+        }
+        return aboutSeat("Log", entry.seat, QUILLANE_TEXT("Log", "You show %1: %2"),
+                         QUILLANE_TEXT("Log", "%1 shows %2: %3"),
+                         {cards, translatedText("Hands", name)});
     }
     case Kind::won:
         if (entry.detail <= 1) {
-            return subject(entry.seat, "win", "wins") + " the pot of " + number(entry.other);
+            return aboutSeat("Log", entry.seat, QUILLANE_TEXT("Log", "You win the pot of %1"),
+                             QUILLANE_TEXT("Log", "%1 wins the pot of %2"), {number(entry.other)});
         }
-        return subject(entry.seat, "win", "wins") + " " + number(entry.amount) + " of the pot of " +
-               number(entry.other) + ", shared by " + number(entry.detail);
+        //: A share of a split pot: the share, the whole pot, the number of winners.
+        return aboutSeat("Log", entry.seat,
+                         QUILLANE_TEXT("Log", "You win %1 of the pot of %2, shared by %3"),
+                         QUILLANE_TEXT("Log", "%1 wins %2 of the pot of %3, shared by %4"),
+                         {number(entry.amount), number(entry.other), number(entry.detail)});
     case Kind::taken:
-        return "You take the pot of " + number(entry.amount) + ": every opponent is out";
+        return withArguments(translated("Log", "You take the pot of %1: every opponent is out"),
+                             {number(entry.amount)});
     case Kind::matchEnd:
-        return "Game over: " + std::string(entry.seat == 0 ? std::string_view("You lose!")
-                                                           : matchendtext(entry.seat));
+        return withArguments(
+            translated("Log", "Game over: %1"),
+            {translatedText("Table", entry.seat == 0 ? std::string_view("You lose!")
+                                                     : matchendtext(entry.seat))});
     case Kind::newMatch:
-        return "New game: every seat starts with " + number(entry.amount);
+        return withArguments(translated("Log", "New game: every seat starts with %1"),
+                             {number(entry.amount)});
     case Kind::bets:
-        return "Bets now " + number(entry.amount) + " and " + number(entry.other);
+        return withArguments(translated("Log", "Bets now %1 and %2"),
+                             {number(entry.amount), number(entry.other)});
     case Kind::option:
         return optionLine(entry);
     case Kind::chance:
-        return "Your chance of taking the pot: " + chanceText(entry.amount);
+        return withArguments(translated("Log", "Your chance of taking the pot: %1"),
+                             {chanceText(entry.amount)});
     }
     return {};
 }
@@ -149,7 +149,7 @@ std::string HandLog::lineText(const Entry& entry) {
 std::vector<std::string> HandLog::lines(const Hand& hand) {
     std::vector<std::string> texts;
     texts.reserve(hand.entries.size() + 1);
-    texts.push_back("Hand " + number(hand.number));
+    texts.push_back(withArguments(translated("Log", "Hand %1"), {number(hand.number)}));
     for (const Entry& entry : hand.entries) {
         texts.push_back(lineText(entry));
     }

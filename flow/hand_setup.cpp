@@ -4,6 +4,7 @@
 #include "core/money.h"
 #include "core/painting.h"
 #include "core/seat_table.h"
+#include "core/translation.h"
 
 #include <string_view>
 
@@ -35,11 +36,13 @@ struct Blind {
     SeatAction paid;
     SeatAction unpaid;
 };
-constexpr Blind smallBlindPost{"small blind", SeatAction::smallBlind, SeatAction::smallBlindUnpaid};
-constexpr Blind bigBlindPost{"big blind", SeatAction::bigBlind, SeatAction::bigBlindUnpaid};
+constexpr Blind smallBlindPost{QUILLANE_TEXT("Table", "small blind"), SeatAction::smallBlind,
+                               SeatAction::smallBlindUnpaid};
+constexpr Blind bigBlindPost{QUILLANE_TEXT("Table", "big blind"), SeatAction::bigBlind,
+                             SeatAction::bigBlindUnpaid};
 
 void postBlind(Table& table, std::int32_t code, const Blind& kind, std::int32_t blind) {
-    table.view.setText(seatInfo(code).statuslabel, kind.text);
+    table.view.setText(seatInfo(code).statuslabel, translatedText("Table", kind.text));
     Seat& seat = table.state.seat(code);
     const bool pays = seat.bankroll > 0;
     if (pays) {
@@ -74,7 +77,7 @@ void dealHand(Table& table) {
     }
 
     state.raiseamount = state.bigblind;
-    table.view.setCaption(ButtonId::checkCall, "Call");
+    table.view.setCaption(ButtonId::checkCall, translated("Table", "Call"));
     table.view.setEnabled(ButtonId::raise, true);
 
     const std::int32_t bigBlind = state.leadseat;

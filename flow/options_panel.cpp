@@ -2,6 +2,7 @@
 
 #include "core/painting.h"
 #include "core/seat_table.h"
+#include "core/translation.h"
 #include "core/whole_number.h"
 
 #include <optional>
@@ -11,11 +12,11 @@ namespace {
 std::optional<std::int32_t> readLimitedValue(Table& table, FieldId field) {
     const std::optional<std::int32_t> value = parseWholeNumber(table.view.fieldText(field));
     if (!value) {
-        table.view.showMessage("Invalid value", "");
+        table.view.showMessage(translated("Options", "Invalid value"), "");
         return std::nullopt;
     }
     if (*value < 100 || *value > 1000000) {
-        table.view.showMessage("the value is off limits", "");
+        table.view.showMessage(translated("Options", "the value is off limits"), "");
         return std::nullopt;
     }
     return value;
@@ -37,7 +38,7 @@ void enterInitialCash(Table& table) {
     }
     TableState& state = table.state;
     state.initialcash = *cash;
-    table.view.showMessage("New initial cash value confirmation", "");
+    table.view.showMessage(translated("Options", "New initial cash value confirmation"), "");
     if (!writeSetting(table, Setting::initial, state.initialcash)) {
         return;
     }
@@ -56,7 +57,7 @@ void enterMatchTarget(Table& table) {
     }
     table.state.untilcash = *target;
     table.listener.optionChanged(GameOption::target, *target);
-    table.view.showMessage("New until value confirmation", "");
+    table.view.showMessage(translated("Options", "New until value confirmation"), "");
     (void)writeSetting(table, Setting::until, table.state.untilcash);
 }
 

@@ -4,6 +4,7 @@
 #include "core/painting.h"
 #include "core/seat_table.h"
 #include "core/table_controls.h"
+#include "core/translation.h"
 #include "flow/betting.h"
 #include "flow/turns.h"
 #include "showdown/showdown.h"
@@ -13,7 +14,7 @@ void raiseBet(Table& table) {
     if (state.seat(seatcode::you).bankroll < 2) {
         return;
     }
-    table.view.setCaption(ButtonId::checkCall, "Check");
+    table.view.setCaption(ButtonId::checkCall, translated("Table", "Check"));
     const std::int32_t bet = state.street <= streetcode::flop ? state.smallbet : state.bigbet;
     payIntoPot(table, seatcode::you, bet);
     state.tocall = bet;
@@ -67,7 +68,7 @@ void raiseBet(Table& table) {
 void checkOrCall(Table& table) {
     TableState& state = table.state;
     table.view.setText(LabelId::yourStatus, "");
-    table.view.setCaption(ButtonId::checkCall, "Check");
+    table.view.setCaption(ButtonId::checkCall, translated("Table", "Check"));
     whitenOpponentStatus(table);
     if (state.street == streetcode::preflop) {
         // Calling before the flop always costs the small bet, whatever was raised.
@@ -108,8 +109,8 @@ void foldHand(Table& table) {
     TableState& state = table.state;
     clearArea(table, AreaId::you);
     whitenOpponentStatus(table);
-    table.view.setText(LabelId::yourStatus, "you fold");
-    table.view.setCaption(ButtonId::checkCall, "Check");
+    table.view.setText(LabelId::yourStatus, translated("Table", "you fold"));
+    table.view.setCaption(ButtonId::checkCall, translated("Table", "Check"));
     state.street = streetcode::handOver;
     enableDeal(table);
     state.seat(seatcode::you).folded = true;

@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "core/seat_table.h"
+#include "core/translation.h"
 #include "flow/betting.h"
 #include "opponents/decisions.h"
 #include "opponents/street_view.h"
@@ -29,7 +30,7 @@ void turn(Table& table, std::int32_t code) {
     if (state.raiseamount == 0) {
         // Before the flop a seat that does not raise keeps its answer or blind on show.
         if (state.street >= streetcode::flop) {
-            table.view.setText(info.statuslabel, "Checks");
+            table.view.setText(info.statuslabel, translated("Table", "Checks"));
         }
         table.listener.seatActs(code, SeatAction::checks, 0, state.pot);
         showBankroll(table, code);
@@ -37,7 +38,7 @@ void turn(Table& table, std::int32_t code) {
         return;
     }
 
-    table.view.setText(info.statuslabel, "Raises");
+    table.view.setText(info.statuslabel, translated("Table", "Raises"));
     table.view.setColour(info.statuslabel, Colour::yellow);
     state.tocall = state.raiseamount;
     payIntoPot(table, code, state.tocall);
@@ -54,7 +55,8 @@ void turn(Table& table, std::int32_t code) {
         }
     }
     // The human can only call or fold this raise.
-    table.view.setCaption(ButtonId::checkCall, "Call");
+    //: The Check button when a bet is pending: pay what the bet asks (poker's call).
+    table.view.setCaption(ButtonId::checkCall, translated("Table", "Call"));
     table.view.setEnabled(ButtonId::raise, false);
 }
 

@@ -29,13 +29,13 @@ std::string sixtiethsText(std::int64_t sixtieths) {
 
 // clang-format off
 const std::array<FigureColumn, figureColumnCount> figureColumns = {{
-    {"Hands dealt in",     [](const SeatFigures& f) { return wholeText(f.dealt); }},
-    {"Hands won",          [](const SeatFigures& f) { return sixtiethsText(f.wonSixtieths); }},
-    {"Net money",          [](const SeatFigures& f) { return wholeText(f.net); }},
-    {"Biggest pot won",    [](const SeatFigures& f) { return wholeText(f.biggestPot); }},
-    {"VPIP %",             [](const SeatFigures& f) { return percentText(f.voluntary, f.dealt); }},
-    {"Pre-flop raise %",   [](const SeatFigures& f) { return percentText(f.preflopRaises, f.dealt); }},
-    {"Went to showdown %", [](const SeatFigures& f) { return percentText(f.showdowns, f.dealt); }},
-    {"Won at showdown %",  [](const SeatFigures& f) { return percentText(f.showdownWonSixtieths, 60 * f.showdowns); }},
+    {QUILLANE_TEXT("Statistics", "Hands dealt in"),     [](const SeatFigures& f) { return wholeText(f.dealt); }},
+    {QUILLANE_TEXT("Statistics", "Hands won"),          [](const SeatFigures& f) { return sixtiethsText(f.wonSixtieths); }},
+    {QUILLANE_TEXT("Statistics", "Net money"),          [](const SeatFigures& f) { return wholeText(f.net); }},
+    {QUILLANE_TEXT("Statistics", "Biggest pot won"),    [](const SeatFigures& f) { return wholeText(f.biggestPot); }},
+    {QUILLANE_TEXT("Statistics", "VPIP %"),             [](const SeatFigures& f) { return percentText(f.voluntary, f.dealt); }},
+    {QUILLANE_TEXT("Statistics", "Pre-flop raise %"),   [](const SeatFigures& f) { return percentText(f.preflopRaises, f.dealt); }},
+    {QUILLANE_TEXT("Statistics", "Went to showdown %"), [](const SeatFigures& f) { return percentText(f.showdowns, f.dealt); }},
+    {QUILLANE_TEXT("Statistics", "Won at showdown %"),  [](const SeatFigures& f) { return percentText(f.showdownWonSixtieths, 60 * f.showdowns); }},
 }};
 // clang-format on

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/translation.h"
 #include "history/statistics.h"
 
 #include <array>
@@ -24,5 +25,6 @@ std::string percentText(std::int64_t part, std::int64_t whole);
 std::string sixtiethsText(std::int64_t sixtieths);
 
 // The AI levels by item, as the options name them.
-inline constexpr std::array<std::string_view, 4> levelNames = {"Amateur", "Expert", "Master",
-                                                               "Genius"};
+inline constexpr std::array<std::string_view, 4> levelNames = {
+    QUILLANE_TEXT("Options", "Amateur"), QUILLANE_TEXT("Options", "Expert"),
+    QUILLANE_TEXT("Options", "Master"), QUILLANE_TEXT("Options", "Genius")};

@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 # dpkg-checkbuilddeps (of dpkg-dev, which build-essential brings) tells whether any is missing.
 # Besides them, what the game needs to run.
 common=(pkg-config qt6-qpa-plugins fonts-wine)
+# Qt's own texts (a box's Yes and No) in the player's language; the game's own come with it.
+common+=(qt6-translations-l10n)
 # The settings reader is fuzzed against SimpleIni; clang-format holds the sources to .clang-format.
 testing=(clang-format libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev)
 # What checks the Debian package and its files: lintian, the validators, the manual page reader.

@@ -1,5 +1,6 @@
 #include "showdown/hand_names.h"
 
+#include "core/translation.h"
 #include "opponents/score_scale.h"
 
 #include <array>
@@ -18,44 +19,73 @@ constexpr NameRun run(std::int32_t first, const std::array<std::string_view, N>&
 }
 
 constexpr std::array<std::string_view, 11> highCards = {
-    "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Jack", "Queen", "King", "Ace"};
+    QUILLANE_TEXT("Hands", "Four"),  QUILLANE_TEXT("Hands", "Five"),
+    QUILLANE_TEXT("Hands", "Six"),   QUILLANE_TEXT("Hands", "Seven"),
+    QUILLANE_TEXT("Hands", "Eight"), QUILLANE_TEXT("Hands", "Nine"),
+    QUILLANE_TEXT("Hands", "Ten"),   QUILLANE_TEXT("Hands", "Jack"),
+    QUILLANE_TEXT("Hands", "Queen"), QUILLANE_TEXT("Hands", "King"),
+    QUILLANE_TEXT("Hands", "Ace")};
 
 constexpr std::array<std::string_view, 13> onePairs = {
-    "One pair Twos",   "One pair Threes", "One pair Fours", "One pair Fives", "One pair Sixes",
-    "One pair Sevens", "One pair Eights", "One pair Nines", "One pair Tens",  "One pair Jacks",
-    "One pair Queens", "One pair Kings",  "One pair Aces"};
+    QUILLANE_TEXT("Hands", "One pair Twos"),   QUILLANE_TEXT("Hands", "One pair Threes"),
+    QUILLANE_TEXT("Hands", "One pair Fours"),  QUILLANE_TEXT("Hands", "One pair Fives"),
+    QUILLANE_TEXT("Hands", "One pair Sixes"),  QUILLANE_TEXT("Hands", "One pair Sevens"),
+    QUILLANE_TEXT("Hands", "One pair Eights"), QUILLANE_TEXT("Hands", "One pair Nines"),
+    QUILLANE_TEXT("Hands", "One pair Tens"),   QUILLANE_TEXT("Hands", "One pair Jacks"),
+    QUILLANE_TEXT("Hands", "One pair Queens"), QUILLANE_TEXT("Hands", "One pair Kings"),
+    QUILLANE_TEXT("Hands", "One pair Aces")};
 
 constexpr std::array<std::string_view, 12> twoPairs = {
-    "Two pairs Threes", "Two pairs Fours",  "Two pairs Fives", "Two pairs Sixes",
-    "Two pairs Sevens", "Two pairs Eights", "Two pairs Nines", "Two pairs Tens",
-    "Two pairs Jacks",  "Two pairs Queens", "Two pairs Kings", "Two pairs Aces"};
+    QUILLANE_TEXT("Hands", "Two pairs Threes"), QUILLANE_TEXT("Hands", "Two pairs Fours"),
+    QUILLANE_TEXT("Hands", "Two pairs Fives"),  QUILLANE_TEXT("Hands", "Two pairs Sixes"),
+    QUILLANE_TEXT("Hands", "Two pairs Sevens"), QUILLANE_TEXT("Hands", "Two pairs Eights"),
+    QUILLANE_TEXT("Hands", "Two pairs Nines"),  QUILLANE_TEXT("Hands", "Two pairs Tens"),
+    QUILLANE_TEXT("Hands", "Two pairs Jacks"),  QUILLANE_TEXT("Hands", "Two pairs Queens"),
+    QUILLANE_TEXT("Hands", "Two pairs Kings"),  QUILLANE_TEXT("Hands", "Two pairs Aces")};
 
 constexpr std::array<std::string_view, 13> threes = {
-    "Three Twos",   "Three Threes", "Three Fours", "Three Fives", "Three Sixes",
-    "Three Sevens", "Three Eights", "Three Nines", "Three Tens",  "Three Jacks",
-    "Three Queens", "Three Kings",  "Three Aces"};
+    QUILLANE_TEXT("Hands", "Three Twos"),   QUILLANE_TEXT("Hands", "Three Threes"),
+    QUILLANE_TEXT("Hands", "Three Fours"),  QUILLANE_TEXT("Hands", "Three Fives"),
+    QUILLANE_TEXT("Hands", "Three Sixes"),  QUILLANE_TEXT("Hands", "Three Sevens"),
+    QUILLANE_TEXT("Hands", "Three Eights"), QUILLANE_TEXT("Hands", "Three Nines"),
+    QUILLANE_TEXT("Hands", "Three Tens"),   QUILLANE_TEXT("Hands", "Three Jacks"),
+    QUILLANE_TEXT("Hands", "Three Queens"), QUILLANE_TEXT("Hands", "Three Kings"),
+    QUILLANE_TEXT("Hands", "Three Aces")};
 
 constexpr std::array<std::string_view, 9> straights = {
-    "Straight Six High",   "Straight Seven High", "Straight Eight High",
-    "Straight Nine High",  "Straight Ten High",   "Straight Jack High",
-    "Straight Queen High", "Straight King High",  "Straight Ace High"};
+    QUILLANE_TEXT("Hands", "Straight Six High"),   QUILLANE_TEXT("Hands", "Straight Seven High"),
+    QUILLANE_TEXT("Hands", "Straight Eight High"), QUILLANE_TEXT("Hands", "Straight Nine High"),
+    QUILLANE_TEXT("Hands", "Straight Ten High"),   QUILLANE_TEXT("Hands", "Straight Jack High"),
+    QUILLANE_TEXT("Hands", "Straight Queen High"), QUILLANE_TEXT("Hands", "Straight King High"),
+    QUILLANE_TEXT("Hands", "Straight Ace High")};
 
 constexpr std::array<std::string_view, 9> flushes = {
-    "Flush Six High",  "Flush Seven High", "Flush Eight High", "Flush Nine High", "Flush Ten High",
-    "Flush Jack High", "Flush Queen High", "Flush King High",  "Flush Ace High"};
+    QUILLANE_TEXT("Hands", "Flush Six High"),   QUILLANE_TEXT("Hands", "Flush Seven High"),
+    QUILLANE_TEXT("Hands", "Flush Eight High"), QUILLANE_TEXT("Hands", "Flush Nine High"),
+    QUILLANE_TEXT("Hands", "Flush Ten High"),   QUILLANE_TEXT("Hands", "Flush Jack High"),
+    QUILLANE_TEXT("Hands", "Flush Queen High"), QUILLANE_TEXT("Hands", "Flush King High"),
+    QUILLANE_TEXT("Hands", "Flush Ace High")};
 
 constexpr std::array<std::string_view, 13> fullHouses = {
-    "Full house Twos",  "Full house Threes", "Full house Fours",  "Full house Fives",
-    "Full house Sixes", "Full house Sevens", "Full house Eights", "Full house Nines",
-    "Full house Tens",  "Full house Jacks",  "Full house Queens", "Full house Kings",
-    "Full house Aces"};
+    QUILLANE_TEXT("Hands", "Full house Twos"),   QUILLANE_TEXT("Hands", "Full house Threes"),
+    QUILLANE_TEXT("Hands", "Full house Fours"),  QUILLANE_TEXT("Hands", "Full house Fives"),
+    QUILLANE_TEXT("Hands", "Full house Sixes"),  QUILLANE_TEXT("Hands", "Full house Sevens"),
+    QUILLANE_TEXT("Hands", "Full house Eights"), QUILLANE_TEXT("Hands", "Full house Nines"),
+    QUILLANE_TEXT("Hands", "Full house Tens"),   QUILLANE_TEXT("Hands", "Full house Jacks"),
+    QUILLANE_TEXT("Hands", "Full house Queens"), QUILLANE_TEXT("Hands", "Full house Kings"),
+    QUILLANE_TEXT("Hands", "Full house Aces")};
 
 constexpr std::array<std::string_view, 13> fours = {
-    "Four Twos",   "Four Threes", "Four Fours", "Four Fives", "Four Sixes",
-    "Four Sevens", "Four Eights", "Four Nines", "Four Tens",  "Four Jacks",
-    "Four Queens", "Four Kings",  "Four Aces"};
+    QUILLANE_TEXT("Hands", "Four Twos"),   QUILLANE_TEXT("Hands", "Four Threes"),
+    QUILLANE_TEXT("Hands", "Four Fours"),  QUILLANE_TEXT("Hands", "Four Fives"),
+    QUILLANE_TEXT("Hands", "Four Sixes"),  QUILLANE_TEXT("Hands", "Four Sevens"),
+    QUILLANE_TEXT("Hands", "Four Eights"), QUILLANE_TEXT("Hands", "Four Nines"),
+    QUILLANE_TEXT("Hands", "Four Tens"),   QUILLANE_TEXT("Hands", "Four Jacks"),
+    QUILLANE_TEXT("Hands", "Four Queens"), QUILLANE_TEXT("Hands", "Four Kings"),
+    QUILLANE_TEXT("Hands", "Four Aces")};
 
-constexpr std::array<std::string_view, 1> straightFlush = {"Straight flush"};
+constexpr std::array<std::string_view, 1> straightFlush = {
+    QUILLANE_TEXT("Hands", "Straight flush")};
 
 // Each run starts at the lowest score that seven real cards give in its category: four high,
 // two pairs with threes over deuces, and straights and flushes six high.

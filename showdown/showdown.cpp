@@ -4,6 +4,7 @@
 #include "core/painting.h"
 #include "core/seat_table.h"
 #include "core/table_controls.h"
+#include "core/translation.h"
 #include "opponents/view_ratings.h"
 #include "showdown/hand_names.h"
 #include "showdown/result_texts.h"
@@ -52,7 +53,7 @@ void nameHands(Table& table, SeatSet players, const ShowHands& hands) {
         }
         const std::string_view name = handname(hands[static_cast<std::size_t>(code)].showscore);
         if (!name.empty()) {
-            table.view.setText(seatInfo(code).statuslabel, name);
+            table.view.setText(seatInfo(code).statuslabel, translatedText("Hands", name));
         }
     }
 }
@@ -86,7 +87,7 @@ void award(Table& table, SeatSet winners) {
         table.listener.potWon(0, 0, state.pot, 0);
         return;
     }
-    table.view.setText(LabelId::result, resulttext(winners));
+    table.view.setText(LabelId::result, translatedText("Results", resulttext(winners)));
     // Integer shares: the remainder of the division is paid to nobody.
     const std::int32_t count = seatCount(winners);
     const std::int32_t share = wrapDiv(state.pot, count);
@@ -107,7 +108,8 @@ void testMatchTarget(Table& table) {
             table.listener.matchEnds(code);
             // Off before the box opens: behind it Deal must not look as if it dealt on.
             table.view.setEnabled(ButtonId::deal, false);
-            table.view.showMessage(matchendtext(code), "Game over");
+            table.view.showMessage(translatedText("Table", matchendtext(code)),
+                                   translated("Table", "Game over"));
         }
     }
 }

@@ -302,32 +302,37 @@ TEST(PotChanceTest, CountsRunoutByRunoutAsTheOtherCounts) {
     }
 }
 
-// The table of starting hands against one opponent: one kind counted again, every kind within
-// the estimate's bound, and every suit of a kind alike.
+// The table of starting hands against one opponent. Dealt two random hands, each player takes
+// half the pot on average: over all 1,326 pairs of hole cards (6 of each pair, 4 of each suited
+// kind, 12 of each other kind) the halves won add up to exactly 1,326 times the cases of one
+// hand, which any wrong entry upsets. Every kind is also within the estimate's bound, and every
+// suit of a kind alike.
 TEST(PotChanceTest, TheStartingHandsTableHoldsTheCount) {
-    WorkerPool pool(4);
-    const ChanceQuestion sevenDeuce = question("7c 2d", "", 1);
-    const ChanceAnswer counted = countedByRunouts(sevenDeuce, nullptr, &pool).value();
-    EXPECT_EQ(counted.cases, startingHandCases);
-    EXPECT_EQ(potChance(sevenDeuce, nullptr).value().share, counted.share);
-    EXPECT_TRUE(potChance(sevenDeuce, nullptr).value().counted);
-
+    WorkerPool pool(2);
+    std::int64_t halvesOfAll = 0;
     for (std::int32_t first = 0; first < 13; ++first) {
         for (std::int32_t second = 0; second < 13; ++second) {
             const StartingHand kind = startingHandAt(first, second);
+            const std::string name = kind.first.text() + kind.second.text();
             const ChanceQuestion asked =
                 question(kind.first.text() + " " + kind.second.text(), "", 1);
-            const double share = potChance(asked, nullptr).value().share;
-            EXPECT_NEAR(sampledChance(asked, 7, nullptr, &pool).value().share, share, sampledError)
-                << kind.first.text() << kind.second.text();
+            const ChanceAnswer answer = potChance(asked, nullptr).value();
+            EXPECT_TRUE(answer.counted);
+            EXPECT_EQ(answer.cases, startingHandCases);
+            const std::int64_t combinations = first == second ? 6 : first < second ? 4 : 12;
+            halvesOfAll += combinations * std::llround(answer.share * 2.0 *
+                                                       static_cast<double>(startingHandCases));
+            EXPECT_NEAR(sampledChance(asked, 7, nullptr, &pool).value().share, answer.share,
+                        sampledError)
+                << name;
             // The same kind in other suits, the cards the other way round.
             const std::int32_t firstSuit = kind.first.suit == kind.second.suit ? 3 : 2;
             const ChanceQuestion turned =
                 question(Card{3, second}.text() + " " + Card{firstSuit, first}.text(), "", 1);
-            EXPECT_EQ(potChance(turned, nullptr).value().share, share)
-                << kind.first.text() << kind.second.text();
+            EXPECT_EQ(potChance(turned, nullptr).value().share, answer.share) << name;
         }
     }
+    EXPECT_EQ(halvesOfAll, 1326 * static_cast<std::int64_t>(startingHandCases));
 }
 
 TEST(PotChanceTest, GivesNothingOnceStopped) {

@@ -33,6 +33,25 @@ TEST_P(GoldenTranscript, MatchesTheKeptOutput) {
     EXPECT_EQ(run.lines.size(), expected.size()) << name << ": the transcript changed length";
 }
 
+// The table script is English: both drivers keep to it under any language the system asks for.
+TEST_P(GoldenTranscript, StaysEnglishInEveryLanguage) {
+    const std::string name = GetParam();
+    const std::string script = readFile(goldenFolder / (name + ".script"));
+    const std::vector<std::string> expected =
+        splitLines(readFile(goldenFolder / (name + ".jsonl")));
+    for (const auto& [driver, language] :
+         {std::pair{"", "LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8 LANGUAGE=de:fr"},
+          std::pair{"--window", "LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 LANGUAGE=ru"}}) {
+        TempFolder folder;
+        copyStoredSettings(name, folder / "quillane.ini");
+        const ScriptRun run = runProgram("--ini " + quoted((folder / "quillane.ini").string()) +
+                                             " " + scriptArguments(script) + " " + driver,
+                                         script, language);
+        EXPECT_EQ(run.status, 0) << driver;
+        EXPECT_EQ(run.lines, expected) << name << " " << driver << " under " << language;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Script, GoldenTranscript, testing::ValuesIn(goldenScripts()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;

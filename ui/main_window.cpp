@@ -30,10 +30,12 @@
 #include "ui/widgets/first_frame.h"
 #include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
+#include "ui/widgets/shown_text.h"
 #include "ui/window_place.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -161,8 +163,9 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::showHistoryNotice(const std::string& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("History"), boxText(text),
-                                QMessageBox::Ok, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("Table", "History"),
+                        boxText(text), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("historynotice"));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -226,13 +229,13 @@ void MainWindow::buildMenu() {
         }
         QAction* action = nullptr;
         if (item.menu == MenuPlace::bar) {
-            action = game->addAction(latin1(item.caption));
+            action = game->addAction(shownText("Menu", item.caption));
         } else {
             if (viewMenu == nullptr) {
-                viewMenu = game->addMenu(QStringLiteral("&View"));
+                viewMenu = game->addMenu(QCoreApplication::translate("Menu", "&View"));
                 viewMenu->setObjectName(QStringLiteral("View"));
             }
-            action = viewMenu->addAction(latin1(item.caption));
+            action = viewMenu->addAction(shownText("Menu", item.caption));
             action->setCheckable(item.menu == MenuPlace::viewToggle);
         }
         action->setObjectName(latin1(item.objectName));

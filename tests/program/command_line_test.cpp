@@ -16,13 +16,16 @@ struct Finished {
 };
 
 // Runs the game as a shell would without a graphical session: no display named and no
-// platform chosen, unless `extra` names them. Its settings and history folder is a fresh one.
+// platform chosen, unless `extra` names them, and in English (the C locale) unless `extra`
+// names another. Its settings and history folder is a fresh one.
 Finished runGame(const QStringList& arguments, const QString& settingsFolder,
                  const QStringList& extra = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
         environment.remove(QLatin1String(name));
     }
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsFolder);
     environment.insert(QStringLiteral("XDG_DATA_HOME"), settingsFolder);
     for (const QString& setting : extra) {
@@ -135,6 +138,28 @@ TEST(ProgramStartTest, HelpNamesTheOptions) {
     const Finished all = runGame({"--help-all"}, settings.path());
     EXPECT_TRUE(all.out.startsWith(help.out));
     EXPECT_TRUE(all.out.contains(QLatin1String("-platform VALUE")));
+}
+
+// The help speaks the player's language; the C locale keeps it English whatever LANGUAGE asks.
+TEST(ProgramStartTest, HelpIsInThePlayersLanguage) {
+    const QTemporaryDir settings;
+    const Finished english = runGame({"--help"}, settings.path());
+    const Finished german = runGame({"--help"}, settings.path(), {"LANG=de_DE.UTF-8"});
+    EXPECT_TRUE(german.out.startsWith(QLatin1String("Aufruf: "))) << qPrintable(german.out);
+    EXPECT_TRUE(german.out.contains(QStringLiteral("Fixed-Limit-Poker mit Gemeinschaftskarten")))
+        << qPrintable(german.out);
+    EXPECT_TRUE(german.out.contains(QStringLiteral("--replay <datei>"))) << qPrintable(german.out);
+    const Finished russian = runGame({"cards.txt"}, settings.path(), {"LANG=ru_RU.UTF-8"});
+    EXPECT_EQ(russian.status, 2);
+    EXPECT_TRUE(
+        russian.err.startsWith(QStringLiteral("quillane: неожиданный аргумент «cards.txt»")))
+        << qPrintable(russian.err);
+    for (const QStringList& c :
+         {QStringList{"LANG=C", "LANGUAGE=de"}, QStringList{"LANG=de_DE.UTF-8", "LC_ALL=POSIX"},
+          QStringList{"LANG=en_GB.UTF-8", "LANGUAGE=en_GB:de"}}) {
+        const Finished still = runGame({"--help"}, settings.path(), c);
+        EXPECT_EQ(still.out, english.out) << qPrintable(c.join(QLatin1Char(' ')));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, testing::ValuesIn(cases),

@@ -16,8 +16,13 @@ namespace {
 // Starts the game offscreen on the replay and returns what it wrote on standard error once the
 // text holds `expected`, or after 30 seconds. The game then waits for the box to be answered or
 // the window to be closed, so it is ended here.
-QString replayError(const QString& replay, const QString& settingsFolder, const QString& expected) {
+QString replayError(const QString& replay, const QString& settingsFolder, const QString& expected,
+                    const QString& language = QStringLiteral("C")) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+        environment.remove(QLatin1String(name));
+    }
+    environment.insert(QStringLiteral("LANG"), language);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsFolder);
     environment.insert(QStringLiteral("XDG_DATA_HOME"), settingsFolder);
@@ -36,7 +41,11 @@ QString replayError(const QString& replay, const QString& settingsFolder, const 
     return error + QString::fromLocal8Bit(game.readAllStandardError());
 }
 
-TEST(ReplayProgramTest, AReplayThatNoLongerMatchesStopsAtTheRefusedLine) {
+// The replay is a table script, whose words are English: the window it plays in and what it
+// says keep to English in every language.
+class ReplayLanguageTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(ReplayLanguageTest, AReplayThatNoLongerMatchesStopsAtTheRefusedLine) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString replay = folder.filePath(QStringLiteral("match.script"));
@@ -50,12 +59,21 @@ TEST(ReplayProgramTest, AReplayThatNoLongerMatchesStopsAtTheRefusedLine) {
                               "call\n"
                               "deal\n";
     }
-    const QString error = replayError(replay, folder.path(), QStringLiteral("line 4"));
+    const QString error = replayError(replay, folder.path(), QStringLiteral("line 4"),
+                                      QString::fromLatin1(GetParam()));
     EXPECT_TRUE(error.contains(QStringLiteral("line 4"))) << qPrintable(error);
     EXPECT_TRUE(error.contains(QStringLiteral("Check is disabled")) ||
                 error.contains(QStringLiteral("Call is disabled")))
         << qPrintable(error);
 }
+
+INSTANTIATE_TEST_SUITE_P(Program, ReplayLanguageTest,
+                         testing::Values("C", "de_DE.UTF-8", "ru_RU.UTF-8"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 2) == "C"
+                                        ? std::string("C")
+                                        : std::string(info.param).substr(0, 2);
+                         });
 
 // A replay the program cannot take is refused before the window opens, with the reason. A pipe
 // in the replay's place is refused at once instead of waiting for a writer that never comes.

@@ -1,6 +1,7 @@
 #include "tools/script/script_runner.h"
 
 #include "chances/table_chance.h"
+#include "chances/worker_pool.h"
 #include "flow/script_header.h"
 #include "tools/script/invocation.h"
 #include "tools/script/state_line.h"
@@ -72,8 +73,9 @@ Screen::Chance chanceOnScreen(const TableState& state, const Screen& screen) {
     if (!question) {
         return {};
     }
-    const unsigned workers = std::max(2u, std::thread::hardware_concurrency());
-    return {thousandths(potChance(*question, nullptr, workers).value().share)};
+    // Kept for every line of the run, as the game keeps its workers between questions.
+    static WorkerPool workers(std::max(2u, std::thread::hardware_concurrency()));
+    return {thousandths(potChance(*question, nullptr, &workers).value().share)};
 }
 
 int runScript(ScriptDriver& driver, std::istream& in, std::ostream& out, ScriptOptions options) {

@@ -7,12 +7,11 @@
 #include "ui/log/hand_log_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSignalBlocker>
 
-namespace {
-const QString chanceHeading = QStringLiteral("Your chance of taking the pot: ");
-} // namespace
+namespace {} // namespace
 
 ChanceDisplay::ChanceDisplay(Table& table, HandLog& log, HandLogWindow& logWindow, QAction& option,
                              std::function<bool()> handRunning, QObject* parent)
@@ -68,11 +67,14 @@ void ChanceDisplay::tableChanged() {
     const std::optional<ChanceQuestion> question = chanceQuestion(table.state, handRunning());
     if (!question) {
         dropFigure();
-        logWindow.setChanceText(chanceHeading + QStringLiteral("none"));
+        logWindow.setChanceText(
+            QCoreApplication::translate("Log", "Your chance of taking the pot: %1")
+                .arg(QCoreApplication::translate("Log", "none")));
         return;
     }
     asked = logMark();
-    logWindow.setChanceText(chanceHeading + QStringLiteral("…"));
+    logWindow.setChanceText(QCoreApplication::translate("Log", "Your chance of taking the pot: %1")
+                                .arg(QStringLiteral("…")));
     if (awaited) {
         awaited();
     }
@@ -80,7 +82,8 @@ void ChanceDisplay::tableChanged() {
 }
 
 void ChanceDisplay::answered(std::int32_t figure) {
-    const QString line = chanceHeading + QString::fromStdString(chanceText(figure));
+    const QString line = QCoreApplication::translate("Log", "Your chance of taking the pot: %1")
+                             .arg(QString::fromStdString(chanceText(figure)));
     logWindow.setChanceText(line);
     // One line per turn: a figure asked for again while nothing happened at the table (an
     // option of the looks changed, say) is not written twice, nor said again.

@@ -7,9 +7,11 @@
 #include "ui/table/table_size_choice.h"
 #include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
+#include "ui/widgets/shown_text.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -61,7 +63,8 @@ KeyboardShortcuts::KeyboardShortcuts(QMainWindow& window, OptionsPanelWidget& pa
             addKey(sequence, press, &logWindow);
         }
         if (key.control && !key.tooltip.empty()) {
-            controlObject<QWidget>(window, *key.control)->setToolTip(latin1(key.tooltip));
+            controlObject<QWidget>(window, *key.control)
+                ->setToolTip(shownText("Keys", key.tooltip));
         }
     }
 }
@@ -106,7 +109,9 @@ std::function<void()> KeyboardShortcuts::resizing(std::int32_t (*next)(std::int3
     // Said, since nothing else tells a player who does not see it; also when the size stays.
     return [this, next] {
         tableSize.choose(next(tableSize.percent()));
-        speech.say("Table size " + std::to_string(tableSize.percent()) + " %.");
+        speech.say(QCoreApplication::translate("Reader", "Table size %1 %.")
+                       .arg(tableSize.percent())
+                       .toStdString());
     };
 }
 

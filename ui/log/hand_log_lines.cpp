@@ -1,10 +1,12 @@
 #include "ui/log/hand_log_lines.h"
 
+#include "core/translation.h"
+
 #include <algorithm>
 
 namespace {
 std::string headerText(std::int32_t number) {
-    return "Hand " + std::to_string(number);
+    return withArguments(translated("Log", "Hand %1"), {std::to_string(number)});
 }
 
 std::int32_t length(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -369,10 +370,12 @@ void HandLogView::selectWordAt(int offset) {
 
 void HandLogView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* copying = menu.addAction(QStringLiteral("&Copy"), this, [this] { copy(); });
+    QAction* copying =
+        menu.addAction(QCoreApplication::translate("Log", "&Copy"), this, [this] { copy(); });
     copying->setShortcut(QKeySequence::Copy);
     copying->setEnabled(hasSelection());
-    QAction* all = menu.addAction(QStringLiteral("Select All"), this, [this] { selectAll(); });
+    QAction* all = menu.addAction(QCoreApplication::translate("Log", "Select All"), this,
+                                  [this] { selectAll(); });
     all->setShortcut(QKeySequence::SelectAll);
     all->setEnabled(shown.characterCount() > 0);
     menu.exec(event->globalPos());

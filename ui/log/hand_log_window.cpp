@@ -8,6 +8,7 @@
 #include "ui/widgets/box_width.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ HandLogWindow::HandLogWindow(const HandLog& log, std::function<std::string()> re
     : QWidget(table, Qt::Window), log(log), replayText(std::move(replayText)), table(table) {
     installRole();
     setObjectName(QStringLiteral("HandLogWindow"));
-    setWindowTitle(QStringLiteral("Hand log"));
+    setWindowTitle(QCoreApplication::translate("Log", "Hand log"));
     resize(360, 480);
 
     chance = new QLabel(this);
@@ -44,9 +45,9 @@ HandLogWindow::HandLogWindow(const HandLog& log, std::function<std::string()> re
 
     text = new HandLogView(log, this);
     text->setObjectName(QStringLiteral("handlog"));
-    text->setAccessibleName(QStringLiteral("Hand log"));
+    text->setAccessibleName(QCoreApplication::translate("Log", "Hand log"));
 
-    save = new QPushButton(QStringLiteral("Save replay…"), this);
+    save = new QPushButton(QCoreApplication::translate("Log", "Save replay…"), this);
     save->setObjectName(QStringLiteral("savereplay"));
     connect(save, &QPushButton::clicked, this, [this] { saveReplayAs(); });
 
@@ -128,10 +129,11 @@ std::optional<std::string> HandLogWindow::writeReplay(const QString& path) const
 
 bool HandLogWindow::saveReplay(const QString& path) {
     if (const std::optional<std::string> why = writeReplay(path)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Save replay"),
-                        boxText(QStringLiteral("The replay cannot be written to %1: %2")
-                                    .arg(path, QString::fromStdString(*why))),
-                        QMessageBox::Ok, this);
+        QMessageBox box(
+            QMessageBox::Warning, QCoreApplication::translate("Log", "Save replay"),
+            boxText(QCoreApplication::translate("Log", "The replay cannot be written to %1: %2")
+                        .arg(path, QString::fromStdString(*why))),
+            QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         widenForCaption(box);
         box.exec();
@@ -142,8 +144,9 @@ bool HandLogWindow::saveReplay(const QString& path) {
 
 void HandLogWindow::saveReplayAs() {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save replay"), QStringLiteral("quillane-replay.script"),
-        QStringLiteral("Table scripts (*.script);;All files (*)"));
+        this, QCoreApplication::translate("Log", "Save replay"),
+        QStringLiteral("quillane-replay.script"),
+        QCoreApplication::translate("Log", "Table scripts (*.script);;All files (*)"));
     if (!path.isEmpty()) {
         saveReplay(path);
     }

@@ -4,16 +4,19 @@
 #include "flow/controls.h"
 #include "ui/options/bounded_undo.h"
 #include "ui/options/horizontal_spinner.h"
+#include "ui/options/room_for_texts.h"
 #include "ui/widgets/latin1_text.h"
+#include "ui/widgets/shown_text.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QVBoxLayout>
-#include <initializer_list>
 
 namespace {
 const QColor silver(0xC0, 0xC0, 0xC0);
@@ -36,8 +39,8 @@ QFrame* groupPanel(const char* name, QRect geometry, QWidget* parent) {
     return panel;
 }
 
-QLabel* label(std::string_view name, std::string_view text, QPoint at, QWidget* parent) {
-    auto* label = new QLabel(latin1(text), parent);
+QLabel* label(std::string_view name, const QString& text, QPoint at, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     label->setObjectName(latin1(name));
     label->move(at);
     label->adjustSize();
@@ -54,7 +57,7 @@ QLineEdit* edit(FieldId id, const char* text, QRect geometry, QWidget* parent) {
 
 QPushButton* button(ControlId id, QRect geometry, QWidget* parent) {
     const Control& row = control(id);
-    auto* button = new QPushButton(latin1(row.caption), parent);
+    auto* button = new QPushButton(shownText("Options", row.caption), parent);
     button->setObjectName(latin1(row.objectName));
     button->setGeometry(geometry);
     button->setAutoDefault(false);
@@ -63,8 +66,7 @@ QPushButton* button(ControlId id, QRect geometry, QWidget* parent) {
 
 // A radio group: a framed box of radio buttons, the first one selected. The buttons are named
 // after the group and their item: "cardbacks0", "cardbacks1".
-QButtonGroup* radioGroup(ChoiceId id, QRect geometry, std::initializer_list<std::string_view> items,
-                         QWidget* parent) {
+QButtonGroup* radioGroup(ChoiceId id, QRect geometry, const QStringList& items, QWidget* parent) {
     auto* box = new QGroupBox(parent);
     const QString name = latin1(nameOf(id));
     box->setObjectName(name);
@@ -75,8 +77,8 @@ QButtonGroup* radioGroup(ChoiceId id, QRect geometry, std::initializer_list<std:
     auto* group = new QButtonGroup(box);
     group->setObjectName(name);
     int item = 0;
-    for (const std::string_view text : items) {
-        auto* radio = new QRadioButton(latin1(text), box);
+    for (const QString& text : items) {
+        auto* radio = new QRadioButton(text, box);
         radio->setObjectName(name + QString::number(item));
         layout->addWidget(radio);
         group->addButton(radio, item);
@@ -94,48 +96,63 @@ OptionsPanelWidget::OptionsPanelWidget(QWidget* parent) : QFrame(parent) {
     fill(this, silver);
 
     QFrame* cash = groupPanel("Panel3", {16, 16, 273, 105}, this);
-    label("Label14", "Initial cash", {24, 16}, cash);
+    label("Label14", QCoreApplication::translate("Options", "Initial cash"), {24, 16}, cash);
     fields[indexOf(FieldId::initialCash)] =
         edit(FieldId::initialCash, "1200", {112, 16, 73, 21}, cash);
     enter = button(ControlId::initialCashEnter, {184, 16, 57, 17}, cash);
-    label("Label16", "Play until ", {24, 56}, cash);
+    //: Read with the line below it: "Play until someone wins".
+    label("Label16", QCoreApplication::translate("Options", "Play until "), {24, 56}, cash);
     fields[indexOf(FieldId::matchTarget)] =
         edit(FieldId::matchTarget, "1000", {112, 64, 73, 21}, cash);
     unenter = button(ControlId::matchTargetEnter, {184, 64, 57, 17}, cash);
-    label("Label17", "someone wins", {24, 72}, cash);
+    label("Label17", QCoreApplication::translate("Options", "someone wins"), {24, 72}, cash);
 
     QFrame* backs = groupPanel("Panel5", {288, 16, 137, 105}, this);
-    label("Label1", "Card back", {40, 8}, backs);
+    label("Label1", QCoreApplication::translate("Options", "Card back"), {40, 8}, backs);
     groups[indexOf(ChoiceId::cardBack)] =
-        radioGroup(ChoiceId::cardBack, {24, 32, 89, 57}, {"Egypt", "Palm tree"}, backs);
+        radioGroup(ChoiceId::cardBack, {24, 32, 89, 57},
+                   {QCoreApplication::translate("Options", "Egypt"),
+                    //: A card back: a palm on a beach.
+                    QCoreApplication::translate("Options", "Palm tree")},
+                   backs);
 
     QFrame* level = groupPanel("Panel2", {16, 120, 137, 177}, this);
-    label("Label12", "AI level", {48, 16}, level);
+    label("Label12", QCoreApplication::translate("Options", "AI level"), {48, 16}, level);
     groups[indexOf(ChoiceId::aiLevel)] =
         radioGroup(ChoiceId::aiLevel, {24, 40, 89, 113},
-                   {aiLevels[0].name, aiLevels[1].name, aiLevels[2].name, aiLevels[3].name}, level);
+                   {shownText("Options", aiLevels[0].name), shownText("Options", aiLevels[1].name),
+                    shownText("Options", aiLevels[2].name), shownText("Options", aiLevels[3].name)},
+                   level);
 
     QFrame* limits = groupPanel("Panel4", {152, 120, 137, 177}, this);
-    label("Label15", "Betting limits", {32, 16}, limits);
+    label("Label15", QCoreApplication::translate("Options", "Betting limits"), {32, 16}, limits);
     auto* divider = new QFrame(limits);
     divider->setObjectName(QStringLiteral("Panel7"));
     divider->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     divider->setGeometry(0, 41, 137, 7);
-    label("Label6", "Small bet:", {32, 72}, limits);
-    label("Label9", "$", {89, 72}, limits);
+    label("Label6", QCoreApplication::translate("Options", "Small bet:"), {32, 72}, limits);
+    //: The currency sign before the small bet.
+    label("Label9", QCoreApplication::translate("Options", "$"), {89, 72}, limits);
     // The bet labels show their form names until start-up writes the bets.
-    smallBet = label(nameOf(LabelId::smallBet), nameOf(LabelId::smallBet), {96, 72}, limits);
-    label("Label7", "Big bet:", {32, 104}, limits);
-    label("Label10", "$", {80, 104}, limits);
-    bigBet = label(nameOf(LabelId::bigBet), nameOf(LabelId::bigBet), {88, 104}, limits);
+    smallBet =
+        label(nameOf(LabelId::smallBet), latin1(nameOf(LabelId::smallBet)), {96, 72}, limits);
+    label("Label7", QCoreApplication::translate("Options", "Big bet:"), {32, 104}, limits);
+    label("Label10", QCoreApplication::translate("Options", "$"), {80, 104}, limits);
+    bigBet = label(nameOf(LabelId::bigBet), latin1(nameOf(LabelId::bigBet)), {88, 104}, limits);
     upDown = new HorizontalSpinner(1, 5, limits);
     upDown->setObjectName(latin1(control(ControlId::betLimitSpinner).objectName));
     upDown->setGeometry(32, 136, 73, 17);
 
     QFrame* background = groupPanel("Panel6", {288, 120, 137, 177}, this);
-    label("Label11", "Background", {40, 16}, background);
-    groups[indexOf(ChoiceId::background)] = radioGroup(
-        ChoiceId::background, {24, 40, 89, 113}, {"Casino", "Bricks", "Navy", "Wood"}, background);
+    label("Label11", QCoreApplication::translate("Options", "Background"), {40, 16}, background);
+    groups[indexOf(ChoiceId::background)] =
+        radioGroup(ChoiceId::background, {24, 40, 89, 113},
+                   {QCoreApplication::translate("Options", "Casino"),
+                    QCoreApplication::translate("Options", "Bricks"),
+                    //: A table background: blue weave.
+                    QCoreApplication::translate("Options", "Navy"),
+                    QCoreApplication::translate("Options", "Wood")},
+                   background);
 
     close = button(ControlId::closeButton, {176, 312, 89, 33}, this);
 
@@ -146,5 +163,6 @@ OptionsPanelWidget::OptionsPanelWidget(QWidget* parent) : QFrame(parent) {
     setTabOrder(field(FieldId::initialCash), enter);
     setTabOrder(enter, field(FieldId::matchTarget));
     setTabOrder(field(FieldId::matchTarget), unenter);
+    makeRoomForTexts(*this);
     hide();
 }

@@ -5,18 +5,16 @@
 #include "ui/options/options_panel_widget.h"
 #include "ui/table/table_widget.h"
 #include "ui/widgets/named_child.h"
+#include "ui/widgets/shown_text.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace {
-QString latin(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
-}
-
 struct Described {
     LabelId label;
     const char* description;
@@ -24,27 +22,36 @@ struct Described {
 
 // clang-format off
 constexpr Described tableLabelRoles[] = {
-    {LabelId::pot,      "Pot"},
-    {LabelId::result,    "Result of the hand"},
+    //: What a screen reader says of the label of the money at stake in this hand (poker's pot).
+    {LabelId::pot,      QT_TRANSLATE_NOOP("Reader", "Pot")},
+    {LabelId::result,    QT_TRANSLATE_NOOP("Reader", "Result of the hand")},
 };
 // clang-format on
 } // namespace
 
 void nameControls(TableWidget& table, OptionsPanelWidget& panel) {
-    table.setAccessibleName(QStringLiteral("Table"));
+    table.setAccessibleName(QCoreApplication::translate("Reader", "Table"));
     for (const std::int32_t code : allSeats) {
         const SeatInfo& info = seatInfo(code);
-        const QString seat = code == seatcode::you ? QStringLiteral("Your")
-                                                   : latin(info.title) + QStringLiteral("'s");
-        table.label(info.cashlabel)->setAccessibleDescription(seat + QStringLiteral(" money"));
-        table.label(info.statuslabel)->setAccessibleDescription(seat + QStringLiteral(" status"));
+        const QString seat = shownText("Seats", info.title);
+        table.label(info.cashlabel)
+            ->setAccessibleDescription(
+                code == seatcode::you
+                    ? QCoreApplication::translate("Reader", "Your money")
+                    : QCoreApplication::translate("Reader", "%1's money").arg(seat));
+        table.label(info.statuslabel)
+            ->setAccessibleDescription(
+                code == seatcode::you
+                    ? QCoreApplication::translate("Reader", "Your status")
+                    : QCoreApplication::translate("Reader", "%1's status").arg(seat));
     }
     for (const Described& described : tableLabelRoles) {
         table.label(described.label)
-            ->setAccessibleDescription(QString::fromLatin1(described.description));
+            ->setAccessibleDescription(
+                QCoreApplication::translate("Reader", described.description));
     }
 
-    panel.setAccessibleName(QStringLiteral("Options"));
+    panel.setAccessibleName(QCoreApplication::translate("Options", "Options"));
     for (const Control& control : controls) {
         if (control.accessibleName.empty()) {
             continue;
@@ -54,13 +61,17 @@ void nameControls(TableWidget& table, OptionsPanelWidget& panel) {
                              ? qobject_cast<QWidget*>(
                                    namedChild<QButtonGroup>(panel, control.objectName)->parent())
                              : namedChild<QWidget>(panel, control.objectName);
-        named->setAccessibleName(latin(control.accessibleName));
+        named->setAccessibleName(shownText("Options", control.accessibleName));
     }
-    panel.closeButton()->setAccessibleDescription(QStringLiteral("Close the options (Escape)"));
-    panel.smallBetLabel()->setAccessibleDescription(QStringLiteral("Small bet"));
-    panel.bigBetLabel()->setAccessibleDescription(QStringLiteral("Big bet"));
+    panel.closeButton()->setAccessibleDescription(
+        QCoreApplication::translate("Options", "Close the options (Escape)"));
+    panel.smallBetLabel()->setAccessibleDescription(
+        QCoreApplication::translate("Options", "Small bet"));
+    panel.bigBetLabel()->setAccessibleDescription(
+        QCoreApplication::translate("Options", "Big bet"));
 
     HorizontalSpinner* spinner = panel.spinner();
-    spinner->downButton()->setAccessibleName(QStringLiteral("Smaller bets"));
-    spinner->upButton()->setAccessibleName(QStringLiteral("Larger bets"));
+    spinner->downButton()->setAccessibleName(
+        QCoreApplication::translate("Options", "Smaller bets"));
+    spinner->upButton()->setAccessibleName(QCoreApplication::translate("Options", "Larger bets"));
 }

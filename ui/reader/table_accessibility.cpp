@@ -3,18 +3,21 @@
 #include "core/card_words.h"
 #include "core/seat_table.h"
 #include "ui/table/table_widget.h"
+#include "ui/widgets/shown_text.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace {
 QString areaName(AreaId id) {
     if (id == AreaId::board) {
-        return QStringLiteral("Board");
+        //: The five shared cards in the middle of the table (poker's board).
+        return QCoreApplication::translate("Reader", "Board");
     }
     for (const std::int32_t code : allSeats) {
         const SeatInfo& info = seatInfo(code);
         if (info.cardarea == id) {
-            return QString::fromLatin1(info.title.data(), static_cast<int>(info.title.size()));
+            return shownText("Seats", info.title);
         }
     }
     return {};

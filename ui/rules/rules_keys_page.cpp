@@ -2,12 +2,16 @@
 
 #include "flow/game_keys.h"
 #include "ui/widgets/latin1_text.h"
+#include "ui/widgets/shown_text.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 // The key in one column and what it does in another. The lines stand a pixel closer than those
@@ -28,7 +32,8 @@ public:
     void show(bool keysPage) {
         rules.setVisible(!keysPage);
         keys.setVisible(keysPage);
-        toggle.setText(keysPage ? QStringLiteral("&Rules") : QStringLiteral("&Keys"));
+        toggle.setText(keysPage ? QCoreApplication::translate("Keys", "&Rules")
+                                : QCoreApplication::translate("Keys", "&Keys"));
     }
 
 protected:
@@ -52,8 +57,8 @@ void addKeysPage(QDialog& rulesWindow, QFrame& rulesPanel) {
     keys->setFrameStyle(rulesPanel.frameStyle());
     keys->setLineWidth(rulesPanel.lineWidth());
     keys->setGeometry(rulesPanel.geometry());
-    keys->setAccessibleName(QStringLiteral("Keys"));
-    auto* heading = new QLabel(QStringLiteral("Keys"), keys);
+    keys->setAccessibleName(QCoreApplication::translate("Keys", "Keys"));
+    auto* heading = new QLabel(QCoreApplication::translate("Keys", "Keys"), keys);
     heading->move(keyColumn, firstLine);
     heading->adjustSize();
     // Half a line between the heading and the keys: every key fits on the page.
@@ -65,15 +70,17 @@ void addKeysPage(QDialog& rulesWindow, QFrame& rulesPanel) {
         auto* key = new QLabel(latin1(line.listed), keys);
         key->move(keyColumn, y);
         key->adjustSize();
-        auto* does = new QLabel(latin1(line.does), keys);
+        const QString doesText = shownText("Keys", line.does);
+        auto* does = new QLabel(doesText, keys);
         does->move(doesColumn, y);
         does->adjustSize();
         // Read out as one line: "D: Deal".
-        does->setAccessibleName(latin1(line.listed) + QStringLiteral(": ") + latin1(line.does));
+        does->setAccessibleName(
+            QCoreApplication::translate("Keys", "%1: %2").arg(latin1(line.listed), doesText));
         y += lineStep;
     }
 
-    auto* toggle = new QPushButton(QStringLiteral("&Keys"), &rulesWindow);
+    auto* toggle = new QPushButton(QCoreApplication::translate("Keys", "&Keys"), &rulesWindow);
     toggle->setObjectName(QStringLiteral("KeysButton"));
     toggle->setGeometry(16, 404, 75, 29);
     toggle->setAutoDefault(false);
@@ -81,4 +88,12 @@ void addKeysPage(QDialog& rulesWindow, QFrame& rulesPanel) {
     pages->show(false);
     QObject::connect(toggle, &QPushButton::clicked, pages,
                      [pages, keys] { pages->show(keys->isHidden()); });
+}
+
+int keysPageWidth(const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const GameKey& line : gameKeys) {
+        widest = std::max(widest, metrics.horizontalAdvance(shownText("Keys", line.does)));
+    }
+    return doesColumn + widest + keyColumn;
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QFrame;
 class QLabel;
 
 // The rules window AboutBox: the game in a few lines, the version, a rights notice and the
@@ -18,6 +19,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The rules as the form lays them out, line by line, or in the player's language, paragraph
+    // by paragraph; each returns where the contact address goes.
+    int addLines(QFrame& panel);
+    int addParagraphs(QFrame& panel);
+    // The next stop of Tab.
+    void addStop(QWidget* stop);
+
     QLabel* contact = nullptr;
-    QLabel* firstParagraph = nullptr;
+    QWidget* firstStop = nullptr;
+    QWidget* lastStop = nullptr;
 };

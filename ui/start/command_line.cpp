@@ -42,7 +42,10 @@ QString toolkitOptionsText() {
     for (const char* name : toolkitFlagOptions) {
         names << QStringLiteral("-%1").arg(QLatin1String(name));
     }
-    QString text = QStringLiteral("\nThe toolkit's options are taken too:\n ");
+    QString text =
+        QLatin1Char('\n') +
+        QCoreApplication::translate("CommandLine", "The toolkit's options are taken too:") +
+        QStringLiteral("\n ");
     int lineLength = 1;
     for (const QString& name : names) {
         if (lineLength + 1 + name.size() > 78) {
@@ -69,18 +72,21 @@ CommandLine answered(int status) {
 
 CommandLine readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Fixed-limit community-card poker: you against five computer opponents.\n"
-                       "The game opens one window and needs a graphical session."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Fixed-limit community-card poker: you against five computer "
+                       "opponents.\nThe game opens one window and needs a graphical "
+                       "session."));
     // The toolkit's options are written with one dash: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption replay{
         QStringLiteral("replay"),
-        QStringLiteral("Plays the match saved in <file> (the hand log's Save replay) and shows the "
-                       "table and its log as they ended."),
-        QStringLiteral("file")};
+        QCoreApplication::translate("CommandLine",
+                                    "Plays the match saved in <file> (the hand log's Save replay) "
+                                    "and shows the table and its log as they ended."),
+        //: The value of the option --replay: the name of the saved replay.
+        QCoreApplication::translate("CommandLine", "file")};
     parser.addOption(replay);
     addToolkitOptions(parser);
 
@@ -92,9 +98,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return answered(usageMistake);
     }
     if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, program + QStringLiteral(": unexpected argument '") +
-                          parser.positionalArguments().first() + QStringLiteral("'\n") +
-                          parser.helpText());
+        print(stderr, QCoreApplication::translate("CommandLine", "%1: unexpected argument '%2'")
+                              .arg(program, parser.positionalArguments().first()) +
+                          QLatin1Char('\n') + parser.helpText());
         return answered(usageMistake);
     }
     if (parser.isSet(help)) {

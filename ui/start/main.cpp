@@ -1,9 +1,11 @@
+#include "core/translation.h"
 #include "files/atomic_replace.h"
 #include "history/history_file.h"
 #include "ui/main_window.h"
 #include "ui/start/application_icon.h"
 #include "ui/start/command_line.h"
 #include "ui/start/display_check.h"
+#include "ui/start/language.h"
 #include "ui/start/replay_player.h"
 #include "ui/start/start_ahead.h"
 #include "ui/table/game_fonts.h"
@@ -29,8 +31,13 @@ int main(int argc, char* argv[]) {
 
     // The command line is read before the window's application object, which would ask for a
     // display even to print the help.
+    // The player's language serves the help too; a replay keeps to English, the language of
+    // the table script it plays.
+    std::unique_ptr<Language> language;
     const CommandLine commandLine = [&] {
         const QCoreApplication reader(argc, argv);
+        language = std::make_unique<Language>(systemLanguages(), translationsFolder());
+        language->install();
         return readCommandLine(QCoreApplication::arguments());
     }();
     if (commandLine.exitStatus) {
@@ -53,9 +60,11 @@ int main(int argc, char* argv[]) {
     // Message boxes and the rules window use the table's font too.
     QApplication::setFont(tableFont());
     if (!commandLine.replay.isEmpty()) {
+        setTextTranslation(nullptr);
         QApplication::setWindowIcon(applicationIcon());
         return runReplay(commandLine.replay);
     }
+    language->install();
     MainWindow window(MainWindow::currentTime, SettingsFile::defaultPath(), defaultHistoryPath());
     if (!window.started()) {
         return 1;

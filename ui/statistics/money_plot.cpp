@@ -1,12 +1,14 @@
 #include "ui/statistics/money_plot.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
 
 MoneyPlot::MoneyPlot(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("moneyplot"));
-    setAccessibleName(QStringLiteral("Your money at the end of the last matches"));
+    setAccessibleName(
+        QCoreApplication::translate("Statistics", "Your money at the end of the last matches"));
     setFocusPolicy(Qt::TabFocus);
     setMinimumHeight(90);
 }
@@ -22,9 +24,10 @@ void MoneyPlot::setMoney(std::vector<std::int64_t> money, std::int64_t startingM
     for (const std::int64_t value : shown) {
         numbers << QString::number(value);
     }
-    setAccessibleDescription(shown.empty() ? QStringLiteral("no matches yet")
-                                           : QStringLiteral("oldest first: ") +
-                                                 numbers.join(QStringLiteral(", ")));
+    setAccessibleDescription(shown.empty()
+                                 ? QCoreApplication::translate("Statistics", "no matches yet")
+                                 : QCoreApplication::translate("Statistics", "oldest first: %1")
+                                       .arg(numbers.join(QStringLiteral(", "))));
     update();
 }
 
@@ -34,7 +37,8 @@ void MoneyPlot::paintEvent(QPaintEvent* /*event*/) {
     const QRect area = rect().adjusted(6, 6, -6, -6);
     if (shown.empty()) {
         painter.setPen(palette().text().color());
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("No matches yet"));
+        painter.drawText(area, Qt::AlignCenter,
+                         QCoreApplication::translate("Statistics", "No matches yet"));
         return;
     }
     // The scale takes in zero, the starting money and every bar.

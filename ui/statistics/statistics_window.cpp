@@ -6,7 +6,9 @@
 #include "showdown/hand_names.h"
 #include "ui/statistics/money_plot.h"
 #include "ui/widgets/beside_table.h"
+#include "ui/widgets/shown_text.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,23 +25,22 @@ constexpr std::array<std::int32_t, 6> rowSeats = {seatcode::you,   seatcode::fre
                                                   seatcode::geek,  seatcode::master,
                                                   seatcode::champ, seatcode::pinhead};
 
-QString text(std::string_view words) {
-    return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
-}
-
-QTableWidget* figureTable(const QString& name, QWidget* parent) {
+// Named for the program by its English heading ("this_run"), for the player by the translated one.
+QTableWidget* figureTable(const char* heading, QWidget* parent) {
+    const QString name = QCoreApplication::translate("Statistics", heading);
     auto* table = new QTableWidget(static_cast<int>(rowSeats.size()),
                                    static_cast<int>(figureColumns.size()), parent);
-    table->setObjectName(name.toLower().replace(QLatin1Char(' '), QLatin1Char('_')));
+    table->setObjectName(
+        QString::fromLatin1(heading).toLower().replace(QLatin1Char(' '), QLatin1Char('_')));
     table->setAccessibleName(name);
     QStringList headings;
     for (const FigureColumn& column : figureColumns) {
-        headings << text(column.heading);
+        headings << shownText("Statistics", column.heading);
     }
     table->setHorizontalHeaderLabels(headings);
     QStringList seats;
     for (const std::int32_t code : rowSeats) {
-        seats << text(seatInfo(code).title);
+        seats << shownText("Seats", seatInfo(code).title);
     }
     table->setVerticalHeaderLabels(seats);
     return table;
@@ -70,15 +71,18 @@ void setNumber(QTableWidget* table, int row, int column, const QString& value) {
     // A screen reader reads a cell by its row, its column, then its figure: "Freak, Hands won:
     // 3.5", not the bare number.
     item->setData(Qt::AccessibleTextRole,
-                  table->verticalHeaderItem(row)->text() + QStringLiteral(", ") +
-                      table->horizontalHeaderItem(column)->text() + QStringLiteral(": ") + value);
+                  //: A figure of the table read out: the seat, the column's name, the figure.
+                  QCoreApplication::translate("Statistics", "%1, %2: %3")
+                      .arg(table->verticalHeaderItem(row)->text(),
+                           table->horizontalHeaderItem(column)->text(), value));
 }
 
 // The table in one sentence, which the screen reader reads with it: your hands, your share
 // won and your net money.
 QString summary(const Statistics& figures) {
     const SeatFigures& you = figures.seat(seatcode::you);
-    return QStringLiteral("You: %1 hands dealt in, %2 won, net money %3.")
+    return QCoreApplication::translate("Statistics",
+                                       "You: %1 hands dealt in, %2 won, net money %3.")
         .arg(QString::fromStdString(figureColumns[0].text(you)),
              QString::fromStdString(figureColumns[1].text(you)),
              QString::fromStdString(figureColumns[2].text(you)));
@@ -112,30 +116,35 @@ void fitTable(QTableWidget* table) {
 
 QString bestText(const BestHand& best) {
     if (best.score < 0) {
-        return QStringLiteral("none yet");
+        return QCoreApplication::translate("Statistics", "none yet");
     }
-    QString shown = text(handname(best.score));
-    shown += shown.isEmpty() ? QString() : QStringLiteral(": ");
-    shown += QString::fromStdString(best.cards[0].text() + " " + best.cards[1].text()) +
-             QStringLiteral(", board");
+    const QString hole = QString::fromStdString(best.cards[0].text() + " " + best.cards[1].text());
+    QString board;
     for (std::size_t i = 2; i < best.cards.size(); ++i) {
-        shown += QStringLiteral(" ") + QString::fromStdString(best.cards[i].text());
+        board += QStringLiteral(" ") + QString::fromStdString(best.cards[i].text());
     }
-    return shown;
+    const QString name = shownText("Hands", handname(best.score));
+    if (name.isEmpty()) {
+        return QCoreApplication::translate("Statistics", "%1, board%2").arg(hole, board);
+    }
+    //: The best hand: its name, its two cards ("As Kd"), then the board's cards, each after a
+    //: blank.
+    return QCoreApplication::translate("Statistics", "%1: %2, board%3").arg(name, hole, board);
 }
 
 QString bestWords(const BestHand& best) {
     if (best.score < 0) {
-        return QStringLiteral("none yet");
+        return QCoreApplication::translate("Statistics", "none yet");
     }
     std::vector<std::int32_t> hole;
     std::vector<std::int32_t> board;
     for (std::size_t i = 0; i < best.cards.size(); ++i) {
         (i < 2 ? hole : board).push_back(best.cards[i].pictureIndex());
     }
-    return text(handname(best.score)) + QStringLiteral(", with ") +
-           QString::fromStdString(cardsInWords(hole)) + QStringLiteral("; board ") +
-           QString::fromStdString(cardsInWords(board));
+    //: The best hand read out: its name, its two cards, the board's cards.
+    return QCoreApplication::translate("Statistics", "%1, with %2; board %3")
+        .arg(shownText("Hands", handname(best.score)), QString::fromStdString(cardsInWords(hole)),
+             QString::fromStdString(cardsInWords(board)));
 }
 
 constexpr int matchColumns = 6;
@@ -144,31 +153,36 @@ constexpr int matchColumns = 6;
 StatisticsWindow::StatisticsWindow(Source source, QWidget* table)
     : QWidget(table, Qt::Window), source(std::move(source)), table(table) {
     setObjectName(QStringLiteral("StatisticsWindow"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(QCoreApplication::translate("Statistics", "Statistics"));
 
-    auto* runHeading = new QLabel(QStringLiteral("This run"), this);
-    runFigures = figureTable(QStringLiteral("This run"), this);
+    //: The figures of the games played since the program started.
+    auto* runHeading = new QLabel(QCoreApplication::translate("Statistics", "This run"), this);
+    runFigures = figureTable(QT_TRANSLATE_NOOP("Statistics", "This run"), this);
     runHeading->setBuddy(runFigures);
-    auto* allTimeHeading = new QLabel(QStringLiteral("All time"), this);
-    allTimeFigures = figureTable(QStringLiteral("All time"), this);
+    auto* allTimeHeading = new QLabel(QCoreApplication::translate("Statistics", "All time"), this);
+    allTimeFigures = figureTable(QT_TRANSLATE_NOOP("Statistics", "All time"), this);
     allTimeHeading->setBuddy(allTimeFigures);
     allTimeNote = new QLabel(this);
     allTimeNote->setObjectName(QStringLiteral("alltimenote"));
     allTimeNote->hide();
 
-    auto* matchHeading = new QLabel(QStringLiteral("Your matches"), this);
+    auto* matchHeading =
+        new QLabel(QCoreApplication::translate("Statistics", "Your matches"), this);
     matches = new QTableWidget(static_cast<int>(levelNames.size()) + 1, matchColumns, this);
     matches->setObjectName(QStringLiteral("matches"));
-    matches->setAccessibleName(QStringLiteral("Your matches"));
+    matches->setAccessibleName(QCoreApplication::translate("Statistics", "Your matches"));
     matches->setHorizontalHeaderLabels(
-        {QStringLiteral("Played this run"), QStringLiteral("Won this run"),
-         QStringLiteral("Lost this run"), QStringLiteral("Played all time"),
-         QStringLiteral("Won all time"), QStringLiteral("Lost all time")});
+        {QCoreApplication::translate("Statistics", "Played this run"),
+         QCoreApplication::translate("Statistics", "Won this run"),
+         QCoreApplication::translate("Statistics", "Lost this run"),
+         QCoreApplication::translate("Statistics", "Played all time"),
+         QCoreApplication::translate("Statistics", "Won all time"),
+         QCoreApplication::translate("Statistics", "Lost all time")});
     QStringList levels;
     for (const std::string_view name : levelNames) {
-        levels << text(name);
+        levels << shownText("Options", name);
     }
-    levels << QStringLiteral("All levels");
+    levels << QCoreApplication::translate("Statistics", "All levels");
     matches->setVerticalHeaderLabels(levels);
     matchHeading->setBuddy(matches);
 
@@ -177,16 +191,17 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* table)
     bestHand->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     bestHand->setFocusPolicy(Qt::TabFocus);
 
-    auto* plotHeading =
-        new QLabel(QStringLiteral("Your money at the end of the last matches"), this);
+    auto* plotHeading = new QLabel(
+        QCoreApplication::translate("Statistics", "Your money at the end of the last matches"),
+        this);
     plot = new MoneyPlot(this);
     plotHeading->setBuddy(plot);
 
-    reset = new QPushButton(QStringLiteral("Reset statistics…"), this);
+    reset = new QPushButton(QCoreApplication::translate("Statistics", "Reset statistics…"), this);
     reset->setObjectName(QStringLiteral("resetstatistics"));
     reset->setAutoDefault(false);
     connect(reset, &QPushButton::clicked, this, [this] { askReset(); });
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("Statistics", "Close"), this);
     close->setObjectName(QStringLiteral("closestatistics"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -285,11 +300,16 @@ void StatisticsWindow::fillMatches(int firstColumn, const Statistics& figures) {
 }
 
 void StatisticsWindow::showBestHands() {
-    QString shown = QStringLiteral("Best hand you showed this run: ") + bestText(runBest);
-    QString words = QStringLiteral("Best hand you showed this run: ") + bestWords(runBest);
+    QString shown = QCoreApplication::translate("Statistics", "Best hand you showed this run: %1")
+                        .arg(bestText(runBest));
+    QString words = QCoreApplication::translate("Statistics", "Best hand you showed this run: %1")
+                        .arg(bestWords(runBest));
     if (allTimeKnown) {
-        shown += QStringLiteral("\nBest hand you showed of all time: ") + bestText(allTimeBest);
-        words += QStringLiteral(". Of all time: ") + bestWords(allTimeBest);
+        shown += QStringLiteral("\n") +
+                 QCoreApplication::translate("Statistics", "Best hand you showed of all time: %1")
+                     .arg(bestText(allTimeBest));
+        words += QCoreApplication::translate("Statistics", ". Of all time: %1")
+                     .arg(bestWords(allTimeBest));
     }
     bestHand->setText(shown);
     bestHand->setAccessibleName(words);
@@ -305,7 +325,8 @@ void StatisticsWindow::refresh() {
     fitTable(matches);
     asked += 1;
     if (!source.allTime) {
-        allTimeNote->setText(QStringLiteral("The game keeps no history in this run."));
+        allTimeNote->setText(
+            QCoreApplication::translate("Statistics", "The game keeps no history in this run."));
         allTimeNote->show();
         allTimeFigures->setEnabled(false);
         return;
@@ -329,7 +350,8 @@ void StatisticsWindow::showAllTime(const HistoryTotals& totals) {
     answers += 1;
     allTimeKnown = totals.available;
     if (!totals.available) {
-        allTimeNote->setText(QStringLiteral("The history cannot be read now."));
+        allTimeNote->setText(
+            QCoreApplication::translate("Statistics", "The history cannot be read now."));
         allTimeNote->show();
     } else {
         allTimeNote->hide();
@@ -344,9 +366,12 @@ void StatisticsWindow::showAllTime(const HistoryTotals& totals) {
 }
 
 void StatisticsWindow::askReset() {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Reset statistics"),
-                    QStringLiteral("Forget every hand and match kept so far, of this run and of "
-                                   "all earlier ones? This cannot be undone."),
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("Statistics", "Reset statistics"),
+                    QCoreApplication::translate("Statistics",
+                                                "Forget every hand and match kept so far, of this "
+                                                "run and of all earlier ones? This cannot be "
+                                                "undone."),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes) {

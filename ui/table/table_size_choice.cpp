@@ -6,9 +6,11 @@
 #include "ui/table/table_widget.h"
 #include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
+#include "ui/widgets/shown_text.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -31,7 +33,8 @@ QString sizeKeys() {
                             key.command == WindowCommand::smallerTable ||
                             key.command == WindowCommand::normalTable;
         if (sizing && !key.does.empty()) {
-            lines << latin1(key.listed) + QStringLiteral(": ") + latin1(key.does);
+            lines << QCoreApplication::translate("Keys", "%1: %2")
+                         .arg(latin1(key.listed), shownText("Keys", key.does));
         }
     }
     return lines.join(QLatin1Char('\n'));
@@ -85,14 +88,18 @@ QString TableSizeChoice::itemName(std::int32_t percent) {
 void TableSizeChoice::openSizes() {
     QDialog box(&window);
     box.setObjectName(QStringLiteral("TableSizeBox"));
-    box.setWindowTitle(QStringLiteral("Table size"));
+    box.setWindowTitle(QCoreApplication::translate("TableSize", "Table size"));
     box.setFont(window.font());
     auto* layout = new QVBoxLayout(&box);
     layout->addWidget(
-        new QLabel(QStringLiteral("The whole table, its text and its cards, at this size:"), &box));
+        new QLabel(QCoreApplication::translate(
+                       "TableSize", "The whole table, its text and its cards, at this size:"),
+                   &box));
     auto* sizes = new QButtonGroup(&box);
     for (const std::int32_t size : tableSizes) {
-        auto* item = new QRadioButton(QStringLiteral("%1 %").arg(size), &box);
+        auto* item = new QRadioButton(
+            //: A table size in percent.
+            QCoreApplication::translate("TableSize", "%1 %").arg(size), &box);
         item->setObjectName(itemName(size));
         item->setChecked(size == current);
         sizes->addButton(item, size);

@@ -3,6 +3,7 @@
 #include "core/seat_table.h"
 #include "ui/table/game_fonts.h"
 #include "ui/widgets/latin1_text.h"
+#include "ui/widgets/shown_text.h"
 
 #include <QLabel>
 #include <QPaintEvent>
@@ -20,7 +21,8 @@ struct OtherLabel {
 // your cards, the result line at the left above them. The seats' labels come from the seat
 // table.
 constexpr OtherLabel otherLabels[] = {
-    {"potttt", {192, 288}, "POT:"},
+    //: The caption of the money at stake in this hand (poker's pot).
+    {"potttt", {192, 288}, QT_TRANSLATE_NOOP("Table", "POT:")},
     {"betsize", {224, 288}, "betsize"},
     {"theresult", {54, 200}, ""},
 };
@@ -46,8 +48,8 @@ void setTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
-void addLabel(QWidget* table, std::string_view name, LabelPlace place, std::string_view text) {
-    auto* label = new QLabel(latin1(text), table);
+void addLabel(QWidget* table, std::string_view name, LabelPlace place, const QString& text) {
+    auto* label = new QLabel(text, table);
     label->setObjectName(latin1(name));
     label->move(place.x, place.y);
     setTextColour(label, Qt::white);
@@ -57,10 +59,20 @@ void addLabel(QWidget* table, std::string_view name, LabelPlace place, std::stri
 // The name label shows its caption; a cash or status label shows its own name as its design
 // text until the game writes it, except your status, which the form leaves empty.
 void addSeatLabels(QWidget* table, const SeatInfo& seat) {
-    addLabel(table, seat.namelabel, seat.nameplace, seat.namecaption);
-    addLabel(table, nameOf(seat.cashlabel), seat.cashplace, nameOf(seat.cashlabel));
+    addLabel(table, seat.namelabel, seat.nameplace, shownText("Table", seat.namecaption));
+    addLabel(table, nameOf(seat.cashlabel), seat.cashplace, latin1(nameOf(seat.cashlabel)));
     const std::string_view status = nameOf(seat.statuslabel);
-    addLabel(table, status, seat.statusplace, seat.seatcode == seatcode::you ? "" : status);
+    addLabel(table, status, seat.statusplace,
+             seat.seatcode == seatcode::you ? QString() : latin1(status));
+}
+
+// A number stands right of its caption; a translated caption longer than the English one moves
+// it on.
+void keepRightOf(const QLabel& caption, QLabel& number) {
+    const int after = caption.x() + caption.width() + 2;
+    if (number.x() < after) {
+        number.move(after, number.y());
+    }
 }
 
 // Black captions; a disabled button keeps the style's greyed caption, so it looks disabled.
@@ -89,11 +101,16 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
     }
     addSeatLabels(this, seatInfo(seatcode::you));
     for (const OtherLabel& other : otherLabels) {
-        addLabel(this, other.name, other.place, other.text);
+        addLabel(this, other.name, other.place, shownText("Table", other.text));
     }
     for (std::size_t i = 0; i < labelCount; ++i) {
         labels[i] = findChild<QLabel*>(latin1(labelNames[i]), Qt::FindDirectChildrenOnly);
     }
+    for (const std::int32_t code : allSeats) {
+        const SeatInfo& seat = seatInfo(code);
+        keepRightOf(*findChild<QLabel*>(latin1(seat.namelabel)), *label(seat.cashlabel));
+    }
+    keepRightOf(*findChild<QLabel*>(QStringLiteral("potttt")), *label(LabelId::pot));
     QLabel* result = label(LabelId::result);
     result->setFont(resultFont());
     setTextColour(result, Qt::yellow);
@@ -101,7 +118,7 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
 
     QWidget* previous = nullptr;
     for (const ButtonPlace& place : actionButtons) {
-        auto* button = new QPushButton(latin1(captionOf(place.id)), this);
+        auto* button = new QPushButton(shownText("Table", captionOf(place.id)), this);
         button->setObjectName(latin1(nameOf(place.id)));
         button->setGeometry(QRect(QPoint(place.x, buttonY), buttonSize));
         button->setEnabled(buttonsEnabledAtFirst[indexOf(place.id)]);

@@ -1,0 +1,30 @@
+# Fails when a language lacks a text of the sources or holds an unfinished one. Run by ctest
+# with LUPDATE, LRELEASE, TS_FILES, SOURCES, OPTIONS, SOURCE_DIR and WORK set.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(sources_list ${WORK}/sources.lst)
+string(REPLACE ";" "\n" source_lines "${SOURCES}")
+file(WRITE ${sources_list} "${source_lines}\n")
+set(failed "")
+foreach(ts ${TS_FILES})
+    get_filename_component(name ${ts} NAME)
+    file(COPY ${ts} DESTINATION ${WORK})
+    execute_process(COMMAND ${LUPDATE} ${OPTIONS} -I ${SOURCE_DIR} @${sources_list} -ts ${WORK}/${name}
+        RESULT_VARIABLE status OUTPUT_VARIABLE updated ERROR_VARIABLE updated)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "lupdate failed on ${name}:\n${updated}")
+    endif()
+    execute_process(COMMAND ${LRELEASE} ${WORK}/${name} -qm ${WORK}/${name}.qm
+        RESULT_VARIABLE status OUTPUT_VARIABLE released ERROR_VARIABLE released)
+    if(NOT status EQUAL 0 OR NOT released MATCHES "Generated [0-9]+ translation\\(s\\) \\([0-9]+ finished and 0 unfinished\\)"
+       OR released MATCHES "Ignored [0-9]+ untranslated")
+        string(APPEND failed "${name}: ${released}\n")
+    endif()
+    file(READ ${WORK}/${name} content)
+    if(content MATCHES "type=\"(unfinished|vanished|obsolete)\"")
+        string(APPEND failed "${name} holds an entry of type ${CMAKE_MATCH_1}\n")
+    endif()
+endforeach()
+if(failed)
+    message(FATAL_ERROR "Translations are incomplete (translate the texts in Qt Linguist):\n${failed}")
+endif()
