@@ -73,10 +73,13 @@ release-tests() {
   ctest --test-dir build/release --output-on-failure --no-tests=error -j "$jobs"
 }
 desktop-checks() {
-  tests/desktop/keys_and_reader.sh build/release/bin/quillane
-  tests/desktop/orca_hears_a_hand.sh build/release/bin/quillane
-  tests/desktop/box_taps.sh build/release/bin/quillane
-  tests/desktop/sounds_play.sh build/release/bin/quillane
+  # Each one's failure is the step's, not only the last one's.
+  local status=0
+  tests/desktop/keys_and_reader.sh build/release/bin/quillane || status=1
+  tests/desktop/orca_hears_a_hand.sh build/release/bin/quillane || status=1
+  tests/desktop/box_taps.sh build/release/bin/quillane || status=1
+  tests/desktop/sounds_play.sh build/release/bin/quillane || status=1
+  return "$status"
 }
 
 # A short run of the fuzz targets from the committed seeds, when clang is there. New inputs go to

@@ -256,6 +256,12 @@ wait_heard "$from" "Freak, Hands won: [0-9.]+" "Right: Freak's hands won"
 settle
 statistics+=" $(heard "$from")"
 key Escape
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Statistics$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+# The window manager may leave no window active when a window of its own closes.
+xdotool windowactivate --sync "$window"
 settle
 
 # The hand log read from its first line on by the reader's say-all.
