@@ -66,9 +66,9 @@ sanitized() {
 # What is checked on the normal tree once it is built: its tests; the game on a real X display (keys sent
 # with xdotool play it, and the table is read back over the accessibility bus as a screen reader
 # reads it), and the real screen reader, Orca with speech-dispatcher writing what it would say
-# to a file, hearing a hand played by keys; and quick taps into every kind of box with the
-# screen reader listening; and the event sounds played to a file as the sound device. The desktop
-# checks run one after the other.
+# to a file, hearing a hand played by keys; what a window manager does to the window; quick taps
+# into every kind of box with the screen reader listening; and the event sounds played to a file
+# as the sound device. The desktop checks run one after the other.
 release-tests() {
   ctest --test-dir build/release --output-on-failure --no-tests=error -j "$jobs"
 }
@@ -77,6 +77,7 @@ desktop-checks() {
   local status=0
   tests/desktop/keys_and_reader.sh build/release/bin/quillane || status=1
   tests/desktop/orca_hears_a_hand.sh build/release/bin/quillane || status=1
+  tests/desktop/window_manager.sh build/release/bin/quillane_ui_tests || status=1
   tests/desktop/box_taps.sh build/release/bin/quillane || status=1
   tests/desktop/sounds_play.sh build/release/bin/quillane || status=1
   return "$status"

@@ -1749,6 +1749,14 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
         <source>You: %1 hands dealt in, %2 won, net money %3.</source>
         <translation>Du: %1 Hände gespielt, %2 gewonnen, Gewinn netto %3.</translation>
     </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Matches, oldest first</source>
+        <translation>Partien, älteste zuerst</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

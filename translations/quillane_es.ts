@@ -1749,6 +1749,14 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
         <source>You: %1 hands dealt in, %2 won, net money %3.</source>
         <translation>Tú: %1 manos jugadas, %2 ganadas, ganancia neta %3.</translation>
     </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>Matches, oldest first</source>
+        <translation>Partidas, la más antigua primero</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

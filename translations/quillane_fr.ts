@@ -1749,6 +1749,14 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
         <source>You: %1 hands dealt in, %2 won, net money %3.</source>
         <translation>Vous : %1 mains jouées, %2 gagnées, gain net %3.</translation>
     </message>
+    <message>
+        <source>Money</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Matches, oldest first</source>
+        <translation>Parties, la plus ancienne d’abord</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

@@ -1749,6 +1749,14 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
         <source>You: %1 hands dealt in, %2 won, net money %3.</source>
         <translation>Tu: %1 mani giocate, %2 vinte, guadagno netto %3.</translation>
     </message>
+    <message>
+        <source>Money</source>
+        <translation>Soldi</translation>
+    </message>
+    <message>
+        <source>Matches, oldest first</source>
+        <translation>Partite, dalla più vecchia</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

@@ -1749,6 +1749,14 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
         <source>You: %1 hands dealt in, %2 won, net money %3.</source>
         <translation>Você: %1 mãos jogadas, %2 ganhas, ganho líquido %3.</translation>
     </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinheiro</translation>
+    </message>
+    <message>
+        <source>Matches, oldest first</source>
+        <translation>Partidas, da mais antiga</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

@@ -1750,6 +1750,14 @@ The game opens one window and needs a graphical session.</source>
         <source>You: %1 hands dealt in, %2 won, net money %3.</source>
         <translation>Вы: сыграно раздач %1, выиграно %2, чистый итог %3.</translation>
     </message>
+    <message>
+        <source>Money</source>
+        <translation>Деньги</translation>
+    </message>
+    <message>
+        <source>Matches, oldest first</source>
+        <translation>Партии, сначала старые</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>

@@ -28,12 +28,15 @@
 #include "ui/view/qt_view.h"
 #include "ui/widgets/box_text.h"
 #include "ui/widgets/first_frame.h"
+#include "ui/widgets/game_look.h"
 #include "ui/widgets/latin1_text.h"
 #include "ui/widgets/named_child.h"
 #include "ui/widgets/shown_text.h"
+#include "ui/widgets/window_thread.h"
 #include "ui/window_place.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QLayout>
@@ -54,8 +57,7 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     if (historyPath) {
         // The writer's thread tells; the box opens on this one.
         history = std::make_unique<HistoryWriter>(*historyPath, [this](const std::string& text) {
-            QMetaObject::invokeMethod(
-                this, [this, text] { showHistoryNotice(text); }, Qt::QueuedConnection);
+            runOnThreadOf(this, [this, text] { showHistoryNotice(text); });
         });
     }
     hands = std::make_unique<HandRecorder>(tableState, history ? static_cast<HandSink&>(*history)
@@ -65,6 +67,8 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     listeners.add(spoken);
     listeners.add(heardSounds);
     setObjectName(QStringLiteral("Form1"));
+    // The desktop's colours, with disabled text that still reads.
+    QApplication::setPalette(withReadableDisabledText(QApplication::palette()));
     setWindowTitle(QStringLiteral("Quillane"));
     setFont(tableFont());
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -127,6 +128,28 @@ void StartupToFirstFrameAtTableSize(benchmark::State& state) {
     (void)settings.writeint(size.section, size.key, size.fallback);
 }
 BENCHMARK(StartupToFirstFrameAtTableSize)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// One resize of the window at 3840 x 2160 to its repainted table: the table scaled to the new
+// size (every widget on it placed and its fonts set again, the surface made anew at the new ratio
+// and the whole table with its cards painted into it) and the frame drawn. Each step changes the
+// size, and with it the table's factor, so that every one is a whole repaint.
+void ResizeRepaintAt3840x2160(benchmark::State& state) {
+    MainWindow window([] { return 12345u; });
+    PaintWatcher watcher;
+    window.tableWidget().installEventFilter(&watcher);
+    window.show();
+    waitForPaint(watcher);
+    const int menu = window.menuBar()->height();
+    const QSize sizes[] = {QSize(3840, 2160 + menu), QSize(3800, 2140 + menu)};
+    std::int64_t unpainted = 0;
+    std::size_t step = 0;
+    for (auto _ : state) {
+        window.resize(sizes[step++ % 2]);
+        unpainted += waitForPaint(watcher) ? 0 : 1;
+    }
+    state.counters["resizes without a paint"] = benchmark::Counter(static_cast<double>(unpainted));
+}
+BENCHMARK(ResizeRepaintAt3840x2160)->Unit(benchmark::kMillisecond);
 
 // Beside StartupToFirstFrame: a bare window of the same client size, from its construction to
 // its first painted frame, inside the same running program. What the toolkit's start (fonts,

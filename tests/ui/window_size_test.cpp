@@ -12,6 +12,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -122,6 +125,46 @@ TEST(WindowSizeTest, TheTableFillsTheWindowTheWayItFitsWithTheFeltAround) {
         }
         if (place.left() > 0) {
             EXPECT_NE(shot.pixel(QPoint(2, shot.height() / 2)), qRgb(0, 0, 0)) << "felt";
+        }
+    }
+}
+
+// Another background refills the felt around the table at once, with the new tile.
+TEST(WindowSizeTest, TheFeltFollowsTheBackground) {
+    const auto window = startWith(std::nullopt);
+    const int menu = window->menuBar()->height();
+    window->resize(QSize(1580, 1500 + menu)); // room above the table for a whole bricks tile
+    QApplication::processEvents();
+    const QImage before = window->centralWidget()->grab().toImage();
+    auto* bricks = findNamed<QAbstractButton>(*window, "background1");
+    ASSERT_NE(bricks, nullptr);
+    bricks->click();
+    QApplication::processEvents();
+    const QImage after = window->centralWidget()->grab().toImage();
+    const QImage& surface = window->tableWidget().surface().image();
+    const QRect place = tableInClient(*window);
+    const qreal ratio = after.devicePixelRatio();
+    const int up = qRound(window->tableWidget().surface().fillPattern().height() / ratio);
+    ASSERT_GE(place.top(), up);
+    const QPoint above = (QPointF(place.left(), place.top() - up) * ratio).toPoint();
+    EXPECT_NE(before.pixel(above + QPoint(5, 5)), after.pixel(above + QPoint(5, 5)));
+    EXPECT_EQ(after.pixel(above + QPoint(5, 5)), surface.pixel(QPoint(5, 5)))
+        << "the felt shows the new tile, without a seam";
+}
+
+// Where the screen has room, the statistics show their whole page: nothing to scroll.
+TEST(WindowSizeTest, TheStatisticsShowTheirWholePageWhereThereIsRoom) {
+    const auto window = startWith(std::nullopt);
+    window->statisticsWindow().open();
+    QApplication::processEvents();
+    auto* page = findNamed<QScrollArea>(window->statisticsWindow(), "statisticspage");
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(page->verticalScrollBar()->isVisible());
+    for (const QTableWidget* figures : page->findChildren<QTableWidget*>()) {
+        if (figures->isVisible()) {
+            EXPECT_EQ(figures->horizontalScrollBar()->maximum(), 0)
+                << figures->objectName().toStdString() << " shows all its columns";
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "chances/table_chance.h"
 #include "chances/worker_pool.h"
+#include "ui/widgets/window_thread.h"
 
 #include <algorithm>
 
@@ -76,16 +77,13 @@ void ChanceWorker::work() {
         }
         const std::int32_t figure = thousandths(answer->share);
         // Delivered on the user-interface thread, and only while no newer question was asked.
-        QMetaObject::invokeMethod(
-            this,
-            [this, ticket, figure] {
-                std::unique_lock<std::mutex> current(guard);
-                if (ticket != asked) {
-                    return;
-                }
-                current.unlock();
-                answered(figure);
-            },
-            Qt::QueuedConnection);
+        runOnThreadOf(this, [this, ticket, figure] {
+            std::unique_lock<std::mutex> current(guard);
+            if (ticket != asked) {
+                return;
+            }
+            current.unlock();
+            answered(figure);
+        });
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ui/log/caret_moves.h"
 #include "ui/log/hand_log_view_accessibility.h"
+#include "ui/widgets/game_look.h"
 #include "ui/widgets/latin1_text.h"
 
 #include <QAccessible>
@@ -89,11 +90,27 @@ QString HandLogView::toPlainText() const {
     return text(0, shown.characterCount());
 }
 
+QColor HandLogView::olderHandColour() const {
+    // The text's colour taken part of the way to the ground, as far as it still reads: grey on
+    // a light ground, and on a dark one too.
+    const QColor text = palette().color(QPalette::Text);
+    const QColor ground = palette().color(QPalette::Base);
+    for (int part = 0x70; part > 0; part -= 8) {
+        const auto mix = [part](int from, int to) { return from + (to - from) * part / 255; };
+        const QColor grey(mix(text.red(), ground.red()), mix(text.green(), ground.green()),
+                          mix(text.blue(), ground.blue()));
+        if (contrast(grey, ground) >= 4.6) {
+            return grey;
+        }
+    }
+    return text;
+}
+
 HandLogView::Look HandLogView::look(int line) const {
     if (shown.inCurrentHand(line)) {
         return {shown.isHeader(line), QColor(Qt::black), QColor(0xff, 0xf4, 0xc0)};
     }
-    return {shown.isHeader(line), QColor(0x70, 0x70, 0x70), QColor(Qt::transparent)};
+    return {shown.isHeader(line), olderHandColour(), QColor(Qt::transparent)};
 }
 
 void HandLogView::select(int anchor, int caret) {

@@ -36,6 +36,7 @@ public:
         QColor background; // transparent where the table's ground shows
     };
     Look look(int line) const;
+    QColor olderHandColour() const;
 
     int caret() const { return caretAt; }
     int anchor() const { return anchorAt; }

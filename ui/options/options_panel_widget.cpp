@@ -5,6 +5,7 @@
 #include "ui/options/bounded_undo.h"
 #include "ui/options/horizontal_spinner.h"
 #include "ui/options/room_for_texts.h"
+#include "ui/widgets/game_look.h"
 #include "ui/widgets/latin1_text.h"
 #include "ui/widgets/shown_text.h"
 
@@ -22,11 +23,9 @@ namespace {
 const QColor silver(0xC0, 0xC0, 0xC0);
 const QColor light3d(0xE3, 0xE3, 0xE3);
 
+// The ground with its text colours: the panel stays as readable on a dark desktop.
 void fill(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    widget->setPalette(palette);
+    giveGameLook(*widget, colour);
     widget->setAutoFillBackground(true);
 }
 

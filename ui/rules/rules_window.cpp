@@ -4,6 +4,7 @@
 #include "ui/rules/rules_keys_page.h"
 #include "ui/rules/rules_text_line.h"
 #include "ui/table/game_fonts.h"
+#include "ui/widgets/game_look.h"
 #include "ui/widgets/latin1_text.h"
 
 #include <QCoreApplication>
@@ -86,9 +87,10 @@ const QColor light3d(0xE3, 0xE3, 0xE3);
 const QColor navy(0x00, 0x00, 0x80);
 
 void setColours(QWidget* widget, const QColor& background, const QColor& text) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
+    // The ground with the text colours that read on it, on a dark desktop too.
+    QPalette palette = gameLook(background);
+    palette.setColor(QPalette::Active, QPalette::WindowText, text);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
     widget->setPalette(palette);
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/statistics/money_plot.h"
 #include "ui/widgets/beside_table.h"
 #include "ui/widgets/shown_text.h"
+#include "ui/widgets/window_thread.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -102,7 +103,10 @@ void fillFigures(QTableWidget* table, const Statistics& figures) {
 // Fits the table to its rows and columns, so that nothing scrolls.
 void fitTable(QTableWidget* table) {
     table->resizeColumnsToContents();
-    int width = table->verticalHeader()->width() + 2 * table->frameWidth();
+    // The row names' header as wide as it will be laid out, not as it happens to be yet.
+    int width =
+        std::max(table->verticalHeader()->width(), table->verticalHeader()->sizeHint().width()) +
+        2 * table->frameWidth();
     for (int column = 0; column < table->columnCount(); ++column) {
         width += table->columnWidth(column);
     }
@@ -227,6 +231,7 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* table)
     layout->addWidget(bestHand);
     layout->addWidget(plotHeading);
     layout->addWidget(plot);
+    layout->addWidget(plot->figures());
     layout->addLayout(buttons);
     scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("statisticspage"));
@@ -243,7 +248,8 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* table)
     setTabOrder(allTimeFigures, matches);
     setTabOrder(matches, bestHand);
     setTabOrder(bestHand, plot);
-    setTabOrder(plot, reset);
+    setTabOrder(plot, plot->figures());
+    setTabOrder(plot->figures(), reset);
     setTabOrder(reset, close);
 
     refresh();
@@ -279,7 +285,7 @@ void StatisticsWindow::placeBesideTable() {
         return;
     }
     // The whole page where the screen has room for it.
-    setGeometry(besideTable(*table, *this, page->sizeHint()));
+    setGeometry(besideTable(*table, *this, page->sizeHint().expandedTo(page->minimumSizeHint())));
 }
 
 void StatisticsWindow::fillMatches(int firstColumn, const Statistics& figures) {
@@ -335,14 +341,11 @@ void StatisticsWindow::refresh() {
     // The answer comes from the history's thread: it is shown on this one, unless a later
     // refresh has asked again meanwhile.
     source.allTime([this, awaited](const HistoryTotals& totals) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, awaited, totals] {
-                if (awaited == asked) {
-                    showAllTime(totals);
-                }
-            },
-            Qt::QueuedConnection);
+        runOnThreadOf(this, [this, awaited, totals] {
+            if (awaited == asked) {
+                showAllTime(totals);
+            }
+        });
     });
 }
 

@@ -22,10 +22,9 @@ QImage load(const QString& path, qreal artworkRatio) {
     return image;
 }
 
-// From the larger artwork when there is more detail to keep, and to the whole pixels the
-// picture covers at that ratio, so that it lands on the surface unscaled.
-QImage scaled(const QString& path, qreal ratio) {
-    const QImage artwork = load(path, ratio > 1.0 ? 2.0 : 1.0);
+// To the whole pixels the picture covers at that ratio, so that it lands on the surface
+// unscaled.
+QImage scaled(const QImage& artwork, qreal ratio) {
     const QSizeF logical = QSizeF(artwork.size()) / artwork.devicePixelRatio();
     QImage image = artwork
                        .scaled(qRound(logical.width() * ratio), qRound(logical.height() * ratio),
@@ -72,7 +71,14 @@ const QImage& TablePictures::lookUp(std::array<PictureSet<count>, 3>& sets, std:
     }
     QImage& image = other.images[index];
     if (image.isNull()) {
-        image = scaled(path, ratio);
+        // From the larger artwork when there is more detail to keep; the artwork is read once,
+        // however often the player resizes the window.
+        const std::size_t from = ratio > 1.0 ? 1 : 0;
+        QImage& artwork = sets[from].images[index];
+        if (artwork.isNull()) {
+            artwork = load(path, artworkRatios[from]);
+        }
+        image = scaled(artwork, ratio);
     }
     return image;
 }

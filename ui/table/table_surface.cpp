@@ -27,12 +27,8 @@ constexpr std::array<QPoint, 12> cornerPixels = {{
 
 constexpr QRect wholeTable(tableRect.left, tableRect.top, tableRect.width(), tableRect.height());
 
-QImage blankTable(qreal ratio) {
-    QImage image(qRound(tableRect.width() * ratio), qRound(tableRect.height() * ratio),
-                 QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::black);
-    return image;
+QSize devicePixels(qreal ratio) {
+    return {qRound(tableRect.width() * ratio), qRound(tableRect.height() * ratio)};
 }
 
 QRect cardPlace(QPoint at) {
@@ -75,10 +71,27 @@ void blackenCorners(QImage& surface, QPoint device, qreal ratio) {
 }
 } // namespace
 
-TableSurface::TableSurface() : surface(blankTable(1.0)) {}
+TableSurface::TableSurface() {
+    reset(1.0);
+}
 
 void TableSurface::reset(qreal ratio) {
-    surface = blankTable(ratio);
+    // The pixels live in a buffer of the surface's own that only grows: resizing the window
+    // back and forth asks the system for no new memory. A copy of the picture still held
+    // elsewhere keeps its buffer alive, and a new one is taken.
+    const QSize size = devicePixels(ratio);
+    const auto bytes = static_cast<std::size_t>(size.width()) * size.height() * sizeof(QRgb);
+    surface = QImage();
+    if (!buffer || buffer.use_count() > 1 || buffer->size() < bytes) {
+        buffer = std::make_shared<std::vector<uchar>>(bytes);
+    }
+    using Buffer = std::shared_ptr<std::vector<uchar>>;
+    surface = QImage(
+        buffer->data(), size.width(), size.height(),
+        static_cast<qsizetype>(size.width() * sizeof(QRgb)), QImage::Format_RGB32,
+        [](void* held) { delete static_cast<Buffer*>(held); }, new Buffer(buffer));
+    surface.setDevicePixelRatio(ratio);
+    surface.fill(Qt::black);
     pattern = QImage();
     tiled = QImage();
     shown.clear();

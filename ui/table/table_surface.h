@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <memory>
 #include <vector>
 
 // The picture of the table the window shows: an 800 x 600 image in table pixels at a ratio of
@@ -55,6 +56,7 @@ private:
     ShownCard* shownAt(QPoint at);
     void forgetUnder(const QRect& area);
 
+    std::shared_ptr<std::vector<uchar>> buffer;
     QImage surface;
     QImage pattern;
     // The table's width tiled with the fill pattern, one tile high, made once per tile (a

@@ -2,13 +2,16 @@
 
 #include "core/seat_table.h"
 #include "ui/table/game_fonts.h"
+#include "ui/widgets/game_look.h"
 #include "ui/widgets/latin1_text.h"
 #include "ui/widgets/shown_text.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 struct OtherLabel {
@@ -75,9 +78,10 @@ void keepRightOf(const QLabel& caption, QLabel& number) {
     }
 }
 
-// Black captions; a disabled button keeps the style's greyed caption, so it looks disabled.
+// Black captions on the style's own light buttons, whatever the desktop's palette; a disabled
+// button's caption is grey, so it looks disabled, and still reads.
 void setBlackCaption(QPushButton* button) {
-    QPalette palette = button->palette();
+    QPalette palette = gameLook(QApplication::style()->standardPalette().color(QPalette::Window));
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::ButtonText, Qt::black);
     }

@@ -8,9 +8,11 @@ QRect besideTable(const QWidget& table, const QWidget& placed, QSize size) {
     const QRect frame = table.window()->frameGeometry();
     const QScreen* screen = table.window()->screen();
     const QRect space = screen != nullptr ? screen->availableGeometry() : QRect();
-    // The window system's frame around the placed window, as far as it is known yet.
-    const QPoint clientOffset = placed.geometry().topLeft() - placed.frameGeometry().topLeft();
-    const QSize frameExtra = placed.frameGeometry().size() - placed.geometry().size();
+    // The window system's frame around the placed window; before the window manager has framed
+    // it, the frame it gave the table's window.
+    const QWidget& framed = placed.frameGeometry() != placed.geometry() ? placed : *table.window();
+    const QPoint clientOffset = framed.geometry().topLeft() - framed.frameGeometry().topLeft();
+    const QSize frameExtra = framed.frameGeometry().size() - framed.geometry().size();
     const int gap = 8;
     QRect place(QPoint(frame.right() + 1 + gap, frame.top()), size + frameExtra);
     if (!space.isNull()) {
