@@ -635,6 +635,10 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
         <source>The table at 100 % (F11: full screen)</source>
         <translation>Il tavolo al 100 % (F11: schermo intero)</translation>
     </message>
+    <message>
+        <source>Sounds on or off</source>
+        <translation>Attiva o disattiva i suoni</translation>
+    </message>
 </context>
 <context>
     <name>Log</name>
@@ -854,6 +858,10 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
         <source>&amp;View</source>
         <translation>&amp;Visualizza</translation>
     </message>
+    <message>
+        <source>S&amp;ounds</source>
+        <translation>S&amp;uoni</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1037,6 +1045,10 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
         <source>Board</source>
         <extracomment>The five shared cards in the middle of the table (poker&apos;s board).</extracomment>
         <translation>Carte comuni</translation>
+    </message>
+    <message>
+        <source>Table size %1 %.</source>
+        <translation>Dimensione tavolo %1 %.</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1343,10 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the address</source>
+        <translation>Scrive una mail all&apos;indirizzo</translation>
     </message>
 </context>
 <context>
@@ -1723,6 +1739,15 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
     <message>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
         <translation>Dimenticare tutte le mani e le partite finora conservate, di questa sessione e di tutte le precedenti? Non si può annullare.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A figure of the table read out: the seat, the column&apos;s name, the figure.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>You: %1 hands dealt in, %2 won, net money %3.</source>
+        <translation>Tu: %1 mani giocate, %2 vinte, guadagno netto %3.</translation>
     </message>
     <message>
         <source>Money</source>

@@ -636,6 +636,10 @@ The game opens one window and needs a graphical session.</source>
         <source>The table at 100 % (F11: full screen)</source>
         <translation>Стол в 100 % (F11: во весь экран)</translation>
     </message>
+    <message>
+        <source>Sounds on or off</source>
+        <translation>Включить или выключить звуки</translation>
+    </message>
 </context>
 <context>
     <name>Log</name>
@@ -855,6 +859,10 @@ The game opens one window and needs a graphical session.</source>
         <source>&amp;View</source>
         <translation>&amp;Вид</translation>
     </message>
+    <message>
+        <source>S&amp;ounds</source>
+        <translation>&amp;Звуки</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1038,6 +1046,10 @@ The game opens one window and needs a graphical session.</source>
         <source>Board</source>
         <extracomment>The five shared cards in the middle of the table (poker&apos;s board).</extracomment>
         <translation>Общие карты</translation>
+    </message>
+    <message>
+        <source>Table size %1 %.</source>
+        <translation>Размер стола %1 %.</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1344,10 @@ The game opens one window and needs a graphical session.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the address</source>
+        <translation>Пишет письмо на этот адрес</translation>
     </message>
 </context>
 <context>
@@ -1724,6 +1740,15 @@ The game opens one window and needs a graphical session.</source>
     <message>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
         <translation>Забыть все сохранённые раздачи и партии — этого запуска и всех прежних? Это нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A figure of the table read out: the seat, the column&apos;s name, the figure.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>You: %1 hands dealt in, %2 won, net money %3.</source>
+        <translation>Вы: сыграно раздач %1, выиграно %2, чистый итог %3.</translation>
     </message>
     <message>
         <source>Money</source>

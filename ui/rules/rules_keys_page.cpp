@@ -61,7 +61,8 @@ void addKeysPage(QDialog& rulesWindow, QFrame& rulesPanel) {
     auto* heading = new QLabel(QCoreApplication::translate("Keys", "Keys"), keys);
     heading->move(keyColumn, firstLine);
     heading->adjustSize();
-    int y = firstLine + 2 * lineStep;
+    // Half a line between the heading and the keys: every key fits on the page.
+    int y = firstLine + lineStep + lineStep / 2;
     for (const GameKey& line : gameKeys) {
         if (line.does.empty()) {
             continue;
