@@ -35,6 +35,7 @@ enum class DisplaySetting {
     windowTop,
     windowWidth,
     windowHeight,
+    sounds,
     count
 };
 inline constexpr std::size_t displaySettingCount = static_cast<std::size_t>(DisplaySetting::count);
@@ -72,6 +73,7 @@ inline constexpr std::array<DisplaySettingsKey, displaySettingCount> displaySett
     {DisplaySetting::windowTop,   "Display", "WindowTop",    0,            "the top edge of the window's client area on the desktop"},
     {DisplaySetting::windowWidth, "Display", "WindowWidth",  0,            "the width of the window's client area, 0 when never changed"},
     {DisplaySetting::windowHeight, "Display", "WindowHeight", 0,           "the height of the window's client area, 0 when never changed"},
+    {DisplaySetting::sounds,      "Sounds",  "on",        0,               "1 when the game plays its event sounds, else 0"},
 }};
 // clang-format on
 

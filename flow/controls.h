@@ -32,6 +32,7 @@ enum class ControlId {
     statisticsItem,
     tableSizeItem,
     showChancesItem,
+    soundsItem,
     closeButton,
     initialCashField,
     initialCashEnter,

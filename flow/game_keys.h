@@ -67,6 +67,7 @@ inline constexpr GameKey gameKeys[] = {
     {"S",      "S",        QUILLANE_TEXT("Keys", "Statistics"),                        ControlId::statisticsItem,  WindowCommand::none,         "",                           true,  KeyPlace::both},
     {"T",      "T",          QUILLANE_TEXT("Keys", "The table sizes"),                   ControlId::tableSizeItem,   WindowCommand::none,         "",                           true,  KeyPlace::both},
     {"P",      "P",          QUILLANE_TEXT("Keys", "Show my chances, or hide them"),     ControlId::showChancesItem, WindowCommand::none,         "",                           true,  KeyPlace::both},
+    {"M",      "M",          QUILLANE_TEXT("Keys", "Sounds on or off"),                  ControlId::soundsItem,      WindowCommand::none,         "",                           true,  KeyPlace::both},
     {"Ctrl++", "Ctrl+Plus",  QUILLANE_TEXT("Keys", "A larger table (Ctrl+= too)"),       std::nullopt,               WindowCommand::largerTable,  "",                           false, KeyPlace::both},
     // Plus is a shifted key on most keyboards: Ctrl with the key under it works as well.
     {"Ctrl+=", "",           "",                                  std::nullopt,               WindowCommand::largerTable,  "",                           false, KeyPlace::both},

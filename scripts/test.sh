@@ -66,15 +66,21 @@ sanitized() {
 # What is checked on the normal tree once it is built: its tests; the game on a real X display (keys sent
 # with xdotool play it, and the table is read back over the accessibility bus as a screen reader
 # reads it), and the real screen reader, Orca with speech-dispatcher writing what it would say
-# to a file, hearing a hand played by keys, and what a window manager does to the window. The
-# desktop checks run one after the other.
+# to a file, hearing a hand played by keys; what a window manager does to the window; quick taps
+# into every kind of box with the screen reader listening; and the event sounds played to a file
+# as the sound device. The desktop checks run one after the other.
 release-tests() {
   ctest --test-dir build/release --output-on-failure --no-tests=error -j "$jobs"
 }
 desktop-checks() {
-  tests/desktop/keys_and_reader.sh build/release/bin/quillane
-  tests/desktop/orca_hears_a_hand.sh build/release/bin/quillane
-  tests/desktop/window_manager.sh build/release/bin/quillane_ui_tests
+  # Each one's failure is the step's, not only the last one's.
+  local status=0
+  tests/desktop/keys_and_reader.sh build/release/bin/quillane || status=1
+  tests/desktop/orca_hears_a_hand.sh build/release/bin/quillane || status=1
+  tests/desktop/window_manager.sh build/release/bin/quillane_ui_tests || status=1
+  tests/desktop/box_taps.sh build/release/bin/quillane || status=1
+  tests/desktop/sounds_play.sh build/release/bin/quillane || status=1
+  return "$status"
 }
 
 # A short run of the fuzz targets from the committed seeds, when clang is there. New inputs go to

@@ -670,6 +670,10 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
         <extracomment>The key with the minus sign, in &quot;Ctrl+Minus&quot;.</extracomment>
         <translation>Minus</translation>
     </message>
+    <message>
+        <source>Sounds on or off</source>
+        <translation>Klänge an oder aus</translation>
+    </message>
 </context>
 <context>
     <name>Log</name>
@@ -889,6 +893,10 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
+    <message>
+        <source>S&amp;ounds</source>
+        <translation>&amp;Klänge</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1072,6 +1080,10 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
         <source>Board</source>
         <extracomment>The five shared cards in the middle of the table (poker&apos;s board).</extracomment>
         <translation>Board</translation>
+    </message>
+    <message>
+        <source>Table size %1 %.</source>
+        <translation>Tischgröße %1 %.</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1378,10 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the address</source>
+        <translation>Schreibt eine Mail an die Adresse</translation>
     </message>
 </context>
 <context>
@@ -1758,6 +1774,15 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
     <message>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
         <translation>Alle bisher gespeicherten Hände und Partien vergessen, aus dieser und allen früheren Sitzungen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A figure of the table read out: the seat, the column&apos;s name, the figure.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>You: %1 hands dealt in, %2 won, net money %3.</source>
+        <translation>Du: %1 Hände gespielt, %2 gewonnen, Gewinn netto %3.</translation>
     </message>
     <message>
         <source>Money</source>

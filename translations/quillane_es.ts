@@ -670,6 +670,10 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
         <extracomment>The key with the minus sign, in &quot;Ctrl+Minus&quot;.</extracomment>
         <translation>Menos</translation>
     </message>
+    <message>
+        <source>Sounds on or off</source>
+        <translation>Activar o desactivar los sonidos</translation>
+    </message>
 </context>
 <context>
     <name>Log</name>
@@ -889,6 +893,10 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
+    <message>
+        <source>S&amp;ounds</source>
+        <translation>&amp;Sonidos</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1072,6 +1080,10 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
         <source>Board</source>
         <extracomment>The five shared cards in the middle of the table (poker&apos;s board).</extracomment>
         <translation>Mesa común</translation>
+    </message>
+    <message>
+        <source>Table size %1 %.</source>
+        <translation>Tamaño de la mesa %1 %.</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1378,10 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the address</source>
+        <translation>Escribe un correo a la dirección</translation>
     </message>
 </context>
 <context>
@@ -1758,6 +1774,15 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
     <message>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
         <translation>¿Olvidar todas las manos y partidas guardadas hasta ahora, de esta sesión y de todas las anteriores? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A figure of the table read out: the seat, the column&apos;s name, the figure.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>You: %1 hands dealt in, %2 won, net money %3.</source>
+        <translation>Tú: %1 manos jugadas, %2 ganadas, ganancia neta %3.</translation>
     </message>
     <message>
         <source>Money</source>

@@ -670,6 +670,10 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
         <extracomment>The key with the minus sign, in &quot;Ctrl+Minus&quot;.</extracomment>
         <translation>Moins</translation>
     </message>
+    <message>
+        <source>Sounds on or off</source>
+        <translation>Activer ou couper les sons</translation>
+    </message>
 </context>
 <context>
     <name>Log</name>
@@ -889,6 +893,10 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
+    <message>
+        <source>S&amp;ounds</source>
+        <translation>S&amp;ons</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1072,6 +1080,10 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
         <source>Board</source>
         <extracomment>The five shared cards in the middle of the table (poker&apos;s board).</extracomment>
         <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Table size %1 %.</source>
+        <translation>Taille de la table %1 %.</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1378,10 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the address</source>
+        <translation>Écrit un courriel à l&apos;adresse</translation>
     </message>
 </context>
 <context>
@@ -1758,6 +1774,15 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
     <message>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
         <translation>Oublier toutes les mains et parties gardées jusqu&apos;ici, de cette session et de toutes les précédentes ? C&apos;est irréversible.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A figure of the table read out: the seat, the column&apos;s name, the figure.</extracomment>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>You: %1 hands dealt in, %2 won, net money %3.</source>
+        <translation>Vous : %1 mains jouées, %2 gagnées, gain net %3.</translation>
     </message>
     <message>
         <source>Money</source>

@@ -670,6 +670,10 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
         <extracomment>The key with the minus sign, in &quot;Ctrl+Minus&quot;.</extracomment>
         <translation>Meno</translation>
     </message>
+    <message>
+        <source>Sounds on or off</source>
+        <translation>Attiva o disattiva i suoni</translation>
+    </message>
 </context>
 <context>
     <name>Log</name>
@@ -889,6 +893,10 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
         <source>&amp;View</source>
         <translation>&amp;Visualizza</translation>
     </message>
+    <message>
+        <source>S&amp;ounds</source>
+        <translation>S&amp;uoni</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1072,6 +1080,10 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
         <source>Board</source>
         <extracomment>The five shared cards in the middle of the table (poker&apos;s board).</extracomment>
         <translation>Carte comuni</translation>
+    </message>
+    <message>
+        <source>Table size %1 %.</source>
+        <translation>Dimensione tavolo %1 %.</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1378,10 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the address</source>
+        <translation>Scrive una mail all&apos;indirizzo</translation>
     </message>
 </context>
 <context>
@@ -1758,6 +1774,15 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
     <message>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
         <translation>Dimenticare tutte le mani e le partite finora conservate, di questa sessione e di tutte le precedenti? Non si può annullare.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A figure of the table read out: the seat, the column&apos;s name, the figure.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>You: %1 hands dealt in, %2 won, net money %3.</source>
+        <translation>Tu: %1 mani giocate, %2 vinte, guadagno netto %3.</translation>
     </message>
     <message>
         <source>Money</source>

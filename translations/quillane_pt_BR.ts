@@ -670,6 +670,10 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
         <extracomment>The key with the minus sign, in &quot;Ctrl+Minus&quot;.</extracomment>
         <translation>Menos</translation>
     </message>
+    <message>
+        <source>Sounds on or off</source>
+        <translation>Ligar ou desligar os sons</translation>
+    </message>
 </context>
 <context>
     <name>Log</name>
@@ -889,6 +893,10 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
         <source>&amp;View</source>
         <translation>E&amp;xibir</translation>
     </message>
+    <message>
+        <source>S&amp;ounds</source>
+        <translation>&amp;Sons</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1072,6 +1080,10 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
         <source>Board</source>
         <extracomment>The five shared cards in the middle of the table (poker&apos;s board).</extracomment>
         <translation>Cartas comunitárias</translation>
+    </message>
+    <message>
+        <source>Table size %1 %.</source>
+        <translation>Tamanho da mesa %1 %.</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1378,10 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the address</source>
+        <translation>Escreve um e-mail para o endereço</translation>
     </message>
 </context>
 <context>
@@ -1758,6 +1774,15 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
     <message>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
         <translation>Esquecer todas as mãos e partidas guardadas até agora, desta sessão e de todas as anteriores? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A figure of the table read out: the seat, the column&apos;s name, the figure.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>You: %1 hands dealt in, %2 won, net money %3.</source>
+        <translation>Você: %1 mãos jogadas, %2 ganhas, ganho líquido %3.</translation>
     </message>
     <message>
         <source>Money</source>

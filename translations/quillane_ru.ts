@@ -671,6 +671,10 @@ The game opens one window and needs a graphical session.</source>
         <extracomment>The key with the minus sign, in &quot;Ctrl+Minus&quot;.</extracomment>
         <translation>Минус</translation>
     </message>
+    <message>
+        <source>Sounds on or off</source>
+        <translation>Включить или выключить звуки</translation>
+    </message>
 </context>
 <context>
     <name>Log</name>
@@ -890,6 +894,10 @@ The game opens one window and needs a graphical session.</source>
         <source>&amp;View</source>
         <translation>&amp;Вид</translation>
     </message>
+    <message>
+        <source>S&amp;ounds</source>
+        <translation>&amp;Звуки</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1073,6 +1081,10 @@ The game opens one window and needs a graphical session.</source>
         <source>Board</source>
         <extracomment>The five shared cards in the middle of the table (poker&apos;s board).</extracomment>
         <translation>Общие карты</translation>
+    </message>
+    <message>
+        <source>Table size %1 %.</source>
+        <translation>Размер стола %1 %.</translation>
     </message>
 </context>
 <context>
@@ -1367,6 +1379,10 @@ The game opens one window and needs a graphical session.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the address</source>
+        <translation>Пишет письмо на этот адрес</translation>
     </message>
 </context>
 <context>
@@ -1759,6 +1775,15 @@ The game opens one window and needs a graphical session.</source>
     <message>
         <source>Forget every hand and match kept so far, of this run and of all earlier ones? This cannot be undone.</source>
         <translation>Забыть все сохранённые раздачи и партии — этого запуска и всех прежних? Это нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A figure of the table read out: the seat, the column&apos;s name, the figure.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>You: %1 hands dealt in, %2 won, net money %3.</source>
+        <translation>Вы: сыграно раздач %1, выиграно %2, чистый итог %3.</translation>
     </message>
     <message>
         <source>Money</source>

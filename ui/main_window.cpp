@@ -12,6 +12,8 @@
 #include "ui/options/horizontal_spinner.h"
 #include "ui/options/options_panel_widget.h"
 #include "ui/reader/accessible_names.h"
+#include "ui/reader/desktop_sounds.h"
+#include "ui/reader/event_sounds.h"
 #include "ui/reader/field_accessibility.h"
 #include "ui/reader/reader_speech.h"
 #include "ui/reader/table_accessibility.h"
@@ -63,6 +65,7 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     listeners.add(log);
     listeners.add(*hands);
     listeners.add(spoken);
+    listeners.add(heardSounds);
     setObjectName(QStringLiteral("Form1"));
     // The desktop's colours, with disabled text that still reads.
     QApplication::setPalette(withReadableDisabledText(QApplication::palette()));
@@ -119,7 +122,12 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
     chances = new ChanceDisplay(
         *table, log, handLogWindow(), *controlObject<QAction>(*this, ControlId::showChancesItem),
         [this] { return handRunning(); }, this);
-    chances->speak = [this](const std::string& line) { speech->say(line); };
+    chances->awaited = [this] { speech->awaitLine(); };
+    chances->speak = [this](const std::string& line) { speech->sayAwaited(line); };
+    chances->dropped = [this] { speech->dropAwaited(); };
+    sounds = new EventSounds(
+        *table, heardSounds, *controlObject<QAction>(*this, ControlId::soundsItem),
+        [] { return std::make_unique<DesktopSounds>(DesktopSounds::installedFolder()); }, this);
     startedOk = startup(*table);
     chances->tableChanged();
     new FocusFollower(*tableArea, *panel, *menuBar(),

@@ -5,6 +5,7 @@
 #include "core/table_state.h"
 #include "flow/hand_log.h"
 #include "flow/spoken_play.h"
+#include "flow/table_sounds.h"
 #include "history/hand_recorder.h"
 #include "history/history_writer.h"
 #include "settings/settings_file.h"
@@ -19,6 +20,7 @@
 #include <string>
 
 class ChanceDisplay;
+class EventSounds;
 class FeltFrame;
 class WindowPlace;
 class HandLogWindow;
@@ -78,6 +80,7 @@ public:
     HistoryWriter* historyWriter() const { return history.get(); }
     TableSizeChoice& tableSize() const { return *sizeChoice; }
     ChanceDisplay& chanceDisplay() const { return *chances; }
+    EventSounds& eventSounds() const { return *sounds; }
     // The match so far as a table script that plays it back.
     std::string replayText() const;
 
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<HistoryWriter> history;
     std::unique_ptr<HandRecorder> hands;
     SpokenPlay spoken;
+    TableSounds heardSounds;
     ListenerList listeners;
     TablePictures pictures;
     FeltFrame* felt = nullptr;
@@ -114,6 +118,7 @@ private:
     ReaderSpeech* speech = nullptr;
     TableSizeChoice* sizeChoice = nullptr;
     ChanceDisplay* chances = nullptr;
+    EventSounds* sounds = nullptr;
     bool startedOk = false;
     bool endingAtFirstFrame = false;
 };

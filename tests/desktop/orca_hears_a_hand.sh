@@ -200,8 +200,132 @@ wait_heard "$from" "New game: every seat has 1200\. Your cards: $card, $card\." 
   "Yes: the new match heard"
 settle
 
+# A window of the game that closes leaves the table read only with what changed: the frame and
+# the news, not the focused button and its tooltip again.
+grep -q "push button" <<<"$(heard "$from")" && fail "the table's button read again after the box"
+
+# A change of the table size is said.
+from=$(mark)
+key ctrl+equal
+wait_heard "$from" "Table size 150 %" "Ctrl+=: the new table size"
+settle
+from=$(mark)
+key ctrl+0
+wait_heard "$from" "Table size 100 %" "Ctrl+0: the table at 100 %"
+settle
+
+# The rules window is read as it is shown: by paragraphs, one Tab stop each, the version, then
+# the contact address as a link.
+from=$(mark)
+key F1
+wait_heard "$from" "Quillane rules dialog.*First, each player is dealt two cards face down" \
+  "F1: the rules window and its first paragraph"
+settle
+heard "$from" | grep -q "Check - a player" && fail "the whole rules text read at once"
+rules=$(heard "$from")
+for paragraph in "In the first and second rounds all bets are small while in rounds three" \
+  "Check - a player stays in the game without betting Fold" "Quillane 2\.3\. Copyright" \
+  "quillane@example\.org link"; do
+  from=$(mark)
+  key Tab
+  wait_heard "$from" "$paragraph" "Tab in the rules window: $paragraph"
+  settle
+  rules+=$(heard "$from")
+done
+from=$(mark)
+key Escape
+wait_heard "$from" "Quillane frame" "Escape closed the rules window"
+settle
+grep -q "push button" <<<"$(heard "$from")" && fail "the table's button read again after the rules"
+
+# Statistics: each table with its summary, each figure with its seat and its column.
+from=$(mark)
+key s
+wait_heard "$from" "This run.*You: [0-9]+ hands dealt in, [0-9.]+ won, net money -?[0-9]+\." \
+  "S: the statistics table and its summary"
+settle
+statistics=$(heard "$from")
+from=$(mark)
+key Down
+wait_heard "$from" "Freak, Hands dealt in: [0-9]+" "Down: Freak's row with its columns"
+settle
+statistics+=" $(heard "$from")"
+from=$(mark)
+key Right
+wait_heard "$from" "Freak, Hands won: [0-9.]+" "Right: Freak's hands won"
+settle
+statistics+=" $(heard "$from")"
+key Escape
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Statistics$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+# The window manager may leave no window active when a window of its own closes.
+xdotool windowactivate --sync "$window"
+settle
+
+# The hand log read from its first line on by the reader's say-all.
+from=$(mark)
+key l
+wait_heard "$from" "Hand log" "L: the hand log window"
+settle
+key ctrl+Home
+settle
+from=$(mark)
+key KP_Add
+wait_heard "$from" "Hand 1 Blinds 1 and 2 .* Hand 2 " "say-all from the first line on"
+settle
+key Escape
+settle
+
+# With Show my chances on, every street, the result and the next deal are heard as before, each
+# turn closed by the figure.
+figure='Your chance of taking the pot: [01]\.[0-9]{3}\.'
+from=$(mark)
+key p
+wait_heard "$from" "$figure" "P: the chance heard"
+settle
+key Escape
+settle
+chance_hand=''
+dealt=$from
+for _ in $(seq 8); do
+  hand_start=$(mark)
+  for _ in $(seq 12); do
+    from=$(mark)
+    key c
+    wait_heard "$from" "You (call [0-9]+|check)\." "C played with the chances shown"
+    settle
+    grep -Eq -- "$result" <<<"$(heard "$from")" && break
+    heard "$from" | grep -Eq "Your turn: (call [0-9]+|check)\. $figure" ||
+      fail "the turn and its chance after C"
+  done
+  grep -Eq -- "$result" <<<"$(heard "$hand_start")" || fail "the hand with the chances shown ended"
+  from=$(mark)
+  key d
+  wait_heard "$from" "Your cards: $card, $card\..*Your turn: (call [0-9]+|check)\. $figure" \
+    "D dealt with the chances shown"
+  settle
+  if grep -Eq "River: $card\." <<<"$(heard "$hand_start")"; then
+    chance_hand=$(heard "$dealt")
+    break
+  fi
+  dealt=$from
+done
+[[ -n $chance_hand ]] || fail "no hand reached the river with the chances shown"
+for street in Flop Turn River; do
+  grep -Eq "$street: $card" <<<"$chance_hand" || fail "$street heard with the chances shown"
+done
+grep -Eq "Money: you -?[0-9]+" <<<"$chance_hand" || fail "the money after the hand with chances"
+
 echo "orca check: one hand as Orca spoke it:"
 sed 's/^/  /' "$work/hand"
 echo "orca check: the New game box and the new match as Orca spoke them:"
 echo "  $(heard "$box_start")"
+echo "orca check: the rules window by Tab, as Orca spoke it:"
+echo "  $rules"
+echo "orca check: Statistics as Orca spoke it:"
+echo "  $statistics"
+echo "orca check: a hand with the chances shown, and the next deal, as Orca spoke them:"
+echo "  $chance_hand"
 echo "orca check: Orca speaks the game OK"

@@ -276,4 +276,80 @@ TEST(HeldKeyBoxes, EveryBoxWaitsForAFreshPressAndOnlyOne) {
     EXPECT_TRUE(boxes[2]->isVisible());
 }
 
+// On an X server. A box opened by the press of a quick tap: the tap's release reaches the server
+// while the box blocks the window it goes to, and Qt drops it; with the accessibility bus on, Qt
+// brings each key late, as a copy without its time. The next press, a new one, answers the box
+// however short; a repeat of a key still held does not.
+TEST(HeldKeyBoxes, AQuickTapCountsThoughQtDroppedItsReleaseOrBroughtItLate) {
+    HeldKeyGuard guard;
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    std::unique_ptr<QMessageBox> box;
+    QObject::connect(field, &QLineEdit::returnPressed, [&] {
+        box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Quillane"),
+                                            QStringLiteral("Invalid value"), QMessageBox::Ok,
+                                            &window);
+        box->setDefaultButton(QMessageBox::Ok);
+        box->open();
+    });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    constexpr quint32 returnCode = 36;
+    // Qt's press, with the server's time or, as a late copy, without.
+    const auto press = [&](QWidget* target, ulong time) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, returnCode, 0, 0,
+                        QStringLiteral("\r"));
+        event.setTimestamp(time);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::sendEvent(target, &event);
+    };
+    const auto reopen = [&] {
+        box.reset();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+    };
+    field->setFocus();
+
+    // Qt brings the press at once; the release is dropped.
+    guard.pressedByWindowSystem(returnCode, 1000);
+    press(field, 1000);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+    guard.releasedByWindowSystem(returnCode, 1000);
+    guard.pressedByWindowSystem(returnCode, 2200);
+    press(box->defaultButton(), 2200);
+    EXPECT_FALSE(box->isVisible()) << "the tap 1.2 s later was swallowed";
+    guard.releasedByWindowSystem(returnCode, 2200);
+    reopen();
+
+    // Both come late, as copies without a time, after the server let go.
+    guard.pressedByWindowSystem(returnCode, 5000);
+    guard.releasedByWindowSystem(returnCode, 5000);
+    press(field, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+    guard.pressedByWindowSystem(returnCode, 6200);
+    guard.releasedByWindowSystem(returnCode, 6200);
+    press(box->defaultButton(), 0);
+    EXPECT_FALSE(box->isVisible()) << "the late copy of the tap 1.2 s later was swallowed";
+    reopen();
+
+    // Held: the server's repeats come as a release and a press of one moment, and their copies
+    // without a time; the press of the key let go since counts.
+    guard.pressedByWindowSystem(returnCode, 20000);
+    press(field, 20000);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+    for (quint32 at = 20500; at < 21000; at += 40) {
+        guard.releasedByWindowSystem(returnCode, at);
+        guard.pressedByWindowSystem(returnCode, at);
+        press(box->defaultButton(), at % 80 == 0 ? at : 0);
+    }
+    EXPECT_TRUE(box->isVisible()) << "a repeat of the key held when the box opened";
+    guard.releasedByWindowSystem(returnCode, 21100);
+    guard.pressedByWindowSystem(returnCode, 21300);
+    press(box->defaultButton(), 0);
+    EXPECT_FALSE(box->isVisible()) << "the press after its release";
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,9 +38,13 @@ struct HeardWindow {
     }
     ReaderSpeech& speech() const { return game.window().readerSpeech(); }
     std::string spoken() const { return speech().lastSpoken().toStdString(); }
+    // Presses the key and gives the reader the time a text may wait for the one before it.
     void press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const int before = speech().spokenCount();
         QTest::keyClick(target, key, modifiers);
         QApplication::processEvents();
+        (void)QTest::qWaitFor([&] { return speech().spokenCount() > before; },
+                              ReaderSpeech::gapMilliseconds + 200);
     }
 };
 
@@ -71,6 +76,84 @@ TEST(ReaderSpeechTest, EveryActionIsFollowedByItsNewsAndWReadsTheTable) {
     heard.press(money, Qt::Key_W);
     EXPECT_EQ(money->text(), QStringLiteral("w"));
     EXPECT_EQ(heard.speech().lastSpoken(), before);
+}
+
+TEST(ReaderSpeechTest, WithTheChancesShownEachActionIsOneTextOfThePlayClosedByTheFigure) {
+    HeardWindow heard;
+    heard.game.trigger(ControlId::showChancesItem);
+    heard.game.window().handLogWindow().close();
+    HeardWindow::activate(heard.game.window());
+    const QString figure = QStringLiteral("Your chance of taking the pot: ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.speech().lastSpoken().startsWith(figure); }));
+    for (int action = 0; action < 3 && heard.game.button("btnstay")->isEnabled(); ++action) {
+        const int before = heard.speech().spokenCount();
+        heard.press(&heard.game.window(), Qt::Key_C);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.speech().lastSpoken().contains(figure); },
+                                    ReaderSpeech::awaitMilliseconds + 1000))
+            << heard.spoken();
+        // One text: the play first, the figure after it; nothing more follows.
+        QTest::qWait(ReaderSpeech::gapMilliseconds + 100);
+        EXPECT_EQ(heard.speech().spokenCount(), before + 1) << heard.spoken();
+        const std::string text = heard.spoken();
+        EXPECT_EQ(text.rfind("You ", 0), 0u) << text;
+        if (heard.game.button("btnstay")->isEnabled()) {
+            EXPECT_LT(text.find("Your turn: "), text.find(figure.toStdString())) << text;
+        }
+    }
+}
+
+TEST(ReaderSpeechTest, TwoTextsNeverFollowEachOtherCloserThanTheReaderPicksThemUp) {
+    HeardWindow heard;
+    QElapsedTimer clock;
+    heard.speech().say("One.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.spoken() == "One."; }, 2000));
+    clock.start();
+    heard.speech().say("Two.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.spoken() == "Two."; }, 2000));
+    EXPECT_GE(clock.elapsed(), ReaderSpeech::gapMilliseconds - 20);
+    // Lines said while a text waits join it.
+    heard.speech().say("Three.");
+    heard.speech().say("Four.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.spoken() == "Three. Four."; }, 2000))
+        << heard.spoken();
+
+    // A line awaited that never comes holds the news only a while.
+    heard.speech().awaitLine();
+    heard.speech().say("Five.");
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.spoken() == "Five."; },
+                                ReaderSpeech::awaitMilliseconds + 1000));
+    EXPECT_GE(clock.elapsed(), ReaderSpeech::awaitMilliseconds - 50);
+}
+
+// The table, back after a box, is not read again with its focused button: its spoken text,
+// what changed meanwhile or nothing at all, takes the reader's focus at once.
+TEST(ReaderSpeechTest, TheTableBackAfterABoxSaysOnlyWhatChanged) {
+    // The window alone, without the driver that answers every box at once.
+    std::filesystem::remove(SettingsFile::defaultPath());
+    MainWindow window([] { return std::uint32_t{20261222}; });
+    window.show();
+    HeardWindow::activate(window);
+    ReaderSpeech& speech = window.readerSpeech();
+    QTest::qWait(ReaderSpeech::gapMilliseconds + 50);
+    for (const std::string meanwhile : {"", "Your chance to win: 40 in 100."}) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Game over"),
+                        QStringLiteral("You win!"), QMessageBox::Ok, &window);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        if (!meanwhile.empty()) {
+            speech.say(meanwhile);
+        }
+        QTest::qWait(50);
+        const int before = speech.spokenCount();
+        box.close();
+        HeardWindow::activate(window);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return speech.spokenCount() == before + 1; }))
+            << meanwhile;
+        EXPECT_EQ(speech.lastSpoken().toStdString(), meanwhile);
+        QTest::qWait(ReaderSpeech::gapMilliseconds + 50);
+        EXPECT_EQ(speech.spokenCount(), before + 1) << "said twice";
+    }
 }
 
 TEST(ReaderSpeechTest, ALineWaitsWhileABoxIsOpenAndIsSpokenAfterIt) {
@@ -119,10 +202,11 @@ TEST(ReaderSpeechTest, EachTextNamesTheOtherLineThanTheOneBefore) {
         }
         return named;
     };
+    // Each waits the gap after the one before.
     for (const char* line : {"One.", "Two.", "Three."}) {
         heard.speech().say(line);
-        QApplication::processEvents();
-        EXPECT_EQ(heard.spoken(), line);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard.spoken() == line; }, 2000))
+            << heard.spoken();
     }
     EXPECT_EQ(linesNamed("Two."), 1) << "Three. was given the line of Two.";
     EXPECT_EQ(linesNamed("Three."), 1);
@@ -130,7 +214,7 @@ TEST(ReaderSpeechTest, EachTextNamesTheOtherLineThanTheOneBefore) {
     // Lines said within one handler are one text, each sentence after a blank.
     heard.speech().say("Four.");
     heard.speech().say("Five.");
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard.spoken() != "Three."; }, 2000));
     EXPECT_EQ(heard.spoken(), "Four. Five.");
 }
 

@@ -4,6 +4,7 @@
 #include "ui/rules/rules_window.h"
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
@@ -82,6 +83,47 @@ TEST(RulesWindowTest, TheContactAddressOpensANewMailAndTheWindowStays) {
     EXPECT_EQ(catcher.opened[0],
               QUrl(QStringLiteral("mailto:") + QString::fromLatin1(contactAddress.data())));
     EXPECT_TRUE(rules.isVisible());
+}
+
+// A screen reader reads the text paragraph by paragraph, as the gaps show them, each a stop of
+// Tab from the first on, the version and the rights notice among them, then the address as a
+// link that Return opens, then OK.
+TEST(RulesWindowTest, TabReadsTheTextByParagraphsThenTheLinkAndOK) {
+    LinkCatcher catcher;
+    RulesWindow rules;
+    rules.show();
+    rules.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rules));
+    QStringList stops;
+    for (int step = 0; step < 6; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(focus);
+        stops << read->text(QAccessible::Name);
+        if (step == 4) {
+            EXPECT_EQ(read->role(), QAccessible::Link);
+            QTest::keyClick(focus, Qt::Key_Return);
+            EXPECT_EQ(catcher.opened.size(), 1);
+            EXPECT_TRUE(rules.isVisible());
+        }
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    ASSERT_EQ(stops.size(), 6);
+    EXPECT_TRUE(stops[0].startsWith(QStringLiteral("First, each player is dealt two cards face "
+                                                   "down, followed by the first round")));
+    EXPECT_TRUE(stops[0].endsWith(QStringLiteral("and the five community cards wins the pot")));
+    EXPECT_EQ(stops[1], QStringLiteral("In the first and second rounds all bets are small while in "
+                                       "rounds three and four, they are big"));
+    EXPECT_TRUE(stops[2].startsWith(QStringLiteral("Check - a player stays")));
+    EXPECT_TRUE(stops[2].endsWith(QStringLiteral("Pot - The money at stake in a deal;")));
+    EXPECT_EQ(stops[3], QStringLiteral("Quillane ") + QString::fromLatin1(gameVersion.data()) +
+                            QStringLiteral(". Copyright (c) the Quillane developers"));
+    EXPECT_EQ(stops[4], QString::fromLatin1(contactAddress.data()));
+    EXPECT_EQ(stops[5], QStringLiteral("OK"));
+    // A line that goes on a paragraph is not read again on its own.
+    QAccessibleInterface* continued =
+        QAccessible::queryAccessibleInterface(findNamed<QLabel>(rules, "Label3"));
+    EXPECT_TRUE(continued->text(QAccessible::Name).isEmpty());
 }
 
 // The state a hand in progress is seen by.

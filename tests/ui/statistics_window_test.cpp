@@ -136,6 +136,17 @@ TEST(StatisticsWindowTest, AScreenReaderReadsEveryFigureWithItsRowAndColumn) {
                 QAccessible::registerAccessibleInterface(header));
         }
     }
+    // Each cell is read with its seat, then its column's name, then its figure; each table with a
+    // sentence of the human's hands, share won and net money.
+    QAccessibleInterface* freakWon =
+        QAccessible::queryAccessibleInterface(window.runTable())->tableInterface()->cellAt(1, 1);
+    EXPECT_EQ(freakWon->text(QAccessible::Name),
+              QStringLiteral("Freak, Hands won: ") + window.runTable()->item(1, 1)->text());
+    EXPECT_EQ(window.runTable()->accessibleDescription(),
+              QStringLiteral("You: %1 hands dealt in, %2 won, net money %3.")
+                  .arg(window.runTable()->item(0, 0)->text(), window.runTable()->item(0, 1)->text(),
+                       window.runTable()->item(0, 2)->text()));
+    EXPECT_EQ(window.runTable()->item(0, 0)->text(), QStringLiteral("3"));
     EXPECT_EQ(window.runTable()->horizontalHeaderItem(4)->text(), QStringLiteral("VPIP %"));
     EXPECT_EQ(window.runTable()->verticalHeaderItem(0)->text(), QStringLiteral("You"));
     EXPECT_EQ(window.runTable()->verticalHeaderItem(5)->text(), QStringLiteral("Pinhead"));
@@ -149,6 +160,8 @@ TEST(StatisticsWindowTest, KeysAloneWalkItAndEscapeClosesIt) {
     StatisticsWindow& window = t.statistics();
     window.open();
     QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), window.runTable()) << "it opens on the first table";
     window.runTable()->setFocus();
     QApplication::processEvents();
     QList<QWidget*> order;

@@ -2,6 +2,7 @@
 #include "core/table_sizes.h"
 #include "settings/settings_file.h"
 #include "ui/main_window.h"
+#include "ui/reader/reader_speech.h"
 #include "ui/table/table_pictures.h"
 #include "ui/table/table_size_choice.h"
 #include "ui/table/table_widget.h"
@@ -147,6 +148,12 @@ TEST(TableSizeTest, KeysStepThroughTheSizesAndThePickIsKept) {
         EXPECT_EQ(window->tableWidget().width(), qRound(790 * step.percent / 100.0));
         EXPECT_EQ(SettingsFile(SettingsFile::defaultPath()).readint("Display", "TableSize", 0),
                   step.percent);
+        // The screen reader is told the size, also where it stays; sizes asked for quickly are
+        // told in one text.
+        const QString said = QStringLiteral("Table size %1 %.").arg(step.percent);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window->readerSpeech().lastSpoken().endsWith(said); }, 2000))
+            << window->readerSpeech().lastSpoken().toStdString();
     }
     // The game's own values are as start-up left them.
     const SettingsFile file(SettingsFile::defaultPath());

@@ -33,8 +33,10 @@ TEST(ViewMenuTest, HoldsWhatThePlayerLooksAtWithTheirNames) {
         names << action->objectName();
         EXPECT_EQ(action->menu(), nullptr) << "no menu in the View menu";
     }
-    EXPECT_EQ(captions, (QStringList{"Hand log", "Statistics", "Table size", "Show my chances"}));
-    EXPECT_EQ(names, (QStringList{"HandLog1", "Statistics1", "TableSize1", "ShowChances1"}));
+    EXPECT_EQ(captions,
+              (QStringList{"Hand log", "Statistics", "Table size", "Show my chances", "Sounds"}));
+    EXPECT_EQ(names,
+              (QStringList{"HandLog1", "Statistics1", "TableSize1", "ShowChances1", "Sounds1"}));
 
     // Every row of the controls is where it says: one row places an item.
     for (const Control& row : controls) {

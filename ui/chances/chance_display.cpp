@@ -52,14 +52,21 @@ ChanceDisplay::LogMark ChanceDisplay::logMark() const {
     return {log.hands().back().number, log.hands().back().entries.size()};
 }
 
+void ChanceDisplay::dropFigure() {
+    worker->drop();
+    if (dropped) {
+        dropped();
+    }
+}
+
 void ChanceDisplay::tableChanged() {
     if (!on) {
-        worker->drop();
+        dropFigure();
         return;
     }
     const std::optional<ChanceQuestion> question = chanceQuestion(table.state, handRunning());
     if (!question) {
-        worker->drop();
+        dropFigure();
         logWindow.setChanceText(
             QCoreApplication::translate("Log", "Your chance of taking the pot: %1")
                 .arg(QCoreApplication::translate("Log", "none")));
@@ -68,6 +75,9 @@ void ChanceDisplay::tableChanged() {
     asked = logMark();
     logWindow.setChanceText(QCoreApplication::translate("Log", "Your chance of taking the pot: %1")
                                 .arg(QStringLiteral("…")));
+    if (awaited) {
+        awaited();
+    }
     worker->ask(*question);
 }
 
@@ -85,5 +95,7 @@ void ChanceDisplay::answered(std::int32_t figure) {
     if (speak && (turn || line != lastSpoken)) {
         lastSpoken = line;
         speak(line.toStdString());
+    } else if (dropped) {
+        dropped();
     }
 }

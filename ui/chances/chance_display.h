@@ -31,13 +31,19 @@ public:
 
     bool shown() const { return on; }
 
-    // Says a new figure to the screen reader, besides the header's accessible name.
+    // Says a new figure to the screen reader, besides the header's accessible name: `awaited`
+    // runs when a figure is asked for, then `speak` with its line, or `dropped` when there is
+    // none to say after all, so that the reader can hear the play and the figure as one.
+    std::function<void()> awaited;
     std::function<void(const std::string& line)> speak;
+    std::function<void()> dropped;
 
 private:
     // The player checked or unchecked the menu item.
     void optionToggled(bool checked);
     void answered(std::int32_t thousandths);
+    // No figure is coming for the reader.
+    void dropFigure();
 
     // Where the log stood: the hand and how many lines it had.
     struct LogMark {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <xcb/xcb.h>
 
 namespace {
 // Keys whose repeat walks or scrolls and presses nothing.
@@ -71,6 +72,50 @@ bool repeatMayPress(const QKeyEvent& key) {
 HeldKeyGuard::HeldKeyGuard(QObject* parent, Clock clock)
     : QObject(parent), clock(std::move(clock)) {
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
+    repeatsAlwaysMarked = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void HeldKeyGuard::pressedByWindowSystem(quint32 scanCode, quint32 time) {
+    ServerKey& key = serverKeys[scanCode];
+    // A repeat comes as a press while the key is down, or as a release and a press of the same
+    // moment.
+    key.lastPressRepeated = key.down || (key.released && key.releasedAt == time);
+    key.down = true;
+}
+
+void HeldKeyGuard::releasedByWindowSystem(quint32 scanCode, quint32 time) {
+    ServerKey& key = serverKeys[scanCode];
+    key.down = false;
+    key.released = true;
+    key.releasedAt = time;
+    // Let go, though Qt may never bring the release: a key held when the dialog opened is free.
+    for (auto held = heldWhenShown.begin(); held != heldWhenShown.end();) {
+        held = held->scanCode == scanCode ? heldWhenShown.erase(held) : std::next(held);
+    }
+    for (auto down = keysDown.begin(); down != keysDown.end();) {
+        down = down->scanCode == scanCode ? keysDown.erase(down) : std::next(down);
+    }
+}
+
+bool HeldKeyGuard::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType == "xcb_generic_event_t") {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const auto type = event->response_type & 0x7f;
+        if (type == XCB_KEY_PRESS) {
+            const auto* press = static_cast<const xcb_key_press_event_t*>(message);
+            pressedByWindowSystem(press->detail, press->time);
+        } else if (type == XCB_KEY_RELEASE) {
+            const auto* release = static_cast<const xcb_key_release_event_t*>(message);
+            releasedByWindowSystem(release->detail, release->time);
+        }
+    }
+    return false;
+}
+
+const HeldKeyGuard::ServerKey* HeldKeyGuard::serverKey(const QKeyEvent& key) const {
+    const auto found = serverKeys.constFind(key.nativeScanCode());
+    return key.nativeScanCode() == 0 || found == serverKeys.constEnd() ? nullptr : &*found;
 }
 
 bool HeldKeyGuard::insideGuardedDialog(QObject* watched) const {
@@ -85,6 +130,10 @@ bool HeldKeyGuard::isRepeat(const QKeyEvent& key) const {
     if (key.isAutoRepeat()) {
         return true;
     }
+    // The server tells a repeat by its order and times, also of a copy that lost its time.
+    if (const ServerKey* server = serverKey(key)) {
+        return server->lastPressRepeated;
+    }
     // Events made up by the program carry no time; the window system's always do.
     const auto released = releasedAt.constFind(key.key());
     return key.timestamp() != 0 && released != releasedAt.constEnd() &&
@@ -93,7 +142,12 @@ bool HeldKeyGuard::isRepeat(const QKeyEvent& key) const {
 
 void HeldKeyGuard::heard(const QKeyEvent& key, QEvent::Type type) {
     if (type == QEvent::KeyPress) {
-        keysDown.insert(key.key(), clock());
+        // A press the server has let go of already (a quick tap whose copy comes late) is not
+        // down.
+        const ServerKey* server = serverKey(key);
+        if (server == nullptr || server->down) {
+            keysDown.insert(key.key(), {clock(), key.nativeScanCode()});
+        }
     } else if (type == QEvent::KeyRelease && !key.isAutoRepeat()) {
         keysDown.remove(key.key());
         heldWhenShown.remove(key.key());
@@ -110,8 +164,8 @@ bool HeldKeyGuard::eventFilter(QObject* watched, QEvent* event) {
             heldWhenShown.clear();
             const auto now = clock();
             for (auto key = keysDown.constBegin(); key != keysDown.constEnd(); ++key) {
-                if (now - key.value() <= heldWithin) {
-                    heldWhenShown.insert(key.key());
+                if (now - key.value().when <= heldWithin) {
+                    heldWhenShown.insert(key.key(), key.value());
                 }
             }
         }
@@ -125,8 +179,8 @@ bool HeldKeyGuard::eventFilter(QObject* watched, QEvent* event) {
         }
         auto* key = static_cast<QKeyEvent*>(event);
         const bool repeat = event->type() != QEvent::KeyRelease && isRepeat(*key);
-        const bool stale =
-            repeat || (event->type() != QEvent::KeyRelease && heldWhenShown.contains(key->key()));
+        const bool stale = repeat || (event->type() != QEvent::KeyRelease && !repeatsAlwaysMarked &&
+                                      heldWhenShown.contains(key->key()));
         // Qt offers a key to the focus widget and then to its parents while nobody takes it;
         // hearing it again changes nothing. A shortcut's check comes before its press.
         if (event->type() != QEvent::ShortcutOverride) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QEvent>
 #include <QHash>
 #include <QObject>
@@ -20,8 +21,15 @@ class QKeyEvent;
 //
 // Auto-repeat is known by its mark, and also where the window system sends it as a release and
 // a press of the same moment without the mark (an X server does so when the press arrives a
-// little late).
-class HeldKeyGuard : public QObject {
+// little late). A key held when the dialog opened counts again once let go: any later press of
+// it is a fresh one, however short.
+//
+// On an X server the keys are also followed as the server sends them, in its order and with its
+// times, since what Qt brings can lose both: Qt drops a key's release that goes to a window a
+// dialog blocks (the release of a quick tap whose press opened the dialog), and with the
+// accessibility bus on, Qt holds each key event back until the screen reader has seen it and
+// then sends a copy without its time.
+class HeldKeyGuard : public QObject, public QAbstractNativeEventFilter {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
@@ -31,6 +39,11 @@ public:
     // whose release never reached the game (it went to a window already gone) is not held.
     static constexpr std::chrono::milliseconds heldWithin{1000};
 
+    // The X server pressed or let go of the key with this scan code at this time of its own.
+    void pressedByWindowSystem(quint32 scanCode, quint32 time);
+    void releasedByWindowSystem(quint32 scanCode, quint32 time);
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -39,12 +52,27 @@ private:
     bool insideGuardedDialog(QObject* watched) const;
     bool isRepeat(const QKeyEvent& key) const;
     void heard(const QKeyEvent& key, QEvent::Type type);
+    // The key as the X server has it, when it has told of it.
+    struct ServerKey {
+        bool down = false;
+        bool lastPressRepeated = false;
+        bool released = false;
+        quint32 releasedAt = 0;
+    };
+    const ServerKey* serverKey(const QKeyEvent& key) const;
+
+    struct Down {
+        std::chrono::steady_clock::time_point when; // last pressed or repeated
+        quint32 scanCode = 0;
+    };
 
     Clock clock;
-    // The keys down, with when each was last pressed or repeated.
-    QHash<int, std::chrono::steady_clock::time_point> keysDown;
+    QHash<int, Down> keysDown;
     // When each key was last let go, in the window system's time.
     QHash<int, quint64> releasedAt;
+    QHash<quint32, ServerKey> serverKeys; // by scan code
     QPointer<QDialog> guarded;
-    QSet<int> heldWhenShown;
+    QHash<int, Down> heldWhenShown;
+    // Qt makes a Wayland compositor's repeats itself, and marks every one.
+    bool repeatsAlwaysMarked = false;
 };

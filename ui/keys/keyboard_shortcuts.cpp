@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <cassert>
+#include <string>
 
 namespace {
 // A key typed into an edit field belongs to the field, whatever shortcut it also is.
@@ -104,7 +106,13 @@ std::function<void()> KeyboardShortcuts::running(WindowCommand command) {
 }
 
 std::function<void()> KeyboardShortcuts::resizing(std::int32_t (*next)(std::int32_t percent)) {
-    return [this, next] { tableSize.choose(next(tableSize.percent())); };
+    // Said, since nothing else tells a player who does not see it; also when the size stays.
+    return [this, next] {
+        tableSize.choose(next(tableSize.percent()));
+        speech.say(QCoreApplication::translate("Reader", "Table size %1 %.")
+                       .arg(tableSize.percent())
+                       .toStdString());
+    };
 }
 
 void KeyboardShortcuts::addKey(const QKeySequence& key, std::function<void()> press,

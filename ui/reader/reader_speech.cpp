@@ -6,7 +6,10 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <utility>
 
 namespace {
 QAccessibleInterface* spokenLineInterface(const QString& key, QObject* object) {
@@ -36,15 +39,44 @@ void SpokenLine::installRole() {
 ReaderSpeech::ReaderSpeech(SpokenPlay& play, const TableState& state, QWidget& table)
     : QObject(&table), play(play), state(state) {
     SpokenLine::installRole();
+    again = new QTimer(this);
+    again->setSingleShot(true);
+    connect(again, &QTimer::timeout, this, [this] { queue(); });
     speakIn(table);
     play.sentenceAdded = [this] { queue(); };
     // Text held back while a box, another program or no window was active is spoken when the
     // game's window is back: that window, or the one the box leaves, then takes the focus.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
-        if (!waiting.isEmpty()) {
-            queue();
-        }
-    });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { windowBack(); });
+}
+
+void ReaderSpeech::windowBack() {
+    Voice* voice = activeVoice();
+    if (voice == nullptr) {
+        return;
+    }
+    // The reader reads a window that comes back with its focused control, as it did the first
+    // time. The table, from then on, is heard only with what changed meanwhile, or nothing: the
+    // text (perhaps empty) takes the reader's focus at once, before the reader has read the
+    // button again. A window whose text the reader moves through keeps the reader's focus on it.
+    if (std::exchange(voice->shown, true) && voice == &voices.front()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (Voice* back = activeVoice()) {
+                    flush();
+                    if (!waiting.isEmpty()) {
+                        deliver(*back, waiting);
+                        waiting.clear();
+                    } else if (sinceDelivery.isValid() &&
+                               sinceDelivery.elapsed() >= gapMilliseconds) {
+                        deliver(*back, QString());
+                    }
+                }
+            },
+            Qt::QueuedConnection);
+    } else if (!waiting.isEmpty()) {
+        queue();
+    }
 }
 
 void ReaderSpeech::speakIn(QWidget& window) {
@@ -59,6 +91,23 @@ void ReaderSpeech::speakIn(QWidget& window) {
 void ReaderSpeech::say(const std::string& line) {
     extraLines.push_back(line);
     queue();
+}
+
+void ReaderSpeech::awaitLine() {
+    awaiting = true;
+    awaitingSince.start();
+}
+
+void ReaderSpeech::sayAwaited(const std::string& line) {
+    awaiting = false;
+    say(line);
+}
+
+void ReaderSpeech::dropAwaited() {
+    if (awaiting) {
+        awaiting = false;
+        queue();
+    }
 }
 
 void ReaderSpeech::sayWholeTable() {
@@ -107,11 +156,32 @@ void ReaderSpeech::flush() {
         const auto cut = waiting.indexOf(QStringLiteral(". "), waiting.size() - heldCharacters);
         waiting = cut < 0 ? waiting.right(heldCharacters) : waiting.mid(cut + 2);
     }
+    if (const int wait = millisecondsToWait(); wait > 0) {
+        flushIn(wait);
+        return;
+    }
     // Otherwise it waits, with no timer, for the focus to come back to a window of the game: an
     // idle game in the background does not wake.
     if (Voice* voice = activeVoice()) {
         deliver(*voice, waiting);
         waiting.clear();
+    }
+}
+
+int ReaderSpeech::millisecondsToWait() const {
+    qint64 wait = 0;
+    if (awaiting) {
+        wait = awaitMilliseconds - awaitingSince.elapsed();
+    }
+    if (sinceDelivery.isValid()) {
+        wait = std::max(wait, gapMilliseconds - sinceDelivery.elapsed());
+    }
+    return static_cast<int>(std::clamp<qint64>(wait, 0, awaitMilliseconds));
+}
+
+void ReaderSpeech::flushIn(int milliseconds) {
+    if (!again->isActive() || again->remainingTime() > milliseconds) {
+        again->start(milliseconds);
     }
 }
 
@@ -131,6 +201,8 @@ ReaderSpeech::Voice* ReaderSpeech::activeVoice() {
 
 void ReaderSpeech::deliver(Voice& voice, const QString& text) {
     spoken = text;
+    ++deliveries;
+    sinceDelivery.start();
     SpokenLine* line = voice.lines[voice.next];
     voice.next = (voice.next + 1) % voice.lines.size();
     line->setAccessibleName(text);

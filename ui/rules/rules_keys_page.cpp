@@ -73,7 +73,8 @@ void addKeysPage(QDialog& rulesWindow, QFrame& rulesPanel) {
     heading->move(keyColumn, firstLine);
     heading->adjustSize();
     const int doesX = doesColumnFor(QFontMetrics(keys->font()));
-    int y = firstLine + 2 * lineStep;
+    // Half a line between the heading and the keys: every key fits on the page.
+    int y = firstLine + lineStep + lineStep / 2;
     for (const GameKey& line : gameKeys) {
         if (line.does.empty()) {
             continue;

@@ -2,6 +2,7 @@
 
 #include "core/game_version.h"
 #include "ui/rules/rules_keys_page.h"
+#include "ui/rules/rules_text_line.h"
 #include "ui/table/game_fonts.h"
 #include "ui/widgets/game_look.h"
 #include "ui/widgets/latin1_text.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -78,6 +80,9 @@ bool rulesTranslated() {
     return rulesText(rulesParagraphs[0]) != QLatin1String(rulesParagraphs[0]);
 }
 
+// A line further below the one before than a line's height starts a paragraph.
+constexpr int lineHeight = 16;
+
 const QColor light3d(0xE3, 0xE3, 0xE3);
 const QColor navy(0x00, 0x00, 0x80);
 
@@ -108,22 +113,32 @@ RulesWindow::RulesWindow(QWidget* parent)
     panel->setMidLineWidth(0);
     panel->setGeometry(16, 8, 289, 385);
 
+    // A screen reader reads the text by paragraphs, as the window shows them, one Tab stop
+    // each; the version and the rights notice are one, then comes the address, a link, then OK.
     const int contactTop = rulesTranslated() ? addParagraphs(*panel) : addLines(*panel);
-    auto* version = new QLabel(QStringLiteral("Quillane ") + latin1(gameVersion), panel);
+    auto* version = new RulesTextLine(QStringLiteral("Quillane ") + latin1(gameVersion),
+                                      RulesTextLine::Part::paragraph, panel);
     version->setObjectName(QStringLiteral("Label17"));
     version->move(96, contactTop - 32);
     version->adjustSize();
-    auto* notice = new QLabel(rulesText(rights), panel);
+    auto* notice = new RulesTextLine(rulesText(rights), RulesTextLine::Part::continued, panel);
     notice->setObjectName(QStringLiteral("Label18"));
     notice->move(24, contactTop - 16);
     notice->adjustSize();
-    contact = new QLabel(latin1(contactAddress), panel);
+    version->setAccessibleName(version->text() + QStringLiteral(". ") + notice->text());
+    addStop(version);
+    contact = new RulesTextLine(latin1(contactAddress), RulesTextLine::Part::link, panel);
     contact->setObjectName(QStringLiteral("Label1"));
     contact->move(88, contactTop);
     contact->adjustSize();
     setColours(contact, light3d, navy);
     contact->setCursor(Qt::PointingHandCursor);
     contact->installEventFilter(this);
+    // Return or Space writes to the address, as a click does.
+    contact->setAccessibleName(latin1(contactAddress));
+    contact->setAccessibleDescription(
+        QCoreApplication::translate("Rules", "Writes a mail to the address"));
+    addStop(contact);
 
     auto* ok = new QPushButton(QCoreApplication::translate("Rules", "OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
@@ -131,21 +146,55 @@ RulesWindow::RulesWindow(QWidget* parent)
     ok->setGeometry(119 + (width() - 321) / 2, height() - 44, 75, 29);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(contact, ok);
     addKeysPage(*this, *panel);
 }
 
+void RulesWindow::addStop(QWidget* stop) {
+    stop->setFocusPolicy(Qt::TabFocus);
+    if (lastStop != nullptr) {
+        setTabOrder(lastStop, stop);
+    } else {
+        firstStop = stop;
+    }
+    lastStop = stop;
+}
+
 int RulesWindow::addLines(QFrame& panel) {
+    // The first line of a paragraph stands for it and is named with it; the others go on it.
+    RulesTextLine* paragraph = nullptr;
+    QString paragraphText;
+    int previousY = -lineHeight;
+    const auto closeParagraph = [&] {
+        if (paragraph != nullptr) {
+            paragraph->setAccessibleName(paragraphText.trimmed());
+        }
+    };
     for (const RulesLine& line : rulesLines) {
-        auto* label = new QLabel(QString::fromLatin1(line.text), &panel);
+        const bool starts = line.y - previousY > lineHeight;
+        auto* label = new RulesTextLine(
+            QString::fromLatin1(line.text),
+            starts ? RulesTextLine::Part::paragraph : RulesTextLine::Part::continued, &panel);
         label->setObjectName(QStringLiteral("Label") + QString::number(line.label));
         label->move(line.x, line.y);
         label->adjustSize();
+        if (starts) {
+            closeParagraph();
+            paragraph = label;
+            paragraphText.clear();
+            addStop(label);
+        }
+        paragraphText += label->text().trimmed() + QStringLiteral(" ");
+        previousY = line.y;
     }
+    closeParagraph();
     return 360;
 }
 
 // A translated text: each paragraph wraps at the panel's width, which grows with the longest key
-// line of the Keys page, and the window grows to hold them all.
+// line of the Keys page, and the window grows to hold them all. A paragraph is one label, which
+// a screen reader reads as one; they take no focus, which would leave a wrapped label too low
+// for its text.
 int RulesWindow::addParagraphs(QFrame& panel) {
     constexpr int left = 24;
     const int width = std::max(panel.width(), keysPageWidth(fontMetrics()));
@@ -172,11 +221,24 @@ void RulesWindow::writeToAuthor() {
     QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + latin1(contactAddress)));
 }
 
+void RulesWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // It opens on the first paragraph; Return still presses OK, the default button.
+    firstStop->setFocus(Qt::OtherFocusReason);
+}
+
 bool RulesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == contact && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         writeToAuthor();
         return true;
+    }
+    if (watched == contact && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            writeToAuthor();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

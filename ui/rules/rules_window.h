@@ -16,12 +16,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The rules as the form lays them out, line by line, or in the player's language, paragraph
     // by paragraph; each returns where the contact address goes.
     int addLines(QFrame& panel);
     int addParagraphs(QFrame& panel);
+    // The next stop of Tab.
+    void addStop(QWidget* stop);
 
     QLabel* contact = nullptr;
+    QWidget* firstStop = nullptr;
+    QWidget* lastStop = nullptr;
 };

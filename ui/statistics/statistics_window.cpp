@@ -69,9 +69,28 @@ void setNumber(QTableWidget* table, int row, int column, const QString& value) {
         table->setItem(row, column, item);
     }
     item->setText(value);
+    // A screen reader reads a cell by its row, its column, then its figure: "Freak, Hands won:
+    // 3.5", not the bare number.
+    item->setData(Qt::AccessibleTextRole,
+                  //: A figure of the table read out: the seat, the column's name, the figure.
+                  QCoreApplication::translate("Statistics", "%1, %2: %3")
+                      .arg(table->verticalHeaderItem(row)->text(),
+                           table->horizontalHeaderItem(column)->text(), value));
+}
+
+// The table in one sentence, which the screen reader reads with it: your hands, your share
+// won and your net money.
+QString summary(const Statistics& figures) {
+    const SeatFigures& you = figures.seat(seatcode::you);
+    return QCoreApplication::translate("Statistics",
+                                       "You: %1 hands dealt in, %2 won, net money %3.")
+        .arg(QString::fromStdString(figureColumns[0].text(you)),
+             QString::fromStdString(figureColumns[1].text(you)),
+             QString::fromStdString(figureColumns[2].text(you)));
 }
 
 void fillFigures(QTableWidget* table, const Statistics& figures) {
+    table->setAccessibleDescription(summary(figures));
     for (std::size_t row = 0; row < rowSeats.size(); ++row) {
         const SeatFigures& seat = figures.seat(rowSeats[row]);
         for (std::size_t column = 0; column < figureColumns.size(); ++column) {
@@ -219,6 +238,9 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* table)
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setWidget(page);
+    // The first table takes the focus, as before the page scrolled, and the reader reads it; the
+    // page scrolls to whatever has the focus.
+    scroller->setFocusPolicy(Qt::NoFocus);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(scroller);

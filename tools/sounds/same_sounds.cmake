@@ -1,0 +1,15 @@
+# Fails unless the folders MADE and COMMITTED hold the same WAV files, byte for byte.
+file(GLOB made RELATIVE ${MADE} ${MADE}/*.wav)
+file(GLOB committed RELATIVE ${COMMITTED} ${COMMITTED}/*.wav)
+list(SORT made)
+list(SORT committed)
+if(NOT made STREQUAL committed)
+    message(FATAL_ERROR "made: ${made}; committed: ${committed}")
+endif()
+foreach(name ${made})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${MADE}/${name} ${COMMITTED}/${name}
+        RESULT_VARIABLE differ)
+    if(differ)
+        message(FATAL_ERROR "${name}: the committed sound is not what quillane-sounds makes")
+    endif()
+endforeach()
