@@ -73,13 +73,32 @@ release-tests() {
   ctest --test-dir build/release --output-on-failure --no-tests=error -j "$jobs"
 }
 desktop-checks() {
-  # Each one's failure is the step's, not only the last one's.
-  local status=0
-  tests/desktop/keys_and_reader.sh build/release/bin/quillane || status=1
-  tests/desktop/orca_hears_a_hand.sh build/release/bin/quillane || status=1
-  tests/desktop/window_manager.sh build/release/bin/quillane_ui_tests || status=1
-  tests/desktop/box_taps.sh build/release/bin/quillane || status=1
-  tests/desktop/sounds_play.sh build/release/bin/quillane || status=1
+  # Each check has an X server, a bus and folders of its own, so they run in two lanes side by
+  # side; the two that run Orca share a lane, since Orca will not start beside another Orca where
+  # no process namespace of its own can be made. Each lane's output is shown whole, and each
+  # check's failure is the step's.
+  local status=0 lane
+  lane=$(mktemp -d)
+  {
+    failed=0
+    tests/desktop/orca_hears_a_hand.sh build/release/bin/quillane || failed=1
+    tests/desktop/box_taps.sh build/release/bin/quillane || failed=1
+    exit "$failed"
+  } >"$lane/reader" 2>&1 &
+  local reader=$!
+  {
+    failed=0
+    tests/desktop/keys_and_reader.sh build/release/bin/quillane || failed=1
+    tests/desktop/window_manager.sh build/release/bin/quillane_ui_tests || failed=1
+    tests/desktop/sounds_play.sh build/release/bin/quillane || failed=1
+    exit "$failed"
+  } >"$lane/others" 2>&1 &
+  local others=$!
+  wait "$others" || status=1
+  cat "$lane/others"
+  wait "$reader" || status=1
+  cat "$lane/reader"
+  rm -rf "$lane"
   return "$status"
 }
 

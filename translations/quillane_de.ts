@@ -557,7 +557,7 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
     </message>
     <message>
         <source>Options (Escape closes them)</source>
-        <translation>Optionen (Escape schließt sie)</translation>
+        <translation>Optionen (Esc schließt sie)</translation>
     </message>
     <message>
         <source>These rules</source>
@@ -634,6 +634,41 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
     <message>
         <source>The table at 100 % (F11: full screen)</source>
         <translation>Der Tisch bei 100 % (F11: Vollbild)</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Control key as keyboards label it.</extracomment>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <extracomment>The key with the plus sign, in &quot;Ctrl+Plus&quot;.</extracomment>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <extracomment>The key with the minus sign, in &quot;Ctrl+Minus&quot;.</extracomment>
+        <translation>Minus</translation>
     </message>
     <message>
         <source>Sounds on or off</source>
@@ -991,7 +1026,7 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
     </message>
     <message>
         <source>Close the options (Escape)</source>
-        <translation>Optionen schließen (Escape)</translation>
+        <translation>Optionen schließen (Esc)</translation>
     </message>
     <message>
         <source>Small bet</source>

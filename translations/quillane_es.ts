@@ -636,6 +636,41 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
         <translation>La mesa al 100 % (F11: pantalla completa)</translation>
     </message>
     <message>
+        <source>Ctrl</source>
+        <extracomment>The Control key as keyboards label it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <extracomment>The key with the plus sign, in &quot;Ctrl+Plus&quot;.</extracomment>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <extracomment>The key with the minus sign, in &quot;Ctrl+Minus&quot;.</extracomment>
+        <translation>Menos</translation>
+    </message>
+    <message>
         <source>Sounds on or off</source>
         <translation>Activar o desactivar los sonidos</translation>
     </message>

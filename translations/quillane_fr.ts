@@ -636,6 +636,41 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
         <translation>La table à 100 % (F11 : plein écran)</translation>
     </message>
     <message>
+        <source>Ctrl</source>
+        <extracomment>The Control key as keyboards label it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <extracomment>The key with the plus sign, in &quot;Ctrl+Plus&quot;.</extracomment>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <extracomment>The key with the minus sign, in &quot;Ctrl+Minus&quot;.</extracomment>
+        <translation>Moins</translation>
+    </message>
+    <message>
         <source>Sounds on or off</source>
         <translation>Activer ou couper les sons</translation>
     </message>

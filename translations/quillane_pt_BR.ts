@@ -636,6 +636,41 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
         <translation>A mesa em 100 % (F11: tela cheia)</translation>
     </message>
     <message>
+        <source>Ctrl</source>
+        <extracomment>The Control key as keyboards label it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <extracomment>The key with the plus sign, in &quot;Ctrl+Plus&quot;.</extracomment>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <extracomment>The key with the minus sign, in &quot;Ctrl+Minus&quot;.</extracomment>
+        <translation>Menos</translation>
+    </message>
+    <message>
         <source>Sounds on or off</source>
         <translation>Ligar ou desligar os sons</translation>
     </message>

@@ -637,6 +637,41 @@ The game opens one window and needs a graphical session.</source>
         <translation>Стол в 100 % (F11: во весь экран)</translation>
     </message>
     <message>
+        <source>Ctrl</source>
+        <extracomment>The Control key as keyboards label it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <extracomment>The key with the plus sign, in &quot;Ctrl+Plus&quot;.</extracomment>
+        <translation>Плюс</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <extracomment>The key with the minus sign, in &quot;Ctrl+Minus&quot;.</extracomment>
+        <translation>Минус</translation>
+    </message>
+    <message>
         <source>Sounds on or off</source>
         <translation>Включить или выключить звуки</translation>
     </message>

@@ -1,7 +1,7 @@
 #include "ui/rules/rules_keys_page.h"
 
 #include "flow/game_keys.h"
-#include "ui/widgets/latin1_text.h"
+#include "ui/widgets/key_names.h"
 #include "ui/widgets/shown_text.h"
 
 #include <QCoreApplication>
@@ -20,6 +20,17 @@ constexpr int firstLine = 16;
 constexpr int lineStep = 15;
 constexpr int keyColumn = 24;
 constexpr int doesColumn = 96;
+
+// What a key does starts right of the widest key name, where a translation makes that wider.
+int doesColumnFor(const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const GameKey& line : gameKeys) {
+        if (!line.does.empty()) {
+            widest = std::max(widest, metrics.horizontalAdvance(shownKeys(line.listed)));
+        }
+    }
+    return std::max(doesColumn, keyColumn + widest + 8);
+}
 
 // Opens the window on the rules again, whatever page it was closed on.
 class RulesFirst : public QObject {
@@ -61,28 +72,29 @@ void addKeysPage(QDialog& rulesWindow, QFrame& rulesPanel) {
     auto* heading = new QLabel(QCoreApplication::translate("Keys", "Keys"), keys);
     heading->move(keyColumn, firstLine);
     heading->adjustSize();
+    const int doesX = doesColumnFor(QFontMetrics(keys->font()));
     // Half a line between the heading and the keys: every key fits on the page.
     int y = firstLine + lineStep + lineStep / 2;
     for (const GameKey& line : gameKeys) {
         if (line.does.empty()) {
             continue;
         }
-        auto* key = new QLabel(latin1(line.listed), keys);
+        auto* key = new QLabel(shownKeys(line.listed), keys);
         key->move(keyColumn, y);
         key->adjustSize();
         const QString doesText = shownText("Keys", line.does);
         auto* does = new QLabel(doesText, keys);
-        does->move(doesColumn, y);
+        does->move(doesX, y);
         does->adjustSize();
         // Read out as one line: "D: Deal".
         does->setAccessibleName(
-            QCoreApplication::translate("Keys", "%1: %2").arg(latin1(line.listed), doesText));
+            QCoreApplication::translate("Keys", "%1: %2").arg(shownKeys(line.listed), doesText));
         y += lineStep;
     }
 
     auto* toggle = new QPushButton(QCoreApplication::translate("Keys", "&Keys"), &rulesWindow);
     toggle->setObjectName(QStringLiteral("KeysButton"));
-    toggle->setGeometry(16, 404, 75, 29);
+    toggle->setGeometry(16, rulesWindow.height() - 44, 75, 29);
     toggle->setAutoDefault(false);
     auto* pages = new RulesFirst(rulesWindow, rulesPanel, *keys, *toggle);
     pages->show(false);
@@ -95,5 +107,5 @@ int keysPageWidth(const QFontMetrics& metrics) {
     for (const GameKey& line : gameKeys) {
         widest = std::max(widest, metrics.horizontalAdvance(shownText("Keys", line.does)));
     }
-    return doesColumn + widest + keyColumn;
+    return doesColumnFor(metrics) + widest + keyColumn;
 }

@@ -4,7 +4,7 @@
 #include "flow/game_keys.h"
 #include "ui/table/felt_frame.h"
 #include "ui/table/table_widget.h"
-#include "ui/widgets/latin1_text.h"
+#include "ui/widgets/key_names.h"
 #include "ui/widgets/named_child.h"
 #include "ui/widgets/shown_text.h"
 
@@ -34,7 +34,7 @@ QString sizeKeys() {
                             key.command == WindowCommand::normalTable;
         if (sizing && !key.does.empty()) {
             lines << QCoreApplication::translate("Keys", "%1: %2")
-                         .arg(latin1(key.listed), shownText("Keys", key.does));
+                         .arg(shownKeys(key.listed), shownText("Keys", key.does));
         }
     }
     return lines.join(QLatin1Char('\n'));
