@@ -52,8 +52,9 @@ std::uint32_t MainWindow::currentTime() {
 }
 
 MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
-                       std::optional<std::filesystem::path> historyPath)
-    : QMainWindow(nullptr, Qt::Window), settings(std::move(settingsPath)) {
+                       std::optional<std::filesystem::path> historyPath, TablePictures readPictures)
+    : QMainWindow(nullptr, Qt::Window), settings(std::move(settingsPath)),
+      pictures(std::move(readPictures)) {
     if (historyPath) {
         // The writer's thread tells; the box opens on this one.
         history = std::make_unique<HistoryWriter>(*historyPath, [this](const std::string& text) {

@@ -48,10 +48,12 @@ public:
 
     // The settings file is the game's own unless another one is named. Hands are kept in the
     // history file when one is named (the game names defaultHistoryPath()); without one the
-    // statistics cover this run only.
+    // statistics cover this run only. The pictures may come already read (the program reads
+    // some while the toolkit starts); the window reads the rest when it first draws them.
     explicit MainWindow(Clock clock = currentTime,
                         std::filesystem::path settingsPath = SettingsFile::defaultPath(),
-                        std::optional<std::filesystem::path> historyPath = std::nullopt);
+                        std::optional<std::filesystem::path> historyPath = std::nullopt,
+                        TablePictures readPictures = TablePictures());
     ~MainWindow() override;
 
     // False when start-up could not write the settings file (the error has been shown): the

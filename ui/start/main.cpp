@@ -59,13 +59,15 @@ int main(int argc, char* argv[]) {
 
     // Message boxes and the rules window use the table's font too.
     QApplication::setFont(tableFont());
+    systemReading.listFonts();
     if (!commandLine.replay.isEmpty()) {
         setTextTranslation(nullptr);
         QApplication::setWindowIcon(applicationIcon());
         return runReplay(commandLine.replay);
     }
     language->install();
-    MainWindow window(MainWindow::currentTime, SettingsFile::defaultPath(), defaultHistoryPath());
+    MainWindow window(MainWindow::currentTime, SettingsFile::defaultPath(), defaultHistoryPath(),
+                      systemReading.takePictures());
     if (!window.started()) {
         return 1;
     }
