@@ -98,6 +98,25 @@ settle() {
   done
 }
 key() { xdotool key --delay 60 "$@"; }
+# D until a hand waits for you, its turn followed by the pattern in the second argument: a hand
+# that every opponent folds at once is over before your turn. Sets dealt_at to the mark before
+# the deal of the hand that waits.
+dealt_at=0
+deal_until_your_turn() {
+  local what=$1 after=${2:-} from
+  for _ in $(seq 6); do
+    from=$(mark)
+    key d
+    wait_heard "$from" "Your cards: $card, $card\..*(Your turn: (call [0-9]+|check)\.$after|$result)" \
+      "$what"
+    settle
+    if heard "$from" | grep -Eq "Your turn: (call [0-9]+|check)\.$after"; then
+      dealt_at=$from
+      return 0
+    fi
+  done
+  fail "$what: no hand of six waited for you"
+}
 
 wait_heard 0 "Screen reader on" "Orca did not start speaking" 400
 
@@ -115,13 +134,17 @@ result='(wins?|win) (the pot|[0-9]+ of the pot)|Nobody takes the pot'
 # Start-up has dealt: the first news tell your cards, the blinds and what a call costs.
 wait_heard 0 "Your cards: $card, $card\." "your cards after the deal"
 wait_heard 0 "$opponent (small|big) blind [0-9]+" "the blinds"
-wait_heard 0 "Pot [0-9]+\. Your turn: (call [0-9]+|check)\." "the pot and what to call"
+wait_heard 0 "Pot [0-9]+\. Your turn: (call [0-9]+|check)\.|$result" "the pot and what to call"
 settle
+hand_start=0
+if ! heard 0 | grep -Eq "Pot [0-9]+\. Your turn: (call [0-9]+|check)\."; then
+  deal_until_your_turn "D dealt a hand after the first one ended at once"
+  hand_start=$dealt_at
+fi
 
 # C until a hand has turned the board and ended; a hand that ends before the flop is dealt anew.
 hands=0
 done_hand=0
-hand_start=0
 for _ in $(seq 40); do
   from=$(mark)
   key c
@@ -133,11 +156,8 @@ for _ in $(seq 40); do
       done_hand=1
       break
     fi
-    from=$(mark)
-    hand_start=$from
-    key d
-    wait_heard "$from" "Your cards: $card, $card\." "D dealt a new hand"
-    settle
+    deal_until_your_turn "D dealt a new hand"
+    hand_start=$dealt_at
   fi
 done
 [[ $done_hand == 1 ]] || fail "no hand turned the board and ended in $hands hands"
@@ -301,11 +321,8 @@ for _ in $(seq 8); do
       fail "the turn and its chance after C"
   done
   grep -Eq -- "$result" <<<"$(heard "$hand_start")" || fail "the hand with the chances shown ended"
-  from=$(mark)
-  key d
-  wait_heard "$from" "Your cards: $card, $card\..*Your turn: (call [0-9]+|check)\. $figure" \
-    "D dealt with the chances shown"
-  settle
+  deal_until_your_turn "D dealt with the chances shown" " $figure"
+  from=$dealt_at
   if grep -Eq "River: $card\." <<<"$(heard "$hand_start")"; then
     chance_hand=$(heard "$dealt")
     break
