@@ -1,5 +1,7 @@
 #include "files/capped_read.h"
 
+#include "core/translation.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -38,7 +40,9 @@ CappedRead readCapped(const std::filesystem::path& file, std::size_t limit) {
     } else if (S_ISDIR(info.st_mode)) {
         result = failure(CappedRead::Status::failed, errorText(EISDIR));
     } else if (!S_ISREG(info.st_mode)) {
-        result = failure(CappedRead::Status::failed, "it is not a regular file");
+        //: Why a file cannot be used, after a colon in a longer notice; "it" is the file.
+        result =
+            failure(CappedRead::Status::failed, translated("Files", "it is not a regular file"));
     } else if (static_cast<std::size_t>(info.st_size) > limit) {
         result = failure(CappedRead::Status::tooBig, "");
     } else {
@@ -75,7 +79,9 @@ CappedRead readCapped(const std::filesystem::path& file, std::size_t limit) {
         result.settled = isSettled(result.identity, before);
     }
     if (result.status == CappedRead::Status::tooBig) {
-        result.why = "it is larger than " + std::to_string(limit) + " bytes";
+        //: %1 is a number of bytes, always a large one (16777216).
+        result.why = withArguments(translated("Files", "it is larger than %1 bytes"),
+                                   {std::to_string(limit)});
     }
     return result;
 }

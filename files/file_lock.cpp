@@ -1,5 +1,7 @@
 #include "files/file_lock.h"
 
+#include "core/translation.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,6 +12,12 @@
 namespace {
 std::string errorText(int code) {
     return std::generic_category().message(code);
+}
+
+//: Why the settings file cannot be written now, after a colon; %1 is the lock file's path.
+std::string notRegular(const std::filesystem::path& lockFile) {
+    return withArguments(translated("Files", "its lock file %1 is not a regular file"),
+                         {lockFile.string()});
 }
 
 // Root may also use the lock of the owner of the lock's folder: earlier versions gave the lock
@@ -31,7 +39,7 @@ FileLock::FileLock(const std::filesystem::path& lockFile, uid_t settingsOwner) {
     struct stat before {};
     const bool existed = ::lstat(lockFile.c_str(), &before) == 0;
     if (existed && !S_ISREG(before.st_mode)) {
-        notHeld(State::busy, "its lock file " + lockFile.string() + " is not a regular file");
+        notHeld(State::busy, notRegular(lockFile));
         return;
     }
     // Read-only is enough for flock and works on a lock file that is itself read-only; without
@@ -43,10 +51,14 @@ FileLock::FileLock(const std::filesystem::path& lockFile, uid_t settingsOwner) {
         struct stat now {};
         if (::lstat(lockFile.c_str(), &now) == 0) {
             // It is there but cannot be used: another user's, or a link planted meanwhile.
+            //: %1 is the lock file's path, %2 the system's reason.
             notHeld(State::busy,
-                    "its lock file " + lockFile.string() + " cannot be used: " + errorText(code));
+                    withArguments(translated("Files", "its lock file %1 cannot be used: %2"),
+                                  {lockFile.string(), errorText(code)}));
         } else {
-            notHeld(State::failed, "its lock file cannot be made: " + errorText(code));
+            notHeld(State::failed,
+                    withArguments(translated("Files", "its lock file cannot be made: %1"),
+                                  {errorText(code)}));
         }
         return;
     }
@@ -56,19 +68,24 @@ FileLock::FileLock(const std::filesystem::path& lockFile, uid_t settingsOwner) {
         return;
     }
     if (!S_ISREG(info.st_mode)) {
-        notHeld(State::busy, "its lock file " + lockFile.string() + " is not a regular file");
+        notHeld(State::busy, notRegular(lockFile));
         return;
     }
     if (!existed && ::geteuid() == 0 && settingsOwner != 0 && info.st_uid == 0) {
         // root made it for the settings file's owner, who must be able to take it after us.
         if (::fchown(fd, settingsOwner, static_cast<gid_t>(-1)) != 0 || ::fstat(fd, &info) != 0) {
-            notHeld(State::failed, "its lock file cannot be given to the settings file's owner: " +
-                                       errorText(errno));
+            const std::string why = errorText(errno);
+            notHeld(State::failed,
+                    withArguments(translated("Files", "its lock file cannot be given to the "
+                                                      "settings file's owner: %1"),
+                                  {why}));
             return;
         }
     }
     if (!trusted(info, settingsOwner, lockFile)) {
-        notHeld(State::busy, "its lock file " + lockFile.string() + " belongs to another user");
+        notHeld(State::busy,
+                withArguments(translated("Files", "its lock file %1 belongs to another user"),
+                              {lockFile.string()}));
         return;
     }
     // Earlier versions made the lock file readable by all, so that anyone could hold it.
@@ -84,10 +101,12 @@ FileLock::FileLock(const std::filesystem::path& lockFile, uid_t settingsOwner) {
             break;
         }
     }
-    if (errno == EWOULDBLOCK) {
-        notHeld(State::busy, "another program holds its lock");
+    const int code = errno; // before the translation, which may change errno
+    if (code == EWOULDBLOCK) {
+        notHeld(State::busy, translated("Files", "another program holds its lock"));
     } else {
-        notHeld(State::busy, "its lock cannot be taken: " + errorText(errno));
+        notHeld(State::busy, withArguments(translated("Files", "its lock cannot be taken: %1"),
+                                           {errorText(code)}));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "files/followed_link.h"
 
+#include "core/translation.h"
+
 #include <cerrno>
 #include <climits>
 #include <sys/stat.h>
@@ -25,7 +27,10 @@ std::optional<std::string> untrustedLinkOnTheWay(const std::filesystem::path& li
             return std::nullopt;
         }
         if (!trustedOwner(own.st_uid)) {
-            return "it is a symbolic link made by another user, which the game does not follow";
+            //: Why a file is not used, after a colon in a longer notice; "it" is the file.
+            return translated(
+                "Files",
+                "it is a symbolic link made by another user, which the game does not follow");
         }
         char target[PATH_MAX];
         const ssize_t length = ::readlink(current.c_str(), target, sizeof target - 1);
@@ -45,15 +50,20 @@ FollowedLink followLink(const std::filesystem::path& link) {
     }
     struct stat reached {};
     if (::stat(link.c_str(), &reached) != 0) {
-        return FollowedLink{link,
-                            "it is a symbolic link that leads to no file: " + errorText(errno)};
+        const std::string why = errorText(errno);
+        //: %1 is the system's reason, such as "No such file or directory".
+        return FollowedLink{link, withArguments(translated("Files", "it is a symbolic link that "
+                                                                    "leads to no file: %1"),
+                                                {why})};
     }
     if (!S_ISREG(reached.st_mode)) {
-        return FollowedLink{link, "it is a symbolic link to something that is not a regular file"};
+        return FollowedLink{
+            link,
+            translated("Files", "it is a symbolic link to something that is not a regular file")};
     }
     if (reached.st_uid != ::geteuid()) {
-        return FollowedLink{link, "it is a symbolic link to a file of another user, which the "
-                                  "game does not change"};
+        return FollowedLink{link, translated("Files", "it is a symbolic link to a file of another "
+                                                      "user, which the game does not change")};
     }
     std::error_code error;
     std::filesystem::path resolved = std::filesystem::canonical(link, error);

@@ -1,5 +1,6 @@
 #include "files/write_target.h"
 
+#include "core/translation.h"
 #include "files/atomic_replace.h"
 #include "files/followed_link.h"
 #include "files/temporary_files.h"
@@ -36,7 +37,7 @@ WriteTarget writeTargetOf(const std::filesystem::path& file) {
         return WriteTarget{whole, std::nullopt};
     }
     if (!S_ISLNK(own.st_mode)) {
-        return WriteTarget{whole, "it is not a regular file"};
+        return WriteTarget{whole, translated("Files", "it is not a regular file")};
     }
     FollowedLink followed = followLink(whole);
     if (followed.refusal) {

@@ -1,6 +1,7 @@
 #include "history/history_database.h"
 
 #include "core/table_state.h"
+#include "core/translation.h"
 #include "files/write_target.h"
 #include "history/history_file.h"
 #include "history/schema.h"
@@ -49,6 +50,43 @@ int checkWhole(sqlite3* db) {
 std::string errorWords(int code) {
     return sqlite3_errstr(code);
 }
+
+// What the player is told of a file put aside, whole sentences for each fault: where it is
+// reached through a link, where it was put aside and where it could not be. %1 is the file's
+// path; %2 the name it was put aside as. One row for each Fault, in its order.
+struct FaultNotices {
+    const char* fileSuffix; // "history.sqlite3.damaged-20261224-214233"
+    const char* throughLink;
+    const char* putAside;
+    const char* notPutAside;
+};
+constexpr FaultNotices faultNotices[] = {
+    {"newer",
+     QUILLANE_TEXT("History", "The history file %1 was written by a newer version of the game. "
+                              "It is reached through a symbolic link, so it is left as it is, "
+                              "and the hands of this run are not kept."),
+     QUILLANE_TEXT("History", "The history file %1 was written by a newer version of the game. "
+                              "It has been put aside as %2, and a new history has been started."),
+     QUILLANE_TEXT("History", "The history file %1 was written by a newer version of the game "
+                              "and cannot be put aside. It is left as it is, and the hands of "
+                              "this run are not kept.")},
+    {"damaged",
+     QUILLANE_TEXT("History", "The history file %1 is not a database. It is reached through a "
+                              "symbolic link, so it is left as it is, and the hands of this run "
+                              "are not kept."),
+     QUILLANE_TEXT("History", "The history file %1 is not a database. It has been put aside as "
+                              "%2, and a new history has been started."),
+     QUILLANE_TEXT("History", "The history file %1 is not a database and cannot be put aside. It "
+                              "is left as it is, and the hands of this run are not kept.")},
+    {"damaged",
+     QUILLANE_TEXT("History", "The history file %1 is damaged. It is reached through a symbolic "
+                              "link, so it is left as it is, and the hands of this run are not "
+                              "kept."),
+     QUILLANE_TEXT("History", "The history file %1 is damaged. It has been put aside as %2, and a "
+                              "new history has been started."),
+     QUILLANE_TEXT("History", "The history file %1 is damaged and cannot be put aside. It is left "
+                              "as it is, and the hands of this run are not kept.")},
+};
 } // namespace
 
 HistoryDatabase::HistoryDatabase(std::filesystem::path path, std::chrono::milliseconds busyWait)
@@ -99,31 +137,31 @@ void HistoryDatabase::cannotWrite(const std::string& why) {
         return;
     }
     toldUnwritable = true;
-    notices.push_back("The history cannot be written to " + file.string() + ": " + why +
-                      ". The game goes on; its hands are not kept while this lasts.");
+    //: %1 is the history file's path, %2 the reason, often the system's or SQLite's own.
+    notices.push_back(withArguments(translated("History", "The history cannot be written to %1: "
+                                                          "%2. The game goes on; its hands are "
+                                                          "not kept while this lasts."),
+                                    {file.string(), why}));
 }
 
-void HistoryDatabase::putAside(const std::string& why, const std::string& told) {
+void HistoryDatabase::putAside(Fault fault) {
     close();
     matchRows.clear();
+    const FaultNotices& told = faultNotices[static_cast<int>(fault)];
     // A file behind a link is where the player keeps it, and is theirs to mend or move.
     if (throughLink) {
-        leftAloneBecause = told;
-        notices.push_back("The history file " + file.string() + " " + told +
-                          ". It is reached through a symbolic link, so it is left as it is, and "
-                          "the hands of this run are not kept.");
+        leftAloneBecause =
+            withArguments(translatedText("History", told.throughLink), {file.string()});
+        notices.push_back(*leftAloneBecause);
         return;
     }
-    if (const std::optional<std::filesystem::path> aside = setAside(file, why)) {
-        notices.push_back("The history file " + file.string() + " " + told +
-                          ". It has been put aside as " + aside->filename().string() +
-                          ", and a new history has been started.");
+    if (const std::optional<std::filesystem::path> aside = setAside(file, told.fileSuffix)) {
+        notices.push_back(withArguments(translatedText("History", told.putAside),
+                                        {file.string(), aside->filename().string()}));
         return;
     }
-    leftAloneBecause = told;
-    notices.push_back("The history file " + file.string() + " " + told +
-                      " and cannot be put aside. It is left as it is, and the hands of this run "
-                      "are not kept.");
+    leftAloneBecause = withArguments(translatedText("History", told.notPutAside), {file.string()});
+    notices.push_back(*leftAloneBecause);
 }
 
 HistoryDatabase::Trouble HistoryDatabase::troubleOf(int code) const {
@@ -187,8 +225,11 @@ HistoryDatabase::Opening HistoryDatabase::openFile() {
     throughLink = target.throughLink;
     if (target.refusal) {
         leftAloneBecause = target.refusal;
-        notices.push_back("The history file " + file.string() + " is left as it is: " +
-                          *target.refusal + ". The hands of this run are not kept.");
+        //: %1 is the history file's path, %2 why the game does not use it.
+        notices.push_back(withArguments(translated("History", "The history file %1 is left as it "
+                                                              "is: %2. The hands of this run are "
+                                                              "not kept."),
+                                        {file.string(), *target.refusal}));
         return Opening::failed;
     }
     std::optional<std::string> unwritable = target.unreachable;
@@ -232,7 +273,7 @@ HistoryDatabase::Opening HistoryDatabase::openFile() {
         result = readSchemaVersion(db.get(), version);
     }
     if (result == SQLITE_OK && version > historySchemaVersion) {
-        putAside("newer", "was written by a newer version of the game");
+        putAside(Fault::newer);
         return Opening::setAside;
     }
     if (result == SQLITE_OK && version < historySchemaVersion) {
@@ -244,8 +285,7 @@ HistoryDatabase::Opening HistoryDatabase::openFile() {
         rebuildPending = true; // until a step finds nothing to do
         return Opening::opened;
     case Trouble::damaged:
-        putAside("damaged",
-                 primaryCode(result) == SQLITE_NOTADB ? "is not a database" : "is damaged");
+        putAside(primaryCode(result) == SQLITE_NOTADB ? Fault::notADatabase : Fault::damaged);
         return Opening::setAside;
     case Trouble::busy:
         close();
@@ -290,7 +330,7 @@ HistoryDatabase::Trouble HistoryDatabase::transaction(Body body) {
             // what it did was rolled back: nothing was stored.
             return Trouble::unwritable;
         case Trouble::damaged:
-            putAside("damaged", "is damaged");
+            putAside(Fault::damaged);
             if (leftAloneBecause || ++setAsideFound > 1) {
                 return Trouble::unwritable;
             }
@@ -408,10 +448,12 @@ bool HistoryDatabase::writeWaiting() {
         if (const std::optional<std::string> why = journal.save(waiting)) {
             if (!toldUnwritable) {
                 toldUnwritable = true;
-                notices.push_back("The history file " + file.string() +
-                                  " is busy, and the hands that wait for it cannot be kept "
-                                  "beside it: " +
-                                  *why + ". They are lost if the game ends before it is free.");
+                //: %1 is the history file's path, %2 the system's reason.
+                notices.push_back(withArguments(
+                    translated("History", "The history file %1 is busy, and the hands that wait "
+                                          "for it cannot be kept beside it: %2. They are lost if "
+                                          "the game ends before it is free."),
+                    {file.string(), *why}));
             }
         }
         return false;
@@ -620,7 +662,7 @@ HistoryTotals HistoryDatabase::totals() {
         runSql(db.get(), "ROLLBACK");
     }
     if (troubleOf(result) == Trouble::damaged) {
-        putAside("damaged", "is damaged");
+        putAside(Fault::damaged);
         return totals;
     }
     if (result != SQLITE_OK) {

@@ -95,7 +95,9 @@ private:
     bool stopping() const;
     static int waitWhileBusy(void* self, int count);
     Trouble troubleOf(int code) const;
-    void putAside(const std::string& why, const std::string& told);
+    // What is wrong with a file that is put aside.
+    enum class Fault { newer, notADatabase, damaged };
+    void putAside(Fault fault);
     void cannotWrite(int code);
     void cannotWrite(const std::string& why);
     void close();

@@ -1,5 +1,6 @@
 #include "history/history_file.h"
 
+#include "core/translation.h"
 #include "files/followed_link.h"
 #include "files/new_file_owner.h"
 #include "files/private_folder.h"
@@ -58,7 +59,8 @@ HistoryTarget historyTargetOf(const std::filesystem::path& path) {
         return HistoryTarget{whole, true, std::nullopt, std::nullopt};
     }
     if (!S_ISLNK(own.st_mode)) {
-        return HistoryTarget{whole, true, "it is not a regular file", std::nullopt};
+        return HistoryTarget{whole, true, translated("Files", "it is not a regular file"),
+                             std::nullopt};
     }
     FollowedLink followed = followLink(whole);
     if (followed.refusal) {

@@ -1,5 +1,6 @@
 #include "settings/settings_file.h"
 
+#include "core/translation.h"
 #include "core/whole_number.h"
 #include "files/atomic_replace.h"
 #include "files/capped_read.h"
@@ -41,17 +42,27 @@ bool writableName(std::string_view name, std::string_view forbidden) {
            name.find('\0') == std::string_view::npos;
 }
 
-constexpr const char* startsWithDefaults =
-    ". The game goes on with its default settings and does not write to that file";
+std::string limitText() {
+    return std::to_string(settingsSizeLimit);
+}
 
 // Why a file that was read is not taken as a settings file at all, or nothing.
 std::optional<std::string> whyNotReadable(const CappedRead& read) {
     if (read.status == CappedRead::Status::tooBig) {
-        return read.why + ", so it cannot be a settings file" + startsWithDefaults;
+        //: Why the settings file was left untouched, after a colon; %1 is a number of bytes
+        //: (16777216).
+        return withArguments(translated("Settings", "it is larger than %1 bytes, so it cannot be "
+                                                    "a settings file. The game goes on with its "
+                                                    "default settings and does not write to that "
+                                                    "file"),
+                             {limitText()});
     }
     if (read.status == CappedRead::Status::read &&
         std::memchr(read.text.data(), '\0', read.text.size()) != nullptr) {
-        return std::string("it holds zero bytes, so it is not a text file") + startsWithDefaults;
+        //: "Zero bytes" are bytes of the value 0 (NUL), which no text holds.
+        return translated("Settings", "it holds zero bytes, so it is not a text file. The game "
+                                      "goes on with its default settings and does not write to "
+                                      "that file");
     }
     return std::nullopt;
 }
@@ -64,8 +75,8 @@ std::optional<std::string> whyReadOnly(const std::filesystem::path& file) {
         return std::nullopt;
     }
     if ((info.st_mode & S_IWUSR) == 0 || ::access(file.c_str(), W_OK) != 0) {
-        return std::string("it is read-only. The game reads its settings but does not write to "
-                           "that file");
+        return translated("Settings", "it is read-only. The game reads its settings but does not "
+                                      "write to that file");
     }
     return std::nullopt;
 }
@@ -77,6 +88,12 @@ uid_t settingsOwner(const std::filesystem::path& file) {
         return info.st_uid;
     }
     return ::geteuid();
+}
+
+//: %1 is the settings file's path, %2 why it cannot be written.
+std::string cannotWrite(const std::filesystem::path& file, std::string_view why) {
+    return withArguments(translated("Settings", "Cannot write the settings file %1: %2"),
+                         {file.string(), why});
 }
 
 std::optional<FileIdentity> versionOf(const std::filesystem::path& file) {
@@ -175,7 +192,7 @@ std::optional<std::string> SettingsFile::storeChanges(const SettingChange* chang
                                                       std::size_t count, bool defaults) const {
     for (std::size_t i = 0; i < count; ++i) {
         if (!writableName(changes[i].section, "]\r\n") || !writableName(changes[i].key, "=\r\n")) {
-            return "the name of the section or key cannot be stored";
+            return translated("Settings", "the name of the section or key cannot be stored");
         }
     }
     // What this call adds to the waiting changes, and what they held before, to be undone when
@@ -276,7 +293,9 @@ SettingsFile::Attempt SettingsFile::writeWaitingChanges() const {
         return Attempt{Attempt::Kind::failed, *target.refusal};
     }
     if (std::optional<std::string> why = createPrivateFolders(target.file.parent_path())) {
-        return Attempt{Attempt::Kind::failed, "its folder cannot be created: " + *why};
+        return Attempt{
+            Attempt::Kind::failed,
+            withArguments(translated("Settings", "its folder cannot be created: %1"), {*why})};
     }
     // One writer at a time. The lock lives beside the file's own name, never beside a link's
     // target, because the rename below gives the file a new inode at every write.
@@ -326,10 +345,11 @@ SettingsFile::Attempt SettingsFile::writeWaitingChanges() const {
     // The game never makes the file one it would not read at the next start.
     if (text.text().size() > settingsSizeLimit) {
         const std::lock_guard<std::mutex> hold(guard);
-        leaveAlone("storing a setting would make it larger than " +
-                   std::to_string(settingsSizeLimit) +
-                   " bytes. The game keeps its settings for this run only and does not write to "
-                   "that file");
+        leaveAlone(withArguments(translated("Settings",
+                                            "storing a setting would make it larger than %1 "
+                                            "bytes. The game keeps its settings for this run only "
+                                            "and does not write to that file"),
+                                 {limitText()}));
         return Attempt{};
     }
     const Replacement replaced = replaceAtomically(target.file, text.text(), flush);
@@ -380,13 +400,12 @@ std::optional<SettingsError> SettingsFile::write(const SettingChange* changes, s
                                                  bool defaults) const noexcept {
     try {
         if (std::optional<std::string> why = storeChanges(changes, count, defaults)) {
-            return SettingsError{"Cannot write the settings file " + file.string() + ": " + *why};
+            return SettingsError{cannotWrite(file, *why)};
         }
         return std::nullopt;
     } catch (const std::exception& error) {
         try {
-            return SettingsError{"Cannot write the settings file " + file.string() + ": " +
-                                 error.what()};
+            return SettingsError{cannotWrite(file, error.what())};
         } catch (const std::exception&) {
             return SettingsError{};
         }
@@ -416,8 +435,11 @@ std::optional<SettingsError> SettingsFile::finish() const noexcept {
                 }
                 if (attempt.kind == Attempt::Kind::failed || steady_clock::now() >= deadline) {
                     waiting.clear();
-                    return SettingsError{"Cannot write the settings file " + file.string() + ": " +
-                                         attempt.why + ". The changes of this run are not in it."};
+                    //: %1 is the settings file's path, %2 why it cannot be written.
+                    return SettingsError{withArguments(
+                        translated("Settings", "Cannot write the settings file %1: %2. The changes "
+                                               "of this run are not in it."),
+                        {file.string(), attempt.why})};
                 }
             }
             std::this_thread::sleep_for(pause);
@@ -437,7 +459,9 @@ std::optional<std::string> SettingsFile::takeNotice() const noexcept {
             return std::nullopt;
         }
         noticeTaken = true;
-        return "The settings file " + file.string() + " was left untouched: " + *why + ".";
+        //: %1 is the settings file's path, %2 why the game does not write it.
+        return withArguments(translated("Settings", "The settings file %1 was left untouched: %2."),
+                             {file.string(), *why});
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -133,6 +133,95 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
         <source>The toolkit&apos;s options are taken too:</source>
         <translation>Auch die Optionen des Toolkits werden angenommen:</translation>
     </message>
+    <message>
+        <source>Quillane needs a graphical session to open its window</source>
+        <translation>Quillane braucht eine grafische Sitzung, um sein Fenster zu öffnen</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (%1): %2</source>
+        <extracomment>%1 is the toolkit&apos;s own reason, in English; %2 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: Das Fenster kann nicht geöffnet werden (%1): %2</translation>
+    </message>
+    <message>
+        <source>the toolkit found no platform to run on</source>
+        <translation>Qt hat keine Plattform gefunden, auf der es laufen kann</translation>
+    </message>
+    <message>
+        <source>quillane: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): %1</source>
+        <extracomment>%1 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: Keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): %1</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (no Wayland display: XDG_RUNTIME_DIR is not set): %1</source>
+        <extracomment>%1 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: Das Fenster kann nicht geöffnet werden (keine Wayland-Anzeige: XDG_RUNTIME_DIR ist nicht gesetzt): %1</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (no Wayland display at %1): %2</source>
+        <extracomment>%1 is the path of the display&apos;s socket, %2 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: Das Fenster kann nicht geöffnet werden (keine Wayland-Anzeige unter %1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file cannot be used, after a colon in a longer notice; &quot;it&quot; is the file.</extracomment>
+        <translation>Es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <extracomment>%1 is a number of bytes, always a large one (16777216).</extracomment>
+        <translation>Es ist größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <extracomment>Why the settings file cannot be written now, after a colon; %1 is the lock file&apos;s path.</extracomment>
+        <translation>Die zugehörige Sperrdatei %1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be used: %2</source>
+        <extracomment>%1 is the lock file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Die zugehörige Sperrdatei %1 kann nicht benutzt werden: %2</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be made: %1</source>
+        <translation>Die zugehörige Sperrdatei kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be given to the settings file&apos;s owner: %1</source>
+        <translation>Die zugehörige Sperrdatei kann nicht dem Besitzer der Einstellungsdatei übergeben werden: %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 belongs to another user</source>
+        <translation>Die zugehörige Sperrdatei %1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>Ein anderes Programm hält die Sperre</translation>
+    </message>
+    <message>
+        <source>its lock cannot be taken: %1</source>
+        <translation>Die Sperre kann nicht gesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link made by another user, which the game does not follow</source>
+        <extracomment>Why a file is not used, after a colon in a longer notice; &quot;it&quot; is the file.</extracomment>
+        <translation>Es ist eine symbolische Verknüpfung eines anderen Benutzers, der das Spiel nicht folgt</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads to no file: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation>Es ist eine symbolische Verknüpfung, die zu keiner Datei führt: %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to something that is not a regular file</source>
+        <translation>Es ist eine symbolische Verknüpfung auf etwas, das keine reguläre Datei ist</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file of another user, which the game does not change</source>
+        <translation>Es ist eine symbolische Verknüpfung auf eine Datei eines anderen Benutzers, die das Spiel nicht ändert</translation>
+    </message>
 </context>
 <context>
     <name>Hands</name>
@@ -511,6 +600,60 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
     <message>
         <source>Straight flush</source>
         <translation>Straight Flush</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>The history file %1 was written by a newer version of the game. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>Die Verlaufsdatei %1 wurde von einer neueren Version des Spiels geschrieben. Die Datei wird über eine symbolische Verknüpfung erreicht, bleibt daher, wie sie ist, und die Hände dieser Sitzung werden nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the game. It has been put aside as %2, and a new history has been started.</source>
+        <translation>Die Verlaufsdatei %1 wurde von einer neueren Version des Spiels geschrieben. Die Datei wurde als %2 beiseitegelegt, und ein neuer Verlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the game and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>Die Verlaufsdatei %1 wurde von einer neueren Version des Spiels geschrieben und kann nicht beiseitegelegt werden. Die Datei bleibt, wie sie ist, und die Hände dieser Sitzung werden nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>Die Verlaufsdatei %1 ist keine Datenbank. Die Datei wird über eine symbolische Verknüpfung erreicht, bleibt daher, wie sie ist, und die Hände dieser Sitzung werden nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database. It has been put aside as %2, and a new history has been started.</source>
+        <translation>Die Verlaufsdatei %1 ist keine Datenbank. Die Datei wurde als %2 beiseitegelegt, und ein neuer Verlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>Die Verlaufsdatei %1 ist keine Datenbank und kann nicht beiseitegelegt werden. Die Datei bleibt, wie sie ist, und die Hände dieser Sitzung werden nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>Die Verlaufsdatei %1 ist beschädigt. Die Datei wird über eine symbolische Verknüpfung erreicht, bleibt daher, wie sie ist, und die Hände dieser Sitzung werden nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged. It has been put aside as %2, and a new history has been started.</source>
+        <translation>Die Verlaufsdatei %1 ist beschädigt. Die Datei wurde als %2 beiseitegelegt, und ein neuer Verlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>Die Verlaufsdatei %1 ist beschädigt und kann nicht beiseitegelegt werden. Die Datei bleibt, wie sie ist, und die Hände dieser Sitzung werden nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written to %1: %2. The game goes on; its hands are not kept while this lasts.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 the reason, often the system&apos;s or SQLite&apos;s own.</extracomment>
+        <translation>Der Verlauf kann nicht nach %1 geschrieben werden: %2. Das Spiel geht weiter; seine Hände werden nicht aufbewahrt, solange das anhält.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is left as it is: %2. The hands of this run are not kept.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 why the game does not use it.</extracomment>
+        <translation>Die Verlaufsdatei %1 bleibt, wie sie ist: %2. Die Hände dieser Sitzung werden nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is busy, and the hands that wait for it cannot be kept beside it: %2. They are lost if the game ends before it is free.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Verlaufsdatei %1 ist belegt, und die Hände, die auf sie warten, können nicht neben ihr aufbewahrt werden: %2. Sie gehen verloren, wenn das Spiel endet, bevor sie frei ist.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1556,50 @@ Das Spiel öffnet ein Fenster und braucht eine grafische Sitzung.</translation>
     <message>
         <source>You</source>
         <translation>Du</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>it is larger than %1 bytes, so it cannot be a settings file. The game goes on with its default settings and does not write to that file</source>
+        <extracomment>Why the settings file was left untouched, after a colon; %1 is a number of bytes (16777216).</extracomment>
+        <translation>Die Datei ist größer als %1 Byte und kann daher keine Einstellungsdatei sein. Das Spiel läuft mit seinen Standardeinstellungen weiter und schreibt nicht in diese Datei</translation>
+    </message>
+    <message>
+        <source>it holds zero bytes, so it is not a text file. The game goes on with its default settings and does not write to that file</source>
+        <extracomment>&quot;Zero bytes&quot; are bytes of the value 0 (NUL), which no text holds.</extracomment>
+        <translation>Die Datei enthält Null-Bytes und ist daher keine Textdatei. Das Spiel läuft mit seinen Standardeinstellungen weiter und schreibt nicht in diese Datei</translation>
+    </message>
+    <message>
+        <source>it is read-only. The game reads its settings but does not write to that file</source>
+        <translation>Die Datei ist schreibgeschützt. Das Spiel liest seine Einstellungen, schreibt aber nicht in diese Datei</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be written.</extracomment>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the name of the section or key cannot be stored</source>
+        <translation>Der Name des Abschnitts oder Schlüssels kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created: %1</source>
+        <translation>Der Ordner der Datei kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>storing a setting would make it larger than %1 bytes. The game keeps its settings for this run only and does not write to that file</source>
+        <translation>Mit einer weiteren Einstellung würde die Datei größer als %1 Byte. Das Spiel behält seine Einstellungen nur für diese Sitzung und schreibt nicht in diese Datei</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2. The changes of this run are not in it.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be written.</extracomment>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2. Die Änderungen dieser Sitzung sind nicht darin.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left untouched: %2.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why the game does not write it.</extracomment>
+        <translation>Die Einstellungsdatei %1 wurde nicht angetastet: %2.</translation>
     </message>
 </context>
 <context>

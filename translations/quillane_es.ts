@@ -133,6 +133,95 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
         <source>The toolkit&apos;s options are taken too:</source>
         <translation>También se aceptan las opciones de la biblioteca gráfica:</translation>
     </message>
+    <message>
+        <source>Quillane needs a graphical session to open its window</source>
+        <translation>Quillane necesita una sesión gráfica para abrir su ventana</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (%1): %2</source>
+        <extracomment>%1 is the toolkit&apos;s own reason, in English; %2 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: no se puede abrir la ventana (%1): %2</translation>
+    </message>
+    <message>
+        <source>the toolkit found no platform to run on</source>
+        <translation>Qt no encontró ninguna plataforma en la que funcionar</translation>
+    </message>
+    <message>
+        <source>quillane: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): %1</source>
+        <extracomment>%1 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: no se encontró ninguna pantalla (no están definidas ni DISPLAY ni WAYLAND_DISPLAY): %1</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (no Wayland display: XDG_RUNTIME_DIR is not set): %1</source>
+        <extracomment>%1 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: no se puede abrir la ventana (no hay pantalla Wayland: XDG_RUNTIME_DIR no está definida): %1</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (no Wayland display at %1): %2</source>
+        <extracomment>%1 is the path of the display&apos;s socket, %2 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: no se puede abrir la ventana (no hay pantalla Wayland en %1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file cannot be used, after a colon in a longer notice; &quot;it&quot; is the file.</extracomment>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <extracomment>%1 is a number of bytes, always a large one (16777216).</extracomment>
+        <translation>ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <extracomment>Why the settings file cannot be written now, after a colon; %1 is the lock file&apos;s path.</extracomment>
+        <translation>su archivo de bloqueo %1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be used: %2</source>
+        <extracomment>%1 is the lock file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>su archivo de bloqueo %1 no se puede usar: %2</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be made: %1</source>
+        <translation>no se puede crear su archivo de bloqueo: %1</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be given to the settings file&apos;s owner: %1</source>
+        <translation>su archivo de bloqueo no se puede ceder al dueño del archivo de configuración: %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 belongs to another user</source>
+        <translation>su archivo de bloqueo %1 pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>otro programa tiene su bloqueo</translation>
+    </message>
+    <message>
+        <source>its lock cannot be taken: %1</source>
+        <translation>no se puede tomar su bloqueo: %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link made by another user, which the game does not follow</source>
+        <extracomment>Why a file is not used, after a colon in a longer notice; &quot;it&quot; is the file.</extracomment>
+        <translation>es un enlace simbólico creado por otro usuario, que el juego no sigue</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads to no file: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation>es un enlace simbólico que no lleva a ningún archivo: %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to something that is not a regular file</source>
+        <translation>es un enlace simbólico a algo que no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file of another user, which the game does not change</source>
+        <translation>es un enlace simbólico a un archivo de otro usuario, que el juego no modifica</translation>
+    </message>
 </context>
 <context>
     <name>Hands</name>
@@ -511,6 +600,60 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
     <message>
         <source>Straight flush</source>
         <translation>Escalera de color</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>The history file %1 was written by a newer version of the game. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>El archivo de historial %1 fue escrito por una versión más reciente del juego. Se llega a él a través de un enlace simbólico, así que se deja como está y las manos de esta sesión no se guardan.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the game. It has been put aside as %2, and a new history has been started.</source>
+        <translation>El archivo de historial %1 fue escrito por una versión más reciente del juego. Se ha apartado como %2 y se ha empezado un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the game and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>El archivo de historial %1 fue escrito por una versión más reciente del juego y no se puede apartar. Se deja como está y las manos de esta sesión no se guardan.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>El archivo de historial %1 no es una base de datos. Se llega a él a través de un enlace simbólico, así que se deja como está y las manos de esta sesión no se guardan.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database. It has been put aside as %2, and a new history has been started.</source>
+        <translation>El archivo de historial %1 no es una base de datos. Se ha apartado como %2 y se ha empezado un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>El archivo de historial %1 no es una base de datos y no se puede apartar. Se deja como está y las manos de esta sesión no se guardan.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>El archivo de historial %1 está dañado. Se llega a él a través de un enlace simbólico, así que se deja como está y las manos de esta sesión no se guardan.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged. It has been put aside as %2, and a new history has been started.</source>
+        <translation>El archivo de historial %1 está dañado. Se ha apartado como %2 y se ha empezado un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>El archivo de historial %1 está dañado y no se puede apartar. Se deja como está y las manos de esta sesión no se guardan.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written to %1: %2. The game goes on; its hands are not kept while this lasts.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 the reason, often the system&apos;s or SQLite&apos;s own.</extracomment>
+        <translation>No se puede escribir el historial en %1: %2. El juego sigue; sus manos no se guardan mientras esto dure.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is left as it is: %2. The hands of this run are not kept.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 why the game does not use it.</extracomment>
+        <translation>El archivo de historial %1 se deja como está: %2. Las manos de esta sesión no se guardan.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is busy, and the hands that wait for it cannot be kept beside it: %2. They are lost if the game ends before it is free.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>El archivo de historial %1 está ocupado y las manos que esperan por él no se pueden guardar a su lado: %2. Se pierden si el juego termina antes de que quede libre.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1556,50 @@ El juego abre una ventana y necesita una sesión gráfica.</translation>
     <message>
         <source>You</source>
         <translation>Tú</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>it is larger than %1 bytes, so it cannot be a settings file. The game goes on with its default settings and does not write to that file</source>
+        <extracomment>Why the settings file was left untouched, after a colon; %1 is a number of bytes (16777216).</extracomment>
+        <translation>ocupa más de %1 bytes, así que no puede ser un archivo de configuración. El juego sigue con su configuración predeterminada y no escribe en ese archivo</translation>
+    </message>
+    <message>
+        <source>it holds zero bytes, so it is not a text file. The game goes on with its default settings and does not write to that file</source>
+        <extracomment>&quot;Zero bytes&quot; are bytes of the value 0 (NUL), which no text holds.</extracomment>
+        <translation>contiene bytes nulos, así que no es un archivo de texto. El juego sigue con su configuración predeterminada y no escribe en ese archivo</translation>
+    </message>
+    <message>
+        <source>it is read-only. The game reads its settings but does not write to that file</source>
+        <translation>es de solo lectura. El juego lee su configuración, pero no escribe en ese archivo</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be written.</extracomment>
+        <translation>No se puede escribir el archivo de configuración %1: %2</translation>
+    </message>
+    <message>
+        <source>the name of the section or key cannot be stored</source>
+        <translation>no se puede guardar el nombre de la sección o de la clave</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created: %1</source>
+        <translation>no se puede crear su carpeta: %1</translation>
+    </message>
+    <message>
+        <source>storing a setting would make it larger than %1 bytes. The game keeps its settings for this run only and does not write to that file</source>
+        <translation>guardar un ajuste haría que ocupara más de %1 bytes. El juego conserva su configuración solo durante esta sesión y no escribe en ese archivo</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2. The changes of this run are not in it.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be written.</extracomment>
+        <translation>No se puede escribir el archivo de configuración %1: %2. Los cambios de esta sesión no están en él.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left untouched: %2.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why the game does not write it.</extracomment>
+        <translation>El archivo de configuración %1 no se ha tocado: %2.</translation>
     </message>
 </context>
 <context>

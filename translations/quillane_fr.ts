@@ -133,6 +133,95 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
         <source>The toolkit&apos;s options are taken too:</source>
         <translation>Les options de la bibliothèque graphique sont aussi acceptées :</translation>
     </message>
+    <message>
+        <source>Quillane needs a graphical session to open its window</source>
+        <translation>Quillane a besoin d&apos;une session graphique pour ouvrir sa fenêtre</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (%1): %2</source>
+        <extracomment>%1 is the toolkit&apos;s own reason, in English; %2 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane : impossible d&apos;ouvrir la fenêtre (%1) : %2</translation>
+    </message>
+    <message>
+        <source>the toolkit found no platform to run on</source>
+        <translation>Qt n&apos;a trouvé aucune plateforme sur laquelle fonctionner</translation>
+    </message>
+    <message>
+        <source>quillane: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): %1</source>
+        <extracomment>%1 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane : aucun affichage trouvé (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) : %1</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (no Wayland display: XDG_RUNTIME_DIR is not set): %1</source>
+        <extracomment>%1 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane : impossible d&apos;ouvrir la fenêtre (aucun affichage Wayland : XDG_RUNTIME_DIR n&apos;est pas défini) : %1</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (no Wayland display at %1): %2</source>
+        <extracomment>%1 is the path of the display&apos;s socket, %2 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane : impossible d&apos;ouvrir la fenêtre (aucun affichage Wayland à %1) : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file cannot be used, after a colon in a longer notice; &quot;it&quot; is the file.</extracomment>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <extracomment>%1 is a number of bytes, always a large one (16777216).</extracomment>
+        <translation>il dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <extracomment>Why the settings file cannot be written now, after a colon; %1 is the lock file&apos;s path.</extracomment>
+        <translation>son fichier de verrou %1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be used: %2</source>
+        <extracomment>%1 is the lock file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>son fichier de verrou %1 ne peut pas être utilisé : %2</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be made: %1</source>
+        <translation>son fichier de verrou ne peut pas être créé : %1</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be given to the settings file&apos;s owner: %1</source>
+        <translation>son fichier de verrou ne peut pas être cédé au propriétaire du fichier de configuration : %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 belongs to another user</source>
+        <translation>son fichier de verrou %1 appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>un autre programme détient son verrou</translation>
+    </message>
+    <message>
+        <source>its lock cannot be taken: %1</source>
+        <translation>son verrou ne peut pas être pris : %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link made by another user, which the game does not follow</source>
+        <extracomment>Why a file is not used, after a colon in a longer notice; &quot;it&quot; is the file.</extracomment>
+        <translation>c&apos;est un lien symbolique créé par un autre utilisateur, que le jeu ne suit pas</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads to no file: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation>c&apos;est un lien symbolique qui ne mène à aucun fichier : %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to something that is not a regular file</source>
+        <translation>c&apos;est un lien symbolique vers quelque chose qui n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file of another user, which the game does not change</source>
+        <translation>c&apos;est un lien symbolique vers un fichier d&apos;un autre utilisateur, que le jeu ne modifie pas</translation>
+    </message>
 </context>
 <context>
     <name>Hands</name>
@@ -511,6 +600,60 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
     <message>
         <source>Straight flush</source>
         <translation>Quinte flush</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>The history file %1 was written by a newer version of the game. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>Le fichier d&apos;historique %1 a été écrit par une version plus récente du jeu. Il est atteint par un lien symbolique : il reste donc tel quel, et les mains de cette session ne sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the game. It has been put aside as %2, and a new history has been started.</source>
+        <translation>Le fichier d&apos;historique %1 a été écrit par une version plus récente du jeu. Il a été mis de côté sous le nom %2, et un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the game and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>Le fichier d&apos;historique %1 a été écrit par une version plus récente du jeu et ne peut pas être mis de côté. Il reste tel quel, et les mains de cette session ne sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>Le fichier d&apos;historique %1 n&apos;est pas une base de données. Il est atteint par un lien symbolique : il reste donc tel quel, et les mains de cette session ne sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database. It has been put aside as %2, and a new history has been started.</source>
+        <translation>Le fichier d&apos;historique %1 n&apos;est pas une base de données. Il a été mis de côté sous le nom %2, et un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>Le fichier d&apos;historique %1 n&apos;est pas une base de données et ne peut pas être mis de côté. Il reste tel quel, et les mains de cette session ne sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>Le fichier d&apos;historique %1 est endommagé. Il est atteint par un lien symbolique : il reste donc tel quel, et les mains de cette session ne sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged. It has been put aside as %2, and a new history has been started.</source>
+        <translation>Le fichier d&apos;historique %1 est endommagé. Il a été mis de côté sous le nom %2, et un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>Le fichier d&apos;historique %1 est endommagé et ne peut pas être mis de côté. Il reste tel quel, et les mains de cette session ne sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written to %1: %2. The game goes on; its hands are not kept while this lasts.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 the reason, often the system&apos;s or SQLite&apos;s own.</extracomment>
+        <translation>L&apos;historique ne peut pas être écrit dans %1 : %2. Le jeu continue ; ses mains ne sont pas conservées tant que cela dure.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is left as it is: %2. The hands of this run are not kept.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 why the game does not use it.</extracomment>
+        <translation>Le fichier d&apos;historique %1 reste tel quel : %2. Les mains de cette session ne sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is busy, and the hands that wait for it cannot be kept beside it: %2. They are lost if the game ends before it is free.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier d&apos;historique %1 est occupé, et les mains qui l&apos;attendent ne peuvent pas être conservées à côté : %2. Elles sont perdues si le jeu se termine avant qu&apos;il soit libre.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1556,50 @@ Le jeu ouvre une fenêtre et demande une session graphique.</translation>
     <message>
         <source>You</source>
         <translation>Vous</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>it is larger than %1 bytes, so it cannot be a settings file. The game goes on with its default settings and does not write to that file</source>
+        <extracomment>Why the settings file was left untouched, after a colon; %1 is a number of bytes (16777216).</extracomment>
+        <translation>il dépasse %1 octets et ne peut donc pas être un fichier de configuration. Le jeu continue avec ses réglages par défaut et n&apos;écrit pas dans ce fichier</translation>
+    </message>
+    <message>
+        <source>it holds zero bytes, so it is not a text file. The game goes on with its default settings and does not write to that file</source>
+        <extracomment>&quot;Zero bytes&quot; are bytes of the value 0 (NUL), which no text holds.</extracomment>
+        <translation>il contient des octets nuls et n&apos;est donc pas un fichier texte. Le jeu continue avec ses réglages par défaut et n&apos;écrit pas dans ce fichier</translation>
+    </message>
+    <message>
+        <source>it is read-only. The game reads its settings but does not write to that file</source>
+        <translation>il est en lecture seule. Le jeu lit ses réglages mais n&apos;écrit pas dans ce fichier</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be written.</extracomment>
+        <translation>Impossible d&apos;écrire le fichier de configuration %1 : %2</translation>
+    </message>
+    <message>
+        <source>the name of the section or key cannot be stored</source>
+        <translation>le nom de la section ou de la clé ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created: %1</source>
+        <translation>son dossier ne peut pas être créé : %1</translation>
+    </message>
+    <message>
+        <source>storing a setting would make it larger than %1 bytes. The game keeps its settings for this run only and does not write to that file</source>
+        <translation>enregistrer un réglage le rendrait plus grand que %1 octets. Le jeu garde ses réglages pour cette session seulement et n&apos;écrit pas dans ce fichier</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2. The changes of this run are not in it.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be written.</extracomment>
+        <translation>Impossible d&apos;écrire le fichier de configuration %1 : %2. Les changements de cette session n&apos;y sont pas.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left untouched: %2.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why the game does not write it.</extracomment>
+        <translation>Le fichier de configuration %1 n&apos;a pas été modifié : %2.</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,95 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
         <source>The toolkit&apos;s options are taken too:</source>
         <translation>Sono accettate anche le opzioni del toolkit grafico:</translation>
     </message>
+    <message>
+        <source>Quillane needs a graphical session to open its window</source>
+        <translation>Quillane ha bisogno di una sessione grafica per aprire la sua finestra</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (%1): %2</source>
+        <extracomment>%1 is the toolkit&apos;s own reason, in English; %2 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: impossibile aprire la finestra (%1): %2</translation>
+    </message>
+    <message>
+        <source>the toolkit found no platform to run on</source>
+        <translation>Qt non ha trovato alcuna piattaforma su cui funzionare</translation>
+    </message>
+    <message>
+        <source>quillane: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): %1</source>
+        <extracomment>%1 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: nessun display trovato (né DISPLAY né WAYLAND_DISPLAY sono impostate): %1</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (no Wayland display: XDG_RUNTIME_DIR is not set): %1</source>
+        <extracomment>%1 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: impossibile aprire la finestra (nessun display Wayland: XDG_RUNTIME_DIR non è impostata): %1</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (no Wayland display at %1): %2</source>
+        <extracomment>%1 is the path of the display&apos;s socket, %2 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: impossibile aprire la finestra (nessun display Wayland in %1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file cannot be used, after a colon in a longer notice; &quot;it&quot; is the file.</extracomment>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <extracomment>%1 is a number of bytes, always a large one (16777216).</extracomment>
+        <translation>supera i %1 byte</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <extracomment>Why the settings file cannot be written now, after a colon; %1 is the lock file&apos;s path.</extracomment>
+        <translation>il suo file di blocco %1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be used: %2</source>
+        <extracomment>%1 is the lock file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>il suo file di blocco %1 non si può usare: %2</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be made: %1</source>
+        <translation>non si può creare il suo file di blocco: %1</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be given to the settings file&apos;s owner: %1</source>
+        <translation>il suo file di blocco non si può cedere al proprietario del file delle impostazioni: %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 belongs to another user</source>
+        <translation>il suo file di blocco %1 appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>un altro programma ne detiene il blocco</translation>
+    </message>
+    <message>
+        <source>its lock cannot be taken: %1</source>
+        <translation>non se ne può prendere il blocco: %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link made by another user, which the game does not follow</source>
+        <extracomment>Why a file is not used, after a colon in a longer notice; &quot;it&quot; is the file.</extracomment>
+        <translation>è un collegamento simbolico creato da un altro utente, che il gioco non segue</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads to no file: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation>è un collegamento simbolico che non porta ad alcun file: %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to something that is not a regular file</source>
+        <translation>è un collegamento simbolico a qualcosa che non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file of another user, which the game does not change</source>
+        <translation>è un collegamento simbolico a un file di un altro utente, che il gioco non modifica</translation>
+    </message>
 </context>
 <context>
     <name>Hands</name>
@@ -511,6 +600,60 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
     <message>
         <source>Straight flush</source>
         <translation>Scala colore</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>The history file %1 was written by a newer version of the game. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>Il file dello storico %1 è stato scritto da una versione più recente del gioco. Vi si arriva tramite un collegamento simbolico, quindi resta com&apos;è e le mani di questa sessione non vengono conservate.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the game. It has been put aside as %2, and a new history has been started.</source>
+        <translation>Il file dello storico %1 è stato scritto da una versione più recente del gioco. È stato messo da parte come %2 ed è stato iniziato un nuovo storico.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the game and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>Il file dello storico %1 è stato scritto da una versione più recente del gioco e non si può mettere da parte. Resta com&apos;è e le mani di questa sessione non vengono conservate.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>Il file dello storico %1 non è un database. Vi si arriva tramite un collegamento simbolico, quindi resta com&apos;è e le mani di questa sessione non vengono conservate.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database. It has been put aside as %2, and a new history has been started.</source>
+        <translation>Il file dello storico %1 non è un database. È stato messo da parte come %2 ed è stato iniziato un nuovo storico.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>Il file dello storico %1 non è un database e non si può mettere da parte. Resta com&apos;è e le mani di questa sessione non vengono conservate.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>Il file dello storico %1 è danneggiato. Vi si arriva tramite un collegamento simbolico, quindi resta com&apos;è e le mani di questa sessione non vengono conservate.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged. It has been put aside as %2, and a new history has been started.</source>
+        <translation>Il file dello storico %1 è danneggiato. È stato messo da parte come %2 ed è stato iniziato un nuovo storico.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>Il file dello storico %1 è danneggiato e non si può mettere da parte. Resta com&apos;è e le mani di questa sessione non vengono conservate.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written to %1: %2. The game goes on; its hands are not kept while this lasts.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 the reason, often the system&apos;s or SQLite&apos;s own.</extracomment>
+        <translation>Non si può scrivere lo storico in %1: %2. Il gioco continua; le sue mani non vengono conservate finché dura.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is left as it is: %2. The hands of this run are not kept.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 why the game does not use it.</extracomment>
+        <translation>Il file dello storico %1 resta com&apos;è: %2. Le mani di questa sessione non vengono conservate.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is busy, and the hands that wait for it cannot be kept beside it: %2. They are lost if the game ends before it is free.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Il file dello storico %1 è occupato e le mani che lo attendono non si possono conservare accanto a esso: %2. Vanno perse se il gioco finisce prima che sia libero.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1556,50 @@ Il gioco apre una finestra e richiede una sessione grafica.</translation>
     <message>
         <source>You</source>
         <translation>Tu</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>it is larger than %1 bytes, so it cannot be a settings file. The game goes on with its default settings and does not write to that file</source>
+        <extracomment>Why the settings file was left untouched, after a colon; %1 is a number of bytes (16777216).</extracomment>
+        <translation>supera i %1 byte, quindi non può essere un file delle impostazioni. Il gioco continua con le impostazioni predefinite e non scrive in quel file</translation>
+    </message>
+    <message>
+        <source>it holds zero bytes, so it is not a text file. The game goes on with its default settings and does not write to that file</source>
+        <extracomment>&quot;Zero bytes&quot; are bytes of the value 0 (NUL), which no text holds.</extracomment>
+        <translation>contiene byte nulli, quindi non è un file di testo. Il gioco continua con le impostazioni predefinite e non scrive in quel file</translation>
+    </message>
+    <message>
+        <source>it is read-only. The game reads its settings but does not write to that file</source>
+        <translation>è di sola lettura. Il gioco ne legge le impostazioni ma non scrive in quel file</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be written.</extracomment>
+        <translation>Impossibile scrivere il file delle impostazioni %1: %2</translation>
+    </message>
+    <message>
+        <source>the name of the section or key cannot be stored</source>
+        <translation>il nome della sezione o della chiave non si può salvare</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created: %1</source>
+        <translation>non si può creare la sua cartella: %1</translation>
+    </message>
+    <message>
+        <source>storing a setting would make it larger than %1 bytes. The game keeps its settings for this run only and does not write to that file</source>
+        <translation>salvare un&apos;impostazione lo porterebbe oltre i %1 byte. Il gioco tiene le impostazioni solo per questa sessione e non scrive in quel file</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2. The changes of this run are not in it.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be written.</extracomment>
+        <translation>Impossibile scrivere il file delle impostazioni %1: %2. Le modifiche di questa sessione non ci sono.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left untouched: %2.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why the game does not write it.</extracomment>
+        <translation>Il file delle impostazioni %1 non è stato toccato: %2.</translation>
     </message>
 </context>
 <context>

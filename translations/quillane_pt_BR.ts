@@ -133,6 +133,95 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
         <source>The toolkit&apos;s options are taken too:</source>
         <translation>As opções do toolkit gráfico também são aceitas:</translation>
     </message>
+    <message>
+        <source>Quillane needs a graphical session to open its window</source>
+        <translation>O Quillane precisa de uma sessão gráfica para abrir sua janela</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (%1): %2</source>
+        <extracomment>%1 is the toolkit&apos;s own reason, in English; %2 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: não é possível abrir a janela (%1): %2</translation>
+    </message>
+    <message>
+        <source>the toolkit found no platform to run on</source>
+        <translation>o Qt não encontrou nenhuma plataforma em que rodar</translation>
+    </message>
+    <message>
+        <source>quillane: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): %1</source>
+        <extracomment>%1 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: nenhuma tela encontrada (nem DISPLAY nem WAYLAND_DISPLAY estão definidas): %1</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (no Wayland display: XDG_RUNTIME_DIR is not set): %1</source>
+        <extracomment>%1 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: não é possível abrir a janela (nenhuma tela Wayland: XDG_RUNTIME_DIR não está definida): %1</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (no Wayland display at %1): %2</source>
+        <extracomment>%1 is the path of the display&apos;s socket, %2 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: não é possível abrir a janela (nenhuma tela Wayland em %1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file cannot be used, after a colon in a longer notice; &quot;it&quot; is the file.</extracomment>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <extracomment>%1 is a number of bytes, always a large one (16777216).</extracomment>
+        <translation>tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <extracomment>Why the settings file cannot be written now, after a colon; %1 is the lock file&apos;s path.</extracomment>
+        <translation>seu arquivo de bloqueio %1 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be used: %2</source>
+        <extracomment>%1 is the lock file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>seu arquivo de bloqueio %1 não pode ser usado: %2</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be made: %1</source>
+        <translation>seu arquivo de bloqueio não pode ser criado: %1</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be given to the settings file&apos;s owner: %1</source>
+        <translation>seu arquivo de bloqueio não pode ser passado ao dono do arquivo de configurações: %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 belongs to another user</source>
+        <translation>seu arquivo de bloqueio %1 pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>outro programa está com o bloqueio dele</translation>
+    </message>
+    <message>
+        <source>its lock cannot be taken: %1</source>
+        <translation>o bloqueio dele não pode ser obtido: %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link made by another user, which the game does not follow</source>
+        <extracomment>Why a file is not used, after a colon in a longer notice; &quot;it&quot; is the file.</extracomment>
+        <translation>é um link simbólico criado por outro usuário, que o jogo não segue</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads to no file: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation>é um link simbólico que não leva a nenhum arquivo: %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to something that is not a regular file</source>
+        <translation>é um link simbólico para algo que não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file of another user, which the game does not change</source>
+        <translation>é um link simbólico para um arquivo de outro usuário, que o jogo não altera</translation>
+    </message>
 </context>
 <context>
     <name>Hands</name>
@@ -511,6 +600,60 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
     <message>
         <source>Straight flush</source>
         <translation>Straight flush</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>The history file %1 was written by a newer version of the game. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>O arquivo de histórico %1 foi escrito por uma versão mais nova do jogo. Ele é acessado por um link simbólico, então fica como está, e as mãos desta sessão não são guardadas.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the game. It has been put aside as %2, and a new history has been started.</source>
+        <translation>O arquivo de histórico %1 foi escrito por uma versão mais nova do jogo. Ele foi separado como %2, e um novo histórico foi iniciado.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the game and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>O arquivo de histórico %1 foi escrito por uma versão mais nova do jogo e não pode ser separado. Ele fica como está, e as mãos desta sessão não são guardadas.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>O arquivo de histórico %1 não é um banco de dados. Ele é acessado por um link simbólico, então fica como está, e as mãos desta sessão não são guardadas.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database. It has been put aside as %2, and a new history has been started.</source>
+        <translation>O arquivo de histórico %1 não é um banco de dados. Ele foi separado como %2, e um novo histórico foi iniciado.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>O arquivo de histórico %1 não é um banco de dados e não pode ser separado. Ele fica como está, e as mãos desta sessão não são guardadas.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>O arquivo de histórico %1 está danificado. Ele é acessado por um link simbólico, então fica como está, e as mãos desta sessão não são guardadas.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged. It has been put aside as %2, and a new history has been started.</source>
+        <translation>O arquivo de histórico %1 está danificado. Ele foi separado como %2, e um novo histórico foi iniciado.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>O arquivo de histórico %1 está danificado e não pode ser separado. Ele fica como está, e as mãos desta sessão não são guardadas.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written to %1: %2. The game goes on; its hands are not kept while this lasts.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 the reason, often the system&apos;s or SQLite&apos;s own.</extracomment>
+        <translation>O histórico não pode ser gravado em %1: %2. O jogo continua; as mãos dele não são guardadas enquanto isso durar.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is left as it is: %2. The hands of this run are not kept.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 why the game does not use it.</extracomment>
+        <translation>O arquivo de histórico %1 fica como está: %2. As mãos desta sessão não são guardadas.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is busy, and the hands that wait for it cannot be kept beside it: %2. They are lost if the game ends before it is free.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>O arquivo de histórico %1 está ocupado, e as mãos que esperam por ele não podem ser guardadas ao lado dele: %2. Elas se perdem se o jogo terminar antes que ele fique livre.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1556,50 @@ O jogo abre uma janela e precisa de uma sessão gráfica.</translation>
     <message>
         <source>You</source>
         <translation>Você</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>it is larger than %1 bytes, so it cannot be a settings file. The game goes on with its default settings and does not write to that file</source>
+        <extracomment>Why the settings file was left untouched, after a colon; %1 is a number of bytes (16777216).</extracomment>
+        <translation>tem mais de %1 bytes, então não pode ser um arquivo de configurações. O jogo continua com as configurações padrão e não grava nesse arquivo</translation>
+    </message>
+    <message>
+        <source>it holds zero bytes, so it is not a text file. The game goes on with its default settings and does not write to that file</source>
+        <extracomment>&quot;Zero bytes&quot; are bytes of the value 0 (NUL), which no text holds.</extracomment>
+        <translation>contém bytes nulos, então não é um arquivo de texto. O jogo continua com as configurações padrão e não grava nesse arquivo</translation>
+    </message>
+    <message>
+        <source>it is read-only. The game reads its settings but does not write to that file</source>
+        <translation>ele é somente leitura. O jogo lê as configurações dele, mas não grava nesse arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be written.</extracomment>
+        <translation>Não é possível gravar o arquivo de configurações %1: %2</translation>
+    </message>
+    <message>
+        <source>the name of the section or key cannot be stored</source>
+        <translation>o nome da seção ou da chave não pode ser gravado</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created: %1</source>
+        <translation>a pasta dele não pode ser criada: %1</translation>
+    </message>
+    <message>
+        <source>storing a setting would make it larger than %1 bytes. The game keeps its settings for this run only and does not write to that file</source>
+        <translation>gravar uma configuração o deixaria com mais de %1 bytes. O jogo mantém as configurações só nesta sessão e não grava nesse arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2. The changes of this run are not in it.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be written.</extracomment>
+        <translation>Não é possível gravar o arquivo de configurações %1: %2. As mudanças desta sessão não estão nele.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left untouched: %2.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why the game does not write it.</extracomment>
+        <translation>O arquivo de configurações %1 não foi alterado: %2.</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,95 @@ The game opens one window and needs a graphical session.</source>
         <source>The toolkit&apos;s options are taken too:</source>
         <translation>Принимаются и параметры графической библиотеки:</translation>
     </message>
+    <message>
+        <source>Quillane needs a graphical session to open its window</source>
+        <translation>Quillane нужен графический сеанс, чтобы открыть окно</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (%1): %2</source>
+        <extracomment>%1 is the toolkit&apos;s own reason, in English; %2 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: не удаётся открыть окно (%1): %2</translation>
+    </message>
+    <message>
+        <source>the toolkit found no platform to run on</source>
+        <translation>Qt не нашёл платформы, на которой может работать</translation>
+    </message>
+    <message>
+        <source>quillane: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): %1</source>
+        <extracomment>%1 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: дисплей не найден (не задана ни DISPLAY, ни WAYLAND_DISPLAY): %1</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (no Wayland display: XDG_RUNTIME_DIR is not set): %1</source>
+        <extracomment>%1 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: не удаётся открыть окно (нет дисплея Wayland: XDG_RUNTIME_DIR не задана): %1</translation>
+    </message>
+    <message>
+        <source>quillane: cannot open the window (no Wayland display at %1): %2</source>
+        <extracomment>%1 is the path of the display&apos;s socket, %2 is &quot;Quillane needs a graphical session to open its window&quot;.</extracomment>
+        <translation>quillane: не удаётся открыть окно (нет дисплея Wayland по адресу %1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file cannot be used, after a colon in a longer notice; &quot;it&quot; is the file.</extracomment>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <extracomment>%1 is a number of bytes, always a large one (16777216).</extracomment>
+        <translation>он больше %1 байт</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <extracomment>Why the settings file cannot be written now, after a colon; %1 is the lock file&apos;s path.</extracomment>
+        <translation>его файл блокировки %1 — не обычный файл</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be used: %2</source>
+        <extracomment>%1 is the lock file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>его файлом блокировки %1 нельзя воспользоваться: %2</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be made: %1</source>
+        <translation>не удаётся создать его файл блокировки: %1</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be given to the settings file&apos;s owner: %1</source>
+        <translation>его файл блокировки не удаётся передать владельцу файла настроек: %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 belongs to another user</source>
+        <translation>его файл блокировки %1 принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>его блокировку держит другая программа</translation>
+    </message>
+    <message>
+        <source>its lock cannot be taken: %1</source>
+        <translation>не удаётся взять его блокировку: %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link made by another user, which the game does not follow</source>
+        <extracomment>Why a file is not used, after a colon in a longer notice; &quot;it&quot; is the file.</extracomment>
+        <translation>это символическая ссылка, созданная другим пользователем, и игра по ней не переходит</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads to no file: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation>это символическая ссылка, которая не ведёт ни к какому файлу: %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to something that is not a regular file</source>
+        <translation>это символическая ссылка на то, что не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file of another user, which the game does not change</source>
+        <translation>это символическая ссылка на файл другого пользователя, а такие файлы игра не изменяет</translation>
+    </message>
 </context>
 <context>
     <name>Hands</name>
@@ -512,6 +601,60 @@ The game opens one window and needs a graphical session.</source>
     <message>
         <source>Straight flush</source>
         <translation>Стрит-флеш</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>The history file %1 was written by a newer version of the game. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>Файл истории %1 записан более новой версией игры. К нему ведёт символическая ссылка, поэтому он остаётся как есть, а раздачи этого запуска не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the game. It has been put aside as %2, and a new history has been started.</source>
+        <translation>Файл истории %1 записан более новой версией игры. Он отложен под именем %2, и начата новая история.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the game and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>Файл истории %1 записан более новой версией игры, и его не удаётся отложить. Он остаётся как есть, а раздачи этого запуска не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>Файл истории %1 не является базой данных. К нему ведёт символическая ссылка, поэтому он остаётся как есть, а раздачи этого запуска не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database. It has been put aside as %2, and a new history has been started.</source>
+        <translation>Файл истории %1 не является базой данных. Он отложен под именем %2, и начата новая история.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is not a database and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>Файл истории %1 не является базой данных, и его не удаётся отложить. Он остаётся как есть, а раздачи этого запуска не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged. It is reached through a symbolic link, so it is left as it is, and the hands of this run are not kept.</source>
+        <translation>Файл истории %1 повреждён. К нему ведёт символическая ссылка, поэтому он остаётся как есть, а раздачи этого запуска не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged. It has been put aside as %2, and a new history has been started.</source>
+        <translation>Файл истории %1 повреждён. Он отложен под именем %2, и начата новая история.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged and cannot be put aside. It is left as it is, and the hands of this run are not kept.</source>
+        <translation>Файл истории %1 повреждён, и его не удаётся отложить. Он остаётся как есть, а раздачи этого запуска не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The history cannot be written to %1: %2. The game goes on; its hands are not kept while this lasts.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 the reason, often the system&apos;s or SQLite&apos;s own.</extracomment>
+        <translation>Историю не удаётся записать в %1: %2. Игра продолжается; пока это так, её раздачи не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is left as it is: %2. The hands of this run are not kept.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 why the game does not use it.</extracomment>
+        <translation>Файл истории %1 остаётся как есть: %2. Раздачи этого запуска не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is busy, and the hands that wait for it cannot be kept beside it: %2. They are lost if the game ends before it is free.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Файл истории %1 занят, а ждущие его раздачи не удаётся сохранить рядом с ним: %2. Они пропадут, если игра закончится раньше, чем он освободится.</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1557,50 @@ The game opens one window and needs a graphical session.</source>
     <message>
         <source>You</source>
         <translation>Вы</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>it is larger than %1 bytes, so it cannot be a settings file. The game goes on with its default settings and does not write to that file</source>
+        <extracomment>Why the settings file was left untouched, after a colon; %1 is a number of bytes (16777216).</extracomment>
+        <translation>он больше %1 байт, поэтому не может быть файлом настроек. Игра продолжает работу с настройками по умолчанию и не пишет в этот файл</translation>
+    </message>
+    <message>
+        <source>it holds zero bytes, so it is not a text file. The game goes on with its default settings and does not write to that file</source>
+        <extracomment>&quot;Zero bytes&quot; are bytes of the value 0 (NUL), which no text holds.</extracomment>
+        <translation>в нём есть нулевые байты, поэтому это не текстовый файл. Игра продолжает работу с настройками по умолчанию и не пишет в этот файл</translation>
+    </message>
+    <message>
+        <source>it is read-only. The game reads its settings but does not write to that file</source>
+        <translation>он только для чтения. Игра читает из него настройки, но не пишет в этот файл</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be written.</extracomment>
+        <translation>Не удаётся записать файл настроек %1: %2</translation>
+    </message>
+    <message>
+        <source>the name of the section or key cannot be stored</source>
+        <translation>имя раздела или ключа не удаётся сохранить</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created: %1</source>
+        <translation>не удаётся создать его папку: %1</translation>
+    </message>
+    <message>
+        <source>storing a setting would make it larger than %1 bytes. The game keeps its settings for this run only and does not write to that file</source>
+        <translation>после сохранения настройки он стал бы больше %1 байт. Игра хранит настройки только в этом запуске и не пишет в этот файл</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1: %2. The changes of this run are not in it.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be written.</extracomment>
+        <translation>Не удаётся записать файл настроек %1: %2. Изменений этого запуска в нём нет.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left untouched: %2.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why the game does not write it.</extracomment>
+        <translation>Файл настроек %1 оставлен без изменений: %2.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 // boxes and its speech all take it, and that every text still fits where it is drawn when a
 // translation is 40 % longer than the English (the pseudo-language of the build tree).
 #include "core/translation.h"
+#include "settings/settings_file.h"
+#include "tests/history_samples.h"
 #include "ui/log/hand_log_window.h"
 #include "ui/main_window.h"
 #include "ui/reader/reader_speech.h"
@@ -30,11 +32,14 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 // The pseudo-language marks every translated text with brackets ("[Ďéàļ~~]"); what is left of a
@@ -339,6 +344,62 @@ TEST(PseudoLanguageTest, EveryBoxOfTheGameIsTranslated) {
     for (const ModalAnswerer::Box& box : game.answerer.boxes) {
         EXPECT_FALSE(stillEnglish(box.text)) << box.text.toStdString();
         EXPECT_FALSE(stillEnglish(box.title)) << box.title.toStdString();
+    }
+}
+
+// The notices about the history file and the settings file are whole sentences of the player's
+// language, the reasons in them too; only the paths in them are the player's own.
+TEST(PseudoLanguageTest, TheNoticesAboutTheGamesFilesAreTranslated) {
+    const InLanguage pseudo(QStringLiteral("qps"));
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::filesystem::path root = folder.path().toStdString();
+    std::vector<std::string> told;
+    // A history file that is no database, kept where a link leads.
+    const std::filesystem::path kept = root / "kept";
+    std::ofstream(kept) << std::string(5000, 'q');
+    std::filesystem::create_symlink(kept, root / "linked");
+    {
+        HistoryDatabase history(root / "linked");
+        EXPECT_FALSE(history.record(sampleHand(1, 1)));
+        for (const std::string& notice : history.takeNotices()) {
+            told.push_back(notice);
+        }
+    }
+    // A history file that is a named pipe.
+    ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0600), 0);
+    {
+        HistoryDatabase history(root / "pipe");
+        EXPECT_FALSE(history.record(sampleHand(1, 1)));
+        for (const std::string& notice : history.takeNotices()) {
+            told.push_back(notice);
+        }
+    }
+    // A settings file that holds zero bytes, and one that is a link to a folder.
+    std::ofstream(root / "zero.ini") << std::string("a\0b", 3);
+    const SettingsFile zero(root / "zero.ini");
+    EXPECT_EQ(zero.readint("table", "size", 7), 7);
+    told.push_back(zero.takeNotice().value_or(""));
+    std::filesystem::create_symlink(root, root / "folder.ini");
+    const SettingsFile folderLink(root / "folder.ini");
+    told.push_back(folderLink.writeint("table", "size", 3).value_or(SettingsError{}).message);
+
+    ASSERT_EQ(told.size(), 4u);
+    for (std::string notice : told) {
+        for (const std::string& path :
+             {(root / "folder.ini").string(), (root / "zero.ini").string(),
+              (root / "pipe").string(), std::filesystem::canonical(kept).string()}) {
+            for (std::size_t at = notice.find(path); at != std::string::npos;
+                 at = notice.find(path)) {
+                notice.erase(at, path.size());
+            }
+        }
+        // The pseudo-language marks every letter, and a reason stands inside its notice's
+        // brackets: no plain letter may be left at all.
+        EXPECT_FALSE(notice.empty());
+        EXPECT_FALSE(QString::fromStdString(notice).contains(
+            QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
+            << notice;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/start/display_check.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QtGlobal>
@@ -11,7 +12,30 @@
 
 namespace {
 
-const char* const needsSession = "Quillane needs a graphical session to open its window";
+QString needsSession() {
+    return QCoreApplication::translate("CommandLine",
+                                       "Quillane needs a graphical session to open its window");
+}
+
+// The texts told when the toolkit ends the start: taken in the player's language while the
+// command line's translation is installed, since none is installed while the toolkit starts.
+struct PlatformFailureTexts {
+    QString line;
+    QString noPlatform;
+};
+
+PlatformFailureTexts currentPlatformFailureTexts() {
+    //: %1 is the toolkit's own reason, in English; %2 is "Quillane needs a graphical session
+    //: to open its window".
+    return {QCoreApplication::translate("CommandLine", "quillane: cannot open the window (%1): %2")
+                .arg(QStringLiteral("%1"), needsSession()),
+            QCoreApplication::translate("CommandLine", "the toolkit found no platform to run on")};
+}
+
+PlatformFailureTexts& platformFailureTexts() {
+    static PlatformFailureTexts texts = currentPlatformFailureTexts();
+    return texts;
+}
 
 struct HeldMessage {
     QtMsgType type;
@@ -33,15 +57,15 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext&, const QString& text) {
         heldMessages().push_back({type, text});
         return;
     }
-    QString reason = QStringLiteral("the toolkit found no platform to run on");
+    const PlatformFailureTexts& texts = platformFailureTexts();
+    QString reason = texts.noPlatform;
     for (const HeldMessage& message : heldMessages()) {
         if (message.type == QtWarningMsg || message.type == QtCriticalMsg) {
             reason = message.text.simplified();
             break;
         }
     }
-    std::fprintf(stderr, "quillane: cannot open the window (%s): %s\n", qPrintable(reason),
-                 needsSession);
+    std::fprintf(stderr, "%s\n", qPrintable(texts.line.arg(reason)));
     std::fflush(stderr);
     // The toolkit would abort next; nothing of the game has started, so there is nothing to
     // close.
@@ -59,9 +83,11 @@ QString missingDisplayLine(const CommandLine& commandLine) {
         !commandLine.display.isEmpty() || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY")) {
         return QString();
     }
-    return QStringLiteral("quillane: no display found (neither DISPLAY nor WAYLAND_DISPLAY is "
-                          "set): %1")
-        .arg(QLatin1String(needsSession));
+    //: %1 is "Quillane needs a graphical session to open its window".
+    return QCoreApplication::translate("CommandLine",
+                                       "quillane: no display found (neither DISPLAY nor "
+                                       "WAYLAND_DISPLAY is set): %1")
+        .arg(needsSession());
 }
 
 QString missingWaylandLine(const CommandLine& commandLine) {
@@ -79,9 +105,11 @@ QString missingWaylandLine(const CommandLine& commandLine) {
     }
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!QDir::isAbsolutePath(display) && runtime.isEmpty()) {
-        return QStringLiteral("quillane: cannot open the window (no Wayland display: "
-                              "XDG_RUNTIME_DIR is not set): %1")
-            .arg(QLatin1String(needsSession));
+        //: %1 is "Quillane needs a graphical session to open its window".
+        return QCoreApplication::translate("CommandLine",
+                                           "quillane: cannot open the window (no Wayland display: "
+                                           "XDG_RUNTIME_DIR is not set): %1")
+            .arg(needsSession());
     }
     const QString socket =
         QDir::isAbsolutePath(display) ? display : runtime + QLatin1Char('/') + display;
@@ -89,8 +117,16 @@ QString missingWaylandLine(const CommandLine& commandLine) {
     if (::stat(QFile::encodeName(socket).constData(), &status) == 0 && S_ISSOCK(status.st_mode)) {
         return QString();
     }
-    return QStringLiteral("quillane: cannot open the window (no Wayland display at %1): %2")
-        .arg(socket, QLatin1String(needsSession));
+    //: %1 is the path of the display's socket, %2 is "Quillane needs a graphical session to
+    //: open its window".
+    return QCoreApplication::translate("CommandLine",
+                                       "quillane: cannot open the window (no Wayland display at "
+                                       "%1): %2")
+        .arg(socket, needsSession());
+}
+
+void takePlatformFailureTexts() {
+    platformFailureTexts() = currentPlatformFailureTexts();
 }
 
 PlatformStartGuard::PlatformStartGuard() {

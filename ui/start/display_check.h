@@ -14,6 +14,10 @@ QString missingDisplayLine(const CommandLine& commandLine);
 // error before the toolkit's. Empty when the display's socket exists.
 QString missingWaylandLine(const CommandLine& commandLine);
 
+// Takes the texts the guard below tells in the player's language: called while the command
+// line's translation is installed, before the window's application object is made.
+void takePlatformFailureTexts();
+
 // While it lives, a platform that the toolkit cannot open (a display named but not reachable,
 // a platform without its plugin) ends the program with one line on standard error and exit
 // status 1 instead of the toolkit's abort. The toolkit's messages meanwhile are held back: on

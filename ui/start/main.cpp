@@ -33,18 +33,22 @@ int main(int argc, char* argv[]) {
     // display even to print the help.
     // The player's language serves the help too; a replay keeps to English, the language of
     // the table script it plays.
+    // So are the lines told when no display can be reached.
     std::unique_ptr<Language> language;
+    QStringList missingDisplay;
     const CommandLine commandLine = [&] {
         const QCoreApplication reader(argc, argv);
         language = std::make_unique<Language>(systemLanguages(), translationsFolder());
         language->install();
-        return readCommandLine(QCoreApplication::arguments());
+        CommandLine read = readCommandLine(QCoreApplication::arguments());
+        missingDisplay = {missingDisplayLine(read), missingWaylandLine(read)};
+        takePlatformFailureTexts();
+        return read;
     }();
     if (commandLine.exitStatus) {
         return *commandLine.exitStatus;
     }
-    for (const QString& missing :
-         {missingDisplayLine(commandLine), missingWaylandLine(commandLine)}) {
+    for (const QString& missing : missingDisplay) {
         if (!missing.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(missing));
             return 1;
