@@ -162,6 +162,24 @@ TEST(ProgramStartTest, HelpIsInThePlayersLanguage) {
     }
 }
 
+// So does the line that tells of a missing display, whether the game finds none named or the
+// toolkit cannot reach the one that is.
+TEST(ProgramStartTest, TheMissingDisplayIsToldInThePlayersLanguage) {
+    const QTemporaryDir settings;
+    const Finished german = runGame({}, settings.path(), {"LANG=de_DE.UTF-8"});
+    EXPECT_EQ(german.status, 1);
+    EXPECT_EQ(german.err, QStringLiteral("quillane: Keine Anzeige gefunden (weder DISPLAY noch "
+                                         "WAYLAND_DISPLAY ist gesetzt): Quillane braucht eine "
+                                         "grafische Sitzung, um sein Fenster zu öffnen\n"));
+    const Finished russian = runGame({}, settings.path(), {"LANG=ru_RU.UTF-8", "DISPLAY=:9999"});
+    EXPECT_EQ(russian.status, 1);
+    EXPECT_TRUE(russian.err.startsWith(QStringLiteral("quillane: не удаётся открыть окно (")))
+        << qPrintable(russian.err);
+    EXPECT_TRUE(russian.err.endsWith(
+        QStringLiteral("): Quillane нужен графический сеанс, чтобы открыть окно\n")))
+        << qPrintable(russian.err);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
