@@ -293,7 +293,9 @@ key ctrl+Home
 settle
 from=$(mark)
 key KP_Add
-wait_heard "$from" "Hand 1 Blinds 1 and 2 .* Hand 2 " "say-all from the first line on"
+# Say-all speaks a line at a time, each once the one before it is done: on a busy machine that
+# takes longer than one text does.
+wait_heard "$from" "Hand 1 Blinds 1 and 2 .* Hand 2 " "say-all from the first line on" 400
 settle
 key Escape
 settle

@@ -44,13 +44,22 @@ sleep 0.5
 grep -q '^\[Sounds\]' "$work/config/quillane/quillane.ini" || fail "M did not keep the sounds on"
 xdotool key f
 sleep 1
-xdotool key d
-# The sounds play one after the other on their own thread: the last is your turn.
+# The sounds play one after the other on their own thread: the last is your turn. A hand that
+# every opponent folds at once ends before your turn, with the sound of the pot you take: it is
+# dealt anew.
 expected=$work/your-turn.raw
 tail -c +45 "$sounds/your-turn.wav" >"$expected"
-for _ in $(seq 50); do
-  [[ -e $played ]] && cmp -s "$played" "$expected" && break
-  sleep 0.1
+taken=$work/pot-taken.raw
+tail -c +45 "$sounds/pot-taken.wav" >"$taken"
+for _ in $(seq 6); do
+  rm -f "$played"
+  xdotool key d
+  for _ in $(seq 50); do
+    [[ -e $played ]] && { cmp -s "$played" "$expected" || cmp -s "$played" "$taken"; } && break
+    sleep 0.1
+  done
+  [[ -e $played ]] && cmp -s "$played" "$taken" || break
+  sleep 0.5
 done
 [[ -e $played ]] || fail "no sound played for the deal once M turned the sounds on"
 cmp -s "$played" "$expected" || fail "the last sound played is not the game's sound for your turn"
