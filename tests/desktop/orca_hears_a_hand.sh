@@ -295,7 +295,7 @@ from=$(mark)
 key KP_Add
 # Say-all speaks a line at a time, each once the one before it is done: on a busy machine that
 # takes longer than one text does.
-wait_heard "$from" "Hand 1 Blinds 1 and 2 .* Hand 2 " "say-all from the first line on" 400
+wait_heard "$from" "Hand 1 Blinds 1 and 2 .* Hand 2 " "say-all from the first line on" 600
 settle
 key Escape
 settle

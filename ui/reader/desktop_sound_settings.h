@@ -18,5 +18,5 @@ struct DesktopSoundSettings {
 };
 
 // Reads the two settings from the X settings manager's property, as it is laid out in the
-// XSETTINGS specification; a property cut short or malformed yields what was read before it.
+// XSETTINGS protocol; a property cut short or malformed yields what was read before it.
 DesktopSoundSettings parseXSettings(const QByteArray& property);
