@@ -68,7 +68,7 @@ sanitized() {
 # reads it), and the real screen reader, Orca with speech-dispatcher writing what it would say
 # to a file, hearing a hand played by keys; what a window manager does to the window; quick taps
 # into every kind of box with the screen reader listening; and the event sounds played to a file
-# as the sound device. The desktop checks run one after the other.
+# as the sound device. The desktop checks run in two lanes side by side (desktop-checks).
 release-tests() {
   ctest --test-dir build/release --output-on-failure --no-tests=error -j "$jobs"
 }
