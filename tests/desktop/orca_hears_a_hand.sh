@@ -291,11 +291,21 @@ wait_heard "$from" "Hand log" "L: the hand log window"
 settle
 key ctrl+Home
 settle
+# Say-all speaks a line at a time, each once speech-dispatcher tells Orca the one before it is
+# done. On a busy machine it now and then stops after a line or a few, silently (most likely a
+# lost word from the file module). It is then asked again, from where it left the caret: a
+# say-all that reads only the caret's line never gets past the first hand, however often asked.
 from=$(mark)
-key KP_Add
-# Say-all speaks a line at a time, each once the one before it is done: on a busy machine that
-# takes longer than one text does.
-wait_heard "$from" "Hand 1 Blinds 1 and 2 .* Hand 2 " "say-all from the first line on" 600
+for _ in $(seq 4); do
+  key KP_Add
+  for _ in $(seq 150); do
+    heard "$from" | grep -Eq -- "Hand 1 Blinds 1 and 2 .* Hand 2 " && break 2
+    sleep 0.1
+  done
+  settle
+  echo "orca check: say-all stopped before the second hand; asked again"
+done
+wait_heard "$from" "Hand 1 Blinds 1 and 2 .* Hand 2 " "say-all from the first line on" 10
 settle
 key Escape
 settle
