@@ -1,6 +1,7 @@
 #include "core/table_geometry.h"
 #include "core/table_sizes.h"
 #include "settings/settings_file.h"
+#include "tests/ui/started_window.h"
 #include "ui/main_window.h"
 #include "ui/reader/reader_speech.h"
 #include "ui/table/table_pictures.h"
@@ -27,34 +28,6 @@
 #include <sstream>
 
 namespace {
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The game window started from a settings file of this text (none when empty), shown.
-std::unique_ptr<MainWindow> startWith(const std::optional<std::string>& settings) {
-    const std::filesystem::path path = SettingsFile::defaultPath();
-    std::filesystem::remove(path);
-    if (settings) {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << *settings;
-    }
-    auto window = std::make_unique<MainWindow>([] { return 20261224u; });
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QApplication::processEvents();
-    return window;
-}
-
-void pressKey(MainWindow& window, int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-    QTest::keyClick(window.tableWidget().button(ButtonId::checkCall), static_cast<Qt::Key>(key),
-                    modifiers);
-    QApplication::processEvents();
-}
 
 QRect times(const QRect& rect, qreal factor) {
     return {qRound(rect.x() * factor), qRound(rect.y() * factor), qRound(rect.width() * factor),

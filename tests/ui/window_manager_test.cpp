@@ -1,6 +1,7 @@
 // Run by tests/desktop/window_manager.sh on a virtual X display with a window manager: what the
 // window manager does to the window (its frame, a resize, maximizing, where it places windows).
 #include "settings/settings_file.h"
+#include "tests/ui/started_window.h"
 #include "ui/log/hand_log_window.h"
 #include "ui/main_window.h"
 #include "ui/statistics/statistics_window.h"
@@ -22,16 +23,9 @@
 
 namespace {
 
-std::unique_ptr<MainWindow> startWith(const std::optional<std::string>& settings) {
-    const std::filesystem::path path = SettingsFile::defaultPath();
-    std::filesystem::remove(path);
-    if (settings) {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << *settings;
-    }
-    auto window = std::make_unique<MainWindow>([] { return 20261224u; });
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+// The game window started from a settings file of this text, shown, framed and placed.
+std::unique_ptr<MainWindow> startFramed(const std::optional<std::string>& settings) {
+    auto window = startWith(settings);
     // The window manager has framed and placed it once the frame is known.
     (void)QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 2000);
     QTest::qWait(200);
@@ -53,19 +47,19 @@ void expectWhollyOnScreen(const QWidget& window) {
 TEST(UnderAWindowManager, TheWindowOpensWhollyOnTheScreenAtEveryKeptSize) {
     for (const char* kept : {"100", "150", "200", "250", "300"}) {
         SCOPED_TRACE(kept);
-        const auto window = startWith(std::string("[Display]\nTableSize=") + kept + "\n");
+        const auto window = startFramed(std::string("[Display]\nTableSize=") + kept + "\n");
         expectWhollyOnScreen(*window);
         EXPECT_LE(window->tableSize().percent(), std::atoi(kept));
     }
 }
 
 TEST(UnderAWindowManager, AKeptSizeLargerThanTheScreenOpensInTheMiddleOfIt) {
-    const auto probe = startWith(std::nullopt);
+    const auto probe = startFramed(std::nullopt);
     const QRect space = room(*probe);
     probe->close();
-    const auto window = startWith("[Display]\nWindowLeft=-500\nWindowTop=-297\nWindowWidth=" +
-                                  std::to_string(space.width() + 300) +
-                                  "\nWindowHeight=" + std::to_string(space.height() + 200) + "\n");
+    const auto window = startFramed("[Display]\nWindowLeft=-500\nWindowTop=-297\nWindowWidth=" +
+                                    std::to_string(space.width() + 300) + "\nWindowHeight=" +
+                                    std::to_string(space.height() + 200) + "\n");
     expectWhollyOnScreen(*window);
     EXPECT_LE(std::abs(window->frameGeometry().center().x() - space.center().x()), 2);
 }
@@ -73,7 +67,7 @@ TEST(UnderAWindowManager, AKeptSizeLargerThanTheScreenOpensInTheMiddleOfIt) {
 // A resize the window manager makes (as when the player drags the frame's edge) and one to
 // maximized: the table takes the largest size that fits the client area.
 TEST(UnderAWindowManager, AResizeByTheWindowManagerScalesTheTable) {
-    const auto window = startWith(std::nullopt);
+    const auto window = startFramed(std::nullopt);
     const QString id = QString::number(window->winId());
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), id,
                                                   QStringLiteral("1000"), QStringLiteral("700")});
@@ -98,7 +92,7 @@ TEST(UnderAWindowManager, AResizeByTheWindowManagerScalesTheTable) {
 TEST(UnderAWindowManager, TheHandLogAndStatisticsOpenWhollyOnTheTablesScreen) {
     for (const char* kept : {"100", "300"}) {
         SCOPED_TRACE(kept);
-        const auto window = startWith(std::string("[Display]\nTableSize=") + kept + "\n");
+        const auto window = startFramed(std::string("[Display]\nTableSize=") + kept + "\n");
         window->handLogWindow().open();
         window->statisticsWindow().open();
         QTest::qWait(300);

@@ -1,4 +1,5 @@
 #include "settings/settings_file.h"
+#include "tests/ui/started_window.h"
 #include "ui/log/hand_log_window.h"
 #include "ui/main_window.h"
 #include "ui/statistics/statistics_window.h"
@@ -25,34 +26,6 @@
 #include <vector>
 
 namespace {
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The game window started from a settings file of this text (none when empty), shown.
-std::unique_ptr<MainWindow> startWith(const std::optional<std::string>& settings) {
-    const std::filesystem::path path = SettingsFile::defaultPath();
-    std::filesystem::remove(path);
-    if (settings) {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << *settings;
-    }
-    auto window = std::make_unique<MainWindow>([] { return 20261224u; });
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QApplication::processEvents();
-    return window;
-}
-
-void pressKey(MainWindow& window, int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-    QTest::keyClick(window.tableWidget().button(ButtonId::checkCall), static_cast<Qt::Key>(key),
-                    modifiers);
-    QApplication::processEvents();
-}
 
 QRect room() {
     return QApplication::primaryScreen()->availableGeometry();
