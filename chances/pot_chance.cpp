@@ -164,6 +164,22 @@ std::vector<std::size_t> nthCombination(std::uint64_t number, std::size_t from, 
     return chosen;
 }
 
+// Steps `chosen` on to the next combination of as many of `from`, in the order nthCombination
+// numbers them; the last one stays as it is.
+void stepCombination(std::vector<std::size_t>& chosen, std::size_t from) {
+    const std::size_t take = chosen.size();
+    std::size_t k = take;
+    while (k > 0 && chosen[k - 1] == from - take + (k - 1)) {
+        --k;
+    }
+    if (k > 0) {
+        ++chosen[k - 1];
+        for (std::size_t i = k; i < take; ++i) {
+            chosen[i] = chosen[i - 1] + 1;
+        }
+    }
+}
+
 // A small, fast generator for the samples: SplitMix64.
 class SampleRandom {
 public:
@@ -375,17 +391,7 @@ std::int64_t halvesOverRunouts(const ChanceQuestion& question, const std::vector
             }
             sum += halvesWon;
         }
-        // The next combination in order.
-        std::size_t k = take;
-        while (k > 0 && chosen[k - 1] == unseen.size() - take + (k - 1)) {
-            --k;
-        }
-        if (k > 0) {
-            ++chosen[k - 1];
-            for (std::size_t i = k; i < take; ++i) {
-                chosen[i] = chosen[i - 1] + 1;
-            }
-        }
+        stepCombination(chosen, unseen.size());
     }
     return sum;
 }
@@ -517,17 +523,7 @@ std::optional<ChanceAnswer> countedChance(const ChanceQuestion& question, const 
                 }
             }
             partSums[part] += counter.count(left, fullBoard, rater.strength(fullBoard + hole));
-            // The next combination in order.
-            std::size_t k = take;
-            while (k > 0 && chosen[k - 1] == unseen.size() - take + (k - 1)) {
-                --k;
-            }
-            if (k > 0) {
-                ++chosen[k - 1];
-                for (std::size_t i = k; i < take; ++i) {
-                    chosen[i] = chosen[i - 1] + 1;
-                }
-            }
+            stepCombination(chosen, unseen.size());
         }
     });
     if (stopped(stop)) {
