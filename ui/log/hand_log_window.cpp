@@ -104,17 +104,9 @@ void HandLogWindow::placeBesideTable() {
 }
 
 void HandLogWindow::logGrew() {
-    if (!isVisible() || refreshQueued) {
-        return;
+    if (isVisible()) {
+        refreshing.ask();
     }
-    refreshQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            refreshQueued = false;
-            refresh();
-        },
-        Qt::QueuedConnection);
 }
 
 void HandLogWindow::refresh() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/later_once.h"
+
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -63,5 +65,5 @@ private:
     HandLogView* text = nullptr;
     QPushButton* save = nullptr;
     bool placed = false;
-    bool refreshQueued = false;
+    LaterOnce refreshing{*this, [this] { refresh(); }};
 };

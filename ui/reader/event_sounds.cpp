@@ -39,19 +39,9 @@ void EventSounds::optionToggled(bool checked) {
 }
 
 void EventSounds::queue() {
-    if (queued) {
-        return;
-    }
-    queued = true;
     // After the handler: the whole chain of the click has been played by then, and whose turn
     // it is is known.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            queued = false;
-            flush();
-        },
-        Qt::QueuedConnection);
+    flushing.ask();
 }
 
 void EventSounds::flush() {

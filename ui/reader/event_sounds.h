@@ -3,6 +3,7 @@
 #include "core/table.h"
 #include "core/table_state.h"
 #include "flow/table_sounds.h"
+#include "ui/widgets/later_once.h"
 
 #include <QObject>
 #include <functional>
@@ -39,5 +40,5 @@ private:
     MakePlayer makePlayer;
     std::unique_ptr<SoundPlayer> player;
     bool playing = false;
-    bool queued = false;
+    LaterOnce flushing{*this, [this] { flush(); }};
 };

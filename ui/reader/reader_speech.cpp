@@ -120,17 +120,7 @@ void ReaderSpeech::sayWholeTable() {
 }
 
 void ReaderSpeech::queue() {
-    if (queued) {
-        return;
-    }
-    queued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            queued = false;
-            flush();
-        },
-        Qt::QueuedConnection);
+    flushing.ask();
 }
 
 void ReaderSpeech::flush() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/later_once.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -89,7 +91,7 @@ private:
     std::vector<std::string> extraLines;
     QString waiting;
     QString spoken;
-    bool queued = false;
+    LaterOnce flushing{*this, [this] { flush(); }};
     QTimer* again = nullptr;
     bool awaiting = false;
     QElapsedTimer awaitingSince;
