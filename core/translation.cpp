@@ -20,7 +20,12 @@ void setTextTranslation(TextTranslation translation) {
     installed.store(translation);
 }
 
-std::string translated(const char* context, const char* source, const char* disambiguation, int n) {
+bool textsTranslated() {
+    return installed.load() != nullptr;
+}
+
+std::string translatedSource(const char* context, const char* source, const char* disambiguation,
+                             int n) {
     if (const TextTranslation translation = installed.load()) {
         return translation(context, source, disambiguation, n);
     }

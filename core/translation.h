@@ -23,10 +23,24 @@ using TextTranslation = std::string (*)(const char* context, const char* source,
 // Installs the translation; nullptr goes back to English.
 void setTextTranslation(TextTranslation translation);
 
+// Whether the window has installed a translation.
+bool textsTranslated();
+
+// The translation of a source text, or the text with its "%n" replaced when there is none.
+std::string translatedSource(const char* context, const char* source, const char* disambiguation,
+                             int n);
+
 // A source text written at the call: lupdate reads these calls as QCoreApplication::translate.
-// "%n" in the source is replaced by n, in the plural form that n asks for.
-std::string translated(const char* context, const char* source,
-                       const char* disambiguation = nullptr, int n = -1);
+// "%n" in the source is replaced by n, in the plural form that n asks for. Inline so that, with no
+// translation installed, a text costs no more than its string: the source's length is known at
+// the call, and the play writes such texts several times a hand.
+inline std::string translated(const char* context, const char* source,
+                              const char* disambiguation = nullptr, int n = -1) {
+    if (n < 0 && !textsTranslated()) {
+        return std::string(source);
+    }
+    return translatedSource(context, source, disambiguation, n);
+}
 
 // A text marked with QUILLANE_TEXT elsewhere and handed on as data (a hand's name, a caption).
 std::string translatedText(const char* context, std::string_view source);
