@@ -17,11 +17,18 @@ RecordingView::RecordingView() {
     fields[indexOf(FieldId::matchTarget)] = "1000";
 }
 
-// Most texts the game writes are those the labels and buttons hold already.
+// A text no longer than the label's is copied over it, whether the two differ or not: that costs
+// less than comparing them first, and than assigning. It is moved, not copied, as it may be a part
+// of the label's own text. A longer one cannot be, and is assigned.
 void RecordingView::setText(LabelId label, std::string_view text) {
     std::string& shown = labels[indexOf(label)];
-    if (std::string_view(shown) != text) { // the lengths first
+    if (text.size() > shown.size()) {
         shown.assign(text);
+        return;
+    }
+    std::char_traits<char>::move(shown.data(), text.data(), text.size());
+    if (text.size() < shown.size()) {
+        shown.resize(text.size());
     }
 }
 
@@ -49,17 +56,10 @@ void RecordingView::clearArea(AreaId area) {
 }
 
 void RecordingView::paintCards(const CardPlacements& cards) {
-    // Written field by field where they stay: a record put together beside them and copied in
-    // whole would be read back before its parts are stored.
+    // Each made where it stays, not first zeroed by a resize and then written.
     const std::size_t first = drawings.size();
-    drawings.resize(first + cards.count);
-    Drawing* drawing = drawings.data() + first;
     for (const CardPlacement& card : cards) {
-        drawing->kind = Drawing::Kind::card;
-        drawing->value = card.picture;
-        drawing->x = card.x;
-        drawing->y = card.y;
-        ++drawing;
+        drawings.push_back(Drawing{Drawing::Kind::card, card.picture, card.x, card.y});
     }
     if (drawn) {
         for (std::size_t i = first; i < drawings.size(); ++i) {
