@@ -1,5 +1,6 @@
 #include "opponents/decisions.h"
 
+#include "core/branch_free.h"
 #include "core/money.h"
 #include "opponents/score_scale.h"
 #include "opponents/street_view.h"
@@ -29,12 +30,13 @@ struct Row {
     std::int32_t chance;
 };
 
+// Each row is taken without a branch, as whether it holds follows the cards. Unrolled, so that
+// the rows stay in registers.
 template <std::size_t N>
 std::int32_t lastThatHolds(const Row (&rows)[N], std::int32_t chance) {
+#pragma GCC unroll 32
     for (const Row& row : rows) {
-        if (row.holds) {
-            chance = row.chance;
-        }
+        chance = selected(row.holds, row.chance, chance);
     }
     return chance;
 }
