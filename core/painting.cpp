@@ -1,21 +1,28 @@
 #include "core/painting.h"
 
+#include "core/branch_free.h"
 #include "core/seat_table.h"
 #include "core/table_geometry.h"
 
+#include <array>
+
 namespace {
+// From a table by street: a switch would be a branch that every paint of a hand takes another way.
+constexpr std::array<std::int32_t, 6> boardCardsByStreet = {0, 0, 3, 4, 5, 5};
+
 std::int32_t visibleBoardCards(const TableState& state) {
-    switch (state.street) {
-    case 2:
-        return 3;
-    case 3:
-        return 4;
-    case 4:
-    case 5:
-        return state.quietwin ? 0 : 5;
-    default:
+    if (state.street < 0 || state.street > streetcode::handOver) {
         return 0;
     }
+    const std::int32_t cards = boardCardsByStreet[static_cast<std::size_t>(state.street)];
+    // A pot taken without showing cards hides the board from the river on.
+    return selected(state.quietwin && state.street >= streetcode::river, 0, cards);
+}
+
+// A seat's cards lie on the table while it has money and has not folded. Worked out with a
+// bitwise and, for addIf: a logical one is a branch.
+bool cardsOnTable(const Seat& seat) {
+    return (seat.bankroll > 0) & !seat.folded;
 }
 } // namespace
 
@@ -29,26 +36,23 @@ void paintcards(Table& table) {
     CardPlacements cards;
     for (std::int32_t i = 0; i < 2; ++i) {
         const std::int32_t offset = holeCardSpacing * i;
-        if (!you.folded && you.bankroll > 0) {
-            const SeatInfo& info = seatInfo(seatcode::you);
-            cards.add(state.card(info.holeslots[static_cast<std::size_t>(i)]).pictureIndex(),
-                      info.cardx + offset, info.cardy);
-        }
+        const SeatInfo& yours = seatInfo(seatcode::you);
+        cards.addIf(cardsOnTable(you),
+                    state.card(yours.holeslots[static_cast<std::size_t>(i)]).pictureIndex(),
+                    yours.cardx + offset, yours.cardy);
         for (const std::int32_t code : opponents) {
-            if (!state.inHand(code)) {
-                continue;
-            }
             const SeatInfo& info = seatInfo(code);
             const std::int32_t picture =
-                showOpponents
-                    ? state.card(info.holeslots[static_cast<std::size_t>(i)]).pictureIndex()
-                    : state.cardBack;
-            cards.add(picture, info.cardx + offset, info.cardy);
+                selected(showOpponents,
+                         state.card(info.holeslots[static_cast<std::size_t>(i)]).pictureIndex(),
+                         state.cardBack);
+            cards.addIf(cardsOnTable(state.seat(code)), picture, info.cardx + offset, info.cardy);
         }
     }
     const std::int32_t boardCards = visibleBoardCards(state);
-    for (std::int32_t j = 0; j < boardCards; ++j) {
-        cards.add(state.board(j).pictureIndex(), boardBaseX + boardSpacing * j, boardY);
+    for (std::int32_t j = 0; j < slot::boardCount; ++j) {
+        cards.addIf(j < boardCards, state.board(j).pictureIndex(), boardBaseX + boardSpacing * j,
+                    boardY);
     }
     table.view.paintCards(cards);
 }

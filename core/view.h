@@ -17,11 +17,18 @@ struct CardPlacement {
 
 // The cards one paint shows, in drawing order: at most two per seat and five board cards.
 struct CardPlacements {
-    std::array<CardPlacement, 17> items{};
+    // One place more than a paint shows, for addIf's write of a card it does not keep.
+    std::array<CardPlacement, 18> items{};
     std::size_t count = 0;
 
     void add(std::int32_t picture, std::int32_t x, std::int32_t y) {
         items[count++] = CardPlacement{picture, x, y};
+    }
+    // The card is written in the next place either way and kept only when `shown`: whether a
+    // seat's cards show follows the play, which a branch would have to guess.
+    void addIf(bool shown, std::int32_t picture, std::int32_t x, std::int32_t y) {
+        items[count] = CardPlacement{picture, x, y};
+        count += std::size_t{shown};
     }
     const CardPlacement* begin() const { return items.data(); }
     const CardPlacement* end() const { return items.data() + count; }
