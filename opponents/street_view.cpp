@@ -18,10 +18,6 @@ constexpr std::array<std::array<std::int32_t, 5>, 4> boardViewByStreet = {{
 
 } // namespace
 
-std::int32_t viewStreetOf(const TableState& state) {
-    return std::clamp(state.street, streetcode::preflop, streetcode::river);
-}
-
 SevenCards viewOn(const TableState& state, std::int32_t viewStreet, const Card& first,
                   const Card& second) {
     SevenCards view;

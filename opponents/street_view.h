@@ -3,6 +3,7 @@
 #include "core/table_state.h"
 #include "opponents/hand_rating.h"
 
+#include <algorithm>
 #include <cstdint>
 
 // The seven cards as a seat sees them on the current street: the board dealt so far, with
@@ -15,7 +16,10 @@ SevenCards viewOn(const TableState& state, std::int32_t viewStreet, const Card& 
                   const Card& second);
 // The street whose board the views show now: before the deal's first street and after the last
 // one, the nearest street (nothing dealt, or the whole board).
-std::int32_t viewStreetOf(const TableState& state);
+// Inline: every rating of a view asks for it.
+inline std::int32_t viewStreetOf(const TableState& state) {
+    return std::clamp(state.street, streetcode::preflop, streetcode::river);
+}
 // What stands in the two hole-card places of the board alone.
 inline constexpr Card firstHolePlaceholder = Card::placeholder(-45);
 inline constexpr Card secondHolePlaceholder = Card::placeholder(-55);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 // A view is told by the street whose board it shows, its first two cards and the board as
@@ -26,9 +27,16 @@ std::uint32_t cardNumber(const Card& card) {
     return static_cast<std::uint32_t>(card.suit) * 16u + static_cast<std::uint32_t>(card.rank);
 }
 
-std::uint32_t differs(const Card& a, const Card& b) {
-    return static_cast<std::uint32_t>(a.suit ^ b.suit) |
-           static_cast<std::uint32_t>(a.rank ^ b.rank);
+// A card's suit and rank as the one word they fill, so that two cards compare in one step.
+std::uint64_t cardBits(const Card& card) {
+    static_assert(sizeof(Card) == sizeof(std::uint64_t), "a card is its suit and rank");
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &card, sizeof bits);
+    return bits;
+}
+
+std::uint64_t differs(const Card& a, const Card& b) {
+    return cardBits(a) ^ cardBits(b);
 }
 
 // The view's cards are read from the table, not from a view built for the purpose: a view is
@@ -41,7 +49,7 @@ HandRating rememberedRating(const TableState& state, std::int32_t viewStreet, co
                                 cardNumber(first) * 0x9E3779B1u + cardNumber(second) * 0x85EBCA77u;
     Remembered& place = remembered[mixed >> (32 - placeBits)];
 
-    std::uint32_t difference = static_cast<std::uint32_t>(place.viewStreet ^ viewStreet) |
+    std::uint64_t difference = static_cast<std::uint32_t>(place.viewStreet ^ viewStreet) |
                                differs(place.first, first) | differs(place.second, second);
     for (std::int32_t j = 0; j < slot::boardCount; ++j) {
         difference |= differs(place.board[static_cast<std::size_t>(j)], state.board(j));
