@@ -46,10 +46,9 @@ std::int32_t takeHighest(RankSet& ranks) {
 // What the seven cards hold. Placeholders are left out of every count: they never pair, never
 // share a suit and never continue a run, so each would only ever count itself. The counts are
 // worked in registers: kept in arrays indexed by suit, each card would wait for the store of the
-// one before.
+// one before. The ranks of a suit are not counted here: only a flush asks for them.
 struct CardCounts {
     std::uint32_t suitCounts = 0; // the cards of each suit, a byte per suit from clubs up
-    std::uint64_t suitRanks = 0;  // the ranks held in each suit, sixteen bits per suit
     RankSet held = 0;             // ranks held by at least one card
     RankSet pairs = 0;            // ... by two or more
     RankSet threes = 0;           // ... by three or more
@@ -59,9 +58,6 @@ struct CardCounts {
 
     std::int32_t suitCount(std::int32_t suit) const {
         return static_cast<std::int32_t>((suitCounts >> (8 * suit)) & 0xFFu);
-    }
-    RankSet ranksOfSuit(std::int32_t suit) const {
-        return static_cast<RankSet>((suitRanks >> (16 * suit)) & 0xFFFFu);
     }
 };
 
@@ -83,9 +79,19 @@ CardCounts countSeven(const SevenCards& cards) {
         counts.held |= bit;
         const auto suit = static_cast<std::uint32_t>(card.suit) & 3u;
         counts.suitCounts += std::uint32_t{real} << (8 * suit);
-        counts.suitRanks |= std::uint64_t{bit} << (16 * suit);
     }
     return counts;
+}
+
+// The ranks that the real cards of `suit` hold.
+RankSet ranksOfSuit(const SevenCards& cards, std::int32_t suit) {
+    RankSet ranks = 0;
+    for (const Card& card : cards) {
+        if (isReal(card) && card.suit == suit) {
+            ranks |= rankBit(card.rank);
+        }
+    }
+    return ranks;
 }
 
 // Whether one of the four bytes equals `count`: a byte of the difference is zero.
@@ -120,18 +126,16 @@ bool straightFrom(HandRating& rating, RankSet held, std::int32_t start) {
 
 // A straight flush and a flush need five cards of one suit, which seven cards hold in one suit
 // at most. Writes the flush and suit-pair flags too, flush or not.
-bool rateSuited(HandRating& rating, const CardCounts& counts, const SevenCards& cards) {
-    // A suit of five or more sets its byte's top bit: no count exceeds seven, so nothing carries.
-    if (((counts.suitCounts + 0x7B7B7B7Bu) & 0x80808080u) == 0) {
-        rating.flushdraw = anySuitCounts(counts.suitCounts, 4);
-        rating.suitpair = anySuitCounts(counts.suitCounts, 2);
-        return false;
-    }
-    for (std::int32_t suit = 0; suit < 4; ++suit) {
-        if (holdsFiveInARow(counts.ranksOfSuit(suit))) {
-            rating.score = handscore::straightFlush;
-            return true;
-        }
+// Seven cards with five or more of one suit: a straight flush or a flush. Apart from the rest of
+// the rating, and never inlined into it, as it is rare: the cards it reads again need not be kept
+// for it while the common hands are rated.
+[[gnu::noinline]] bool rateFlush(HandRating& rating, const CardCounts& counts,
+                                 const SevenCards& cards, std::uint32_t fiveOrMore) {
+    // The one suit of five or more, and the only one that can hold five in a row.
+    const RankSet suited = ranksOfSuit(cards, __builtin_ctz(fiveOrMore) / 8);
+    if (holdsFiveInARow(suited)) {
+        rating.score = handscore::straightFlush;
+        return true;
     }
     // The flags show only what the cards before the first card of the flush suit showed.
     bool flushdraw = false;
@@ -141,13 +145,24 @@ bool rateSuited(HandRating& rating, const CardCounts& counts, const SevenCards& 
         if (sameSuit >= 5) {
             rating.flushdraw = flushdraw;
             rating.suitpair = suitpair;
-            rating.score = handscore::flush + highest(counts.ranksOfSuit(card.suit));
+            rating.score = handscore::flush + highest(suited);
             return true;
         }
         flushdraw |= sameSuit == 4;
         suitpair |= sameSuit == 2;
     }
     return false; // not reached: a suit holds five
+}
+
+bool rateSuited(HandRating& rating, const CardCounts& counts, const SevenCards& cards) {
+    // A suit of five or more sets its byte's top bit: no count exceeds seven, so nothing carries.
+    const std::uint32_t fiveOrMore = (counts.suitCounts + 0x7B7B7B7Bu) & 0x80808080u;
+    if (fiveOrMore != 0) {
+        return rateFlush(rating, counts, cards, fiveOrMore);
+    }
+    rating.flushdraw = anySuitCounts(counts.suitCounts, 4);
+    rating.suitpair = anySuitCounts(counts.suitCounts, 2);
+    return false;
 }
 
 // Writes the straight-draw flag too, when a try finds four in a row.
