@@ -5,6 +5,7 @@
 #include "files/atomic_replace.h"
 #include "files/capped_read.h"
 #include "files/file_lock.h"
+#include "files/path_watch.h"
 #include "files/private_folder.h"
 #include "files/temporary_files.h"
 #include "files/user_folders.h"
@@ -127,15 +128,48 @@ void SettingsFile::leaveAlone(std::string why) const {
     waiting.clear();
 }
 
-// The key's value as last seen, while the file is still that version; from its status alone.
-std::optional<std::optional<std::string>>
-SettingsFile::rememberedValue(const std::filesystem::path& from, std::string_view section,
-                              std::string_view key) const {
+void SettingsFile::watchForOutsideChanges() {
+    const std::lock_guard<std::mutex> hold(guard);
+    if (!watch) {
+        watch = std::make_unique<PathWatch>(file);
+    }
+}
+
+bool SettingsFile::watched() const {
+    const std::lock_guard<std::mutex> hold(guard);
+    return watch && watch->changes();
+}
+
+// The version the path leads to now. While the watch has counted no change since the last
+// look, that look's version; the watch's count is taken before the look, so that a change made
+// during it counts as after it.
+std::optional<FileIdentity> SettingsFile::versionNow(const std::filesystem::path& from) const {
+    const std::optional<std::uint64_t> count =
+        watch && from == file ? watch->changes() : std::nullopt;
+    if (count && lastLook && lastLook->count == *count) {
+        return lastLook->version;
+    }
+    lastLook.reset();
     struct stat info {};
     if (::stat(from.c_str(), &info) != 0) {
         return std::nullopt;
     }
-    return seen.lookup(identityOf(info), section, key);
+    const FileIdentity version = identityOf(info);
+    if (count) {
+        lastLook = Look{*count, version};
+    }
+    return version;
+}
+
+// The key's value as last seen, while the file is still that version; from its status alone.
+std::optional<std::optional<std::string>>
+SettingsFile::rememberedValue(const std::filesystem::path& from, std::string_view section,
+                              std::string_view key) const {
+    const std::optional<FileIdentity> version = versionNow(from);
+    if (!version) {
+        return std::nullopt;
+    }
+    return seen.lookup(*version, section, key);
 }
 
 // Outer nothing: the file cannot be read (missing, unreadable, left alone). Inner nothing: the
