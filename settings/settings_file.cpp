@@ -34,13 +34,21 @@ using std::chrono::steady_clock;
 // the last change of the file: copies that write in turn keep changing it.
 constexpr std::chrono::milliseconds quitPatience{5000};
 
-// Names the game itself writes; anything else could not be read back as the same key.
-bool writableName(std::string_view name, std::string_view forbidden) {
+// Names the game itself writes; anything else could not be read back as the same key. Every
+// write checks its names, Deal's at every hand: one pass over the bytes, where a search for each
+// forbidden byte would go over them once for each.
+bool writableName(std::string_view name, char closing) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    return !name.empty() && !blank(name.front()) && !blank(name.back()) && name.front() != ';' &&
-           name.front() != '#' && name.front() != '[' &&
-           name.find_first_of(forbidden) == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
+    if (name.empty() || blank(name.front()) || blank(name.back()) || name.front() == ';' ||
+        name.front() == '#' || name.front() == '[') {
+        return false;
+    }
+    for (const char c : name) {
+        if (c == closing || c == '\r' || c == '\n' || c == '\0') {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string limitText() {
@@ -225,7 +233,7 @@ std::int32_t SettingsFile::readint(std::string_view section, std::string_view ke
 std::optional<std::string> SettingsFile::storeChanges(const SettingChange* changes,
                                                       std::size_t count, bool defaults) const {
     for (std::size_t i = 0; i < count; ++i) {
-        if (!writableName(changes[i].section, "]\r\n") || !writableName(changes[i].key, "=\r\n")) {
+        if (!writableName(changes[i].section, ']') || !writableName(changes[i].key, '=')) {
             return translated("Settings", "the name of the section or key cannot be stored");
         }
     }
