@@ -94,7 +94,11 @@ public:
                                                      : settings,
                                                  [this] { return seconds; }, listener} {}
 
-    bool start() { return startup(table); }
+    bool start() {
+        // As the window's settings file is.
+        settings.watchForOutsideChanges();
+        return startup(table);
+    }
 
     // Returns the clicks of Check/Call it took.
     std::int64_t playHand() {
@@ -128,7 +132,7 @@ private:
     const BenchFolder folder;
     TableState state;
     RecordingView view;
-    const SettingsFile settings;
+    SettingsFile settings;
     const SettingsInMemory memory;
     std::uint32_t seconds = 1;
     Table table;
@@ -243,7 +247,8 @@ void dealSettingsWrites(benchmark::State& run, bool rereading) {
     const std::filesystem::path path = folder.settingsPath();
     TableState state;
     RecordingView view;
-    const SettingsFile settings(path);
+    SettingsFile settings(path);
+    settings.watchForOutsideChanges();
     const auto clock = [] { return 1u; };
     Table table{state, view, settings, clock};
     if (!startup(table)) {
