@@ -39,6 +39,22 @@ std::uint64_t differs(const Card& a, const Card& b) {
     return cardBits(a) ^ cardBits(b);
 }
 
+// Rates the view anew and keeps it in its place. Never inlined into the look-up below, so that a
+// view found in its place, most of them, costs the comparison and little else: no registers
+// saved for the rating, no stack made for the view.
+[[gnu::noinline]] HandRating rateAndKeep(Remembered& place, const TableState& state,
+                                         std::int32_t viewStreet, const Card& first,
+                                         const Card& second) {
+    place.viewStreet = viewStreet;
+    place.first = first;
+    place.second = second;
+    for (std::int32_t j = 0; j < slot::boardCount; ++j) {
+        place.board[static_cast<std::size_t>(j)] = state.board(j);
+    }
+    place.rating = rateSevenCards(viewOn(state, viewStreet, first, second));
+    return place.rating;
+}
+
 // The view's cards are read from the table, not from a view built for the purpose: a view is
 // built just before it is rated, and reading it back whole would wait for its stores.
 HandRating rememberedRating(const TableState& state, std::int32_t viewStreet, const Card& first,
@@ -55,13 +71,7 @@ HandRating rememberedRating(const TableState& state, std::int32_t viewStreet, co
         difference |= differs(place.board[static_cast<std::size_t>(j)], state.board(j));
     }
     if (difference != 0) {
-        place.viewStreet = viewStreet;
-        place.first = first;
-        place.second = second;
-        for (std::int32_t j = 0; j < slot::boardCount; ++j) {
-            place.board[static_cast<std::size_t>(j)] = state.board(j);
-        }
-        place.rating = rateSevenCards(viewOn(state, viewStreet, first, second));
+        return rateAndKeep(place, state, viewStreet, first, second);
     }
     return place.rating;
 }
