@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 // A view is told by the street whose board it shows, its first two cards and the board as
@@ -75,6 +76,29 @@ HandRating rememberedRating(const TableState& state, std::int32_t viewStreet, co
     }
     return place.rating;
 }
+
+// Before the flop a seat's view holds its two hole cards and placeholders, nothing else: it is
+// rated once for every two cards, when first asked for, by the same rating of the same seven
+// cards. Every hand deals new hole cards, so the views before the flop are the ones a remembered
+// rating would have to make anew each hand.
+constexpr std::int32_t cardCount = 52;
+
+HandRating preflopRating(const Card& first, const Card& second) {
+    static const std::vector<HandRating> ratings = [] {
+        const TableState noBoard; // a view before the flop reads no board card
+        std::vector<HandRating> made(std::size_t{cardCount * cardCount});
+        for (std::int32_t a = 0; a < cardCount; ++a) {
+            for (std::int32_t b = 0; b < cardCount; ++b) {
+                made[static_cast<std::size_t>(a * cardCount + b)] =
+                    rateSevenCards(viewOn(noBoard, streetcode::preflop, Card::fromPictureIndex(a),
+                                          Card::fromPictureIndex(b)));
+            }
+        }
+        return made;
+    }();
+    return ratings[static_cast<std::size_t>(first.pictureIndex() * cardCount +
+                                            second.pictureIndex())];
+}
 } // namespace
 
 HandRating boardViewRating(const TableState& state) {
@@ -84,8 +108,13 @@ HandRating boardViewRating(const TableState& state) {
 
 HandRating seatViewRating(const TableState& state, std::int32_t seatcode) {
     const SeatInfo& seat = seatInfo(seatcode);
-    return rememberedRating(state, viewStreetOf(state), state.card(seat.holeslots[0]),
-                            state.card(seat.holeslots[1]));
+    const Card& first = state.card(seat.holeslots[0]);
+    const Card& second = state.card(seat.holeslots[1]);
+    const std::int32_t viewStreet = viewStreetOf(state);
+    if (viewStreet == streetcode::preflop && first.isReal() && second.isReal()) {
+        return preflopRating(first, second);
+    }
+    return rememberedRating(state, viewStreet, first, second);
 }
 
 HandRating wholeHandRating(const TableState& state, std::int32_t seatcode) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -88,6 +89,37 @@ TEST(ViewRatings, TellViewsApartByEveryCard) {
                 expectSameRating(seatViewRating(state, seatcode::you),
                                  rateSevenCards(seatView(state, seatcode::you)));
             }
+        }
+    }
+}
+
+// Before the flop, and before the first street, a seat's view is its two hole cards alone, rated
+// once for every two cards: every pair, each way round, the same card twice, and hole cards that
+// are no cards at all.
+TEST(ViewRatings, RateEveryTwoHoleCardsBeforeTheFlopAsTheirView) {
+    TableState state;
+    builddeck(state);
+    state.random.seed(5);
+    shuffledeal(state);
+    const auto& holes = seatInfo(seatcode::geek).holeslots;
+    for (const std::int32_t street : {0, streetcode::preflop}) {
+        state.street = street;
+        for (std::int32_t first = 0; first < 52; ++first) {
+            for (std::int32_t second = 0; second < 52; ++second) {
+                state.card(holes[0]) = Card::fromPictureIndex(first);
+                state.card(holes[1]) = Card::fromPictureIndex(second);
+                expectSameRating(seatViewRating(state, seatcode::geek),
+                                 rateSevenCards(seatView(state, seatcode::geek)));
+            }
+        }
+        for (const Card& unreal : {Card::placeholder(-45), Card{0, 13}, Card{4, 0}}) {
+            state.card(holes[0]) = unreal;
+            state.card(holes[1]) = Card::fromPictureIndex(12);
+            expectSameRating(seatViewRating(state, seatcode::geek),
+                             rateSevenCards(seatView(state, seatcode::geek)));
+            std::swap(state.card(holes[0]), state.card(holes[1]));
+            expectSameRating(seatViewRating(state, seatcode::geek),
+                             rateSevenCards(seatView(state, seatcode::geek)));
         }
     }
 }
