@@ -164,9 +164,14 @@ bool callchance(TableState& state, const HandRating& hand) {
 }
 
 bool peektest(TableState& state, std::int32_t ownscore) {
+    // The draw first: a draw at or below the level's threshold fails the test whatever the cards,
+    // and the ratings are not needed (at the first level no draw passes).
+    const std::int32_t draw = state.random.below(100);
+    if (draw <= state.levelfactor) {
+        return false;
+    }
     // What the human's hole cards add to the board.
     const std::int32_t humanscore = seatViewRating(state, seatcode::you).score;
     const std::int32_t gain = wrapSub(humanscore, boardscore(state));
-    const std::int32_t draw = state.random.below(100);
-    return draw > state.levelfactor && ownscore > gain;
+    return ownscore > gain;
 }
