@@ -48,22 +48,61 @@ private:
     std::filesystem::path folder;
 };
 
+// Settings kept in memory only: every key reads as its default and every write succeeds. With it
+// a hand costs the game's own reckoning alone, without the settings file's check at Deal.
+class SettingsInMemory final : public SettingsStore {
+public:
+    std::int32_t readint(std::string_view, std::string_view,
+                         std::int32_t fallback) const noexcept override {
+        return fallback;
+    }
+    std::optional<SettingsError> writeint(std::string_view, std::string_view,
+                                          std::int32_t) const noexcept override {
+        return std::nullopt;
+    }
+    std::optional<SettingsError> writeints(const SettingChange*,
+                                           std::size_t) const noexcept override {
+        return std::nullopt;
+    }
+    std::optional<SettingsError> writeDefaults(const SettingChange*,
+                                               std::size_t) const noexcept override {
+        return std::nullopt;
+    }
+    std::optional<std::string> takeNotice() const noexcept override { return std::nullopt; }
+};
+
+// Where the hands keep their settings.
+enum class Kept {
+    // The settings file; Deal's check of the stored background is answered from the file's
+    // status while the file is the version last seen.
+    inFile,
+    // The same, with every hand given a settings object that has seen nothing, so that the check
+    // reads and parses the file as it did before.
+    inFileRereading,
+    inMemory,
+};
+
 // A table played hand after hand: Deal, then Check/Call until the hand is over; a finished
-// match starts a new one. Deal's check of the stored background is answered from the settings
-// file's status while the file is the version last seen; `rereading` gives every hand a settings
-// object that has seen nothing, so that the check reads and parses the file as it did before.
+// match starts a new one.
 class WholeHands {
 public:
-    explicit WholeHands(TableListener& listener, bool rereading = false)
-        : rereading(rereading),
-          settings(folder.settingsPath()), table{state, view, settings, [this] { return seconds; },
-                                                 listener} {}
+    explicit WholeHands(TableListener& listener, Kept kept = Kept::inFile)
+        : kept(kept),
+          settings(folder.settingsPath()), table{state, view,
+                                                 kept == Kept::inMemory
+                                                     ? static_cast<const SettingsStore&>(memory)
+                                                     : settings,
+                                                 [this] { return seconds; }, listener} {}
 
-    bool start() { return startup(table); }
+    bool start() {
+        // As the window's settings file is.
+        settings.watchForOutsideChanges();
+        return startup(table);
+    }
 
     // Returns the clicks of Check/Call it took.
     std::int64_t playHand() {
-        if (!rereading) {
+        if (kept != Kept::inFileRereading) {
             return playHand(table);
         }
         const SettingsFile unseen(folder.settingsPath());
@@ -89,17 +128,18 @@ private:
         return clicks;
     }
 
-    const bool rereading;
+    const Kept kept;
     const BenchFolder folder;
     TableState state;
     RecordingView view;
-    const SettingsFile settings;
+    SettingsFile settings;
+    const SettingsInMemory memory;
     std::uint32_t seconds = 1;
     Table table;
 };
 
-void playWholeHands(benchmark::State& run, TableListener& listener, bool rereading = false) {
-    WholeHands hands(listener, rereading);
+void playWholeHands(benchmark::State& run, TableListener& listener, Kept kept = Kept::inFile) {
+    WholeHands hands(listener, kept);
     if (!hands.start()) {
         run.SkipWithError("the settings file cannot be written");
         return;
@@ -121,9 +161,16 @@ BENCHMARK(BM_wholehand);
 // The same with Deal's check reading the whole settings file every hand, as before the file's
 // status was remembered: compare with BM_wholehand.
 void BM_wholehand_rereading(benchmark::State& run) {
-    playWholeHands(run, silentListener(), true);
+    playWholeHands(run, silentListener(), Kept::inFileRereading);
 }
 BENCHMARK(BM_wholehand_rereading);
+
+// The same with the settings in memory: the game's own reckoning of a hand, whatever the
+// settings file costs. Compare with BM_wholehand.
+void BM_wholehand_settingsinmemory(benchmark::State& run) {
+    playWholeHands(run, silentListener(), Kept::inMemory);
+}
+BENCHMARK(BM_wholehand_settingsinmemory);
 
 // The same with the hand log listening, as the window has it: compare with BM_wholehand.
 void BM_wholehand_logged(benchmark::State& run) {
@@ -200,7 +247,8 @@ void dealSettingsWrites(benchmark::State& run, bool rereading) {
     const std::filesystem::path path = folder.settingsPath();
     TableState state;
     RecordingView view;
-    const SettingsFile settings(path);
+    SettingsFile settings(path);
+    settings.watchForOutsideChanges();
     const auto clock = [] { return 1u; };
     Table table{state, view, settings, clock};
     if (!startup(table)) {

@@ -5,6 +5,7 @@
 #include "files/atomic_replace.h"
 #include "files/capped_read.h"
 #include "files/file_lock.h"
+#include "files/path_watch.h"
 #include "files/private_folder.h"
 #include "files/temporary_files.h"
 #include "files/user_folders.h"
@@ -33,13 +34,21 @@ using std::chrono::steady_clock;
 // the last change of the file: copies that write in turn keep changing it.
 constexpr std::chrono::milliseconds quitPatience{5000};
 
-// Names the game itself writes; anything else could not be read back as the same key.
-bool writableName(std::string_view name, std::string_view forbidden) {
+// Names the game itself writes; anything else could not be read back as the same key. Every
+// write checks its names, Deal's at every hand: one pass over the bytes, where a search for each
+// forbidden byte would go over them once for each.
+bool writableName(std::string_view name, char closing) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    return !name.empty() && !blank(name.front()) && !blank(name.back()) && name.front() != ';' &&
-           name.front() != '#' && name.front() != '[' &&
-           name.find_first_of(forbidden) == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
+    if (name.empty() || blank(name.front()) || blank(name.back()) || name.front() == ';' ||
+        name.front() == '#' || name.front() == '[') {
+        return false;
+    }
+    for (const char c : name) {
+        if (c == closing || c == '\r' || c == '\n' || c == '\0') {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string limitText() {
@@ -127,15 +136,48 @@ void SettingsFile::leaveAlone(std::string why) const {
     waiting.clear();
 }
 
-// The key's value as last seen, while the file is still that version; from its status alone.
-std::optional<std::optional<std::string>>
-SettingsFile::rememberedValue(const std::filesystem::path& from, std::string_view section,
-                              std::string_view key) const {
+void SettingsFile::watchForOutsideChanges() {
+    const std::lock_guard<std::mutex> hold(guard);
+    if (!watch) {
+        watch = std::make_unique<PathWatch>(file);
+    }
+}
+
+bool SettingsFile::watched() const {
+    const std::lock_guard<std::mutex> hold(guard);
+    return watch && watch->changes();
+}
+
+// The version the path leads to now. While the watch has counted no change since the last
+// look, that look's version; the watch's count is taken before the look, so that a change made
+// during it counts as after it.
+std::optional<FileIdentity> SettingsFile::versionNow(const std::filesystem::path& from) const {
+    const std::optional<std::uint64_t> count =
+        watch && from == file ? watch->changes() : std::nullopt;
+    if (count && lastLook && lastLook->count == *count) {
+        return lastLook->version;
+    }
+    lastLook.reset();
     struct stat info {};
     if (::stat(from.c_str(), &info) != 0) {
         return std::nullopt;
     }
-    return seen.lookup(identityOf(info), section, key);
+    const FileIdentity version = identityOf(info);
+    if (count) {
+        lastLook = Look{*count, version};
+    }
+    return version;
+}
+
+// The key's value as last seen, while the file is still that version; from its status alone.
+std::optional<std::optional<std::string>>
+SettingsFile::rememberedValue(const std::filesystem::path& from, std::string_view section,
+                              std::string_view key) const {
+    const std::optional<FileIdentity> version = versionNow(from);
+    if (!version) {
+        return std::nullopt;
+    }
+    return seen.lookup(*version, section, key);
 }
 
 // Outer nothing: the file cannot be read (missing, unreadable, left alone). Inner nothing: the
@@ -191,7 +233,7 @@ std::int32_t SettingsFile::readint(std::string_view section, std::string_view ke
 std::optional<std::string> SettingsFile::storeChanges(const SettingChange* changes,
                                                       std::size_t count, bool defaults) const {
     for (std::size_t i = 0; i < count; ++i) {
-        if (!writableName(changes[i].section, "]\r\n") || !writableName(changes[i].key, "=\r\n")) {
+        if (!writableName(changes[i].section, ']') || !writableName(changes[i].key, '=')) {
             return translated("Settings", "the name of the section or key cannot be stored");
         }
     }

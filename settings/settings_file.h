@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings_store.h"
+#include "files/path_watch.h"
 #include "settings/pending_changes.h"
 #include "settings/retrying_writer.h"
 #include "settings/seen_values.h"
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -41,6 +43,14 @@ public:
     static std::filesystem::path defaultPath();
 
     const std::filesystem::path& path() const { return file; }
+
+    // From now on, watches the file for changes made outside this object, so that the check of
+    // a value it knows (Deal's of the background, at every hand) needs no look at the file while
+    // nothing has changed. For a file that is asked often over a long run: a thread of its own
+    // waits for the notices.
+    void watchForOutsideChanges();
+    // Whether the watch is set up and trusted, so that an unchanged file is not looked at.
+    bool watched() const;
 
     // The key's value; `fallback` when the file, the section or the key is missing or the value
     // is not a whole number within 32 bits. Names match without regard to case.
@@ -80,6 +90,7 @@ private:
         std::string why; // for waiting and failed
     };
 
+    std::optional<FileIdentity> versionNow(const std::filesystem::path& from) const;
     std::optional<std::optional<std::string>> rememberedValue(const std::filesystem::path& from,
                                                               std::string_view section,
                                                               std::string_view key) const;
@@ -105,6 +116,14 @@ private:
     // change to the one under way or to the retrying thread.
     mutable std::mutex writing;
     mutable SeenValues seen;
+    // Set once, under `guard`; read with it held.
+    std::unique_ptr<PathWatch> watch;
+    // The version the last look at the file found, with the watch's count just before it.
+    struct Look {
+        std::uint64_t count = 0;
+        FileIdentity version;
+    };
+    mutable std::optional<Look> lastLook;
     mutable PendingChanges waiting;
     // Whether a waiting change may be a player's choice rather than a default: then the file is
     // synced to the disk when they are written.

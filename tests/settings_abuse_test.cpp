@@ -512,6 +512,50 @@ TEST_F(SettingsAbuse, AChangedFileIsReadAgainEvenAtTheSameSize) {
     }
 }
 
+// The window's settings file is watched for outside changes, so that Deal's check needs no look
+// at the file while none comes. Every change by hand is still seen, once the watch has woken to
+// it, and Deal's write puts the game's value back.
+TEST_F(SettingsAbuse, AWatchedFileSeesEveryOutsideChange) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::int32_t seen;
+    };
+    const std::vector<Change> changes = {
+        {"in place, the same size", [&] { put(ini(), "[Background]\nColor=2\n"); }, 2},
+        {"a new file of the same size and times",
+         [&] {
+             struct stat old {};
+             ASSERT_EQ(::stat(ini().c_str(), &old), 0);
+             put(folder / "new", "[Background]\nColor=3\n");
+             const timespec times[2] = {old.st_atim, old.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, (folder / "new").c_str(), times, 0), 0);
+             std::filesystem::rename(folder / "new", ini());
+         },
+         3},
+        {"removed", [&] { std::filesystem::remove(ini()); }, 0},
+    };
+    put(ini(), "[Background]\nColor=1\n");
+    ::usleep(20000); // the file's version settles and is remembered
+    SettingsFile settings(ini());
+    settings.watchForOutsideChanges();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ASSERT_EQ(settings.writeint("Background", "Color", 1), std::nullopt);
+        ASSERT_EQ(settings.readint("Background", "Color", 0), 1);
+        ::usleep(20000);
+        change.make();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (settings.readint("Background", "Color", 0) != change.seen &&
+               std::chrono::steady_clock::now() < until) {
+            ::usleep(1000);
+        }
+        EXPECT_EQ(settings.readint("Background", "Color", 0), change.seen);
+        ASSERT_EQ(settings.writeint("Background", "Color", 1), std::nullopt);
+        EXPECT_EQ(contents(ini()), "[Background]\nColor=1\n");
+    }
+}
+
 // The count of read calls this process has made, or nothing where the kernel does not tell.
 std::optional<long long> readCalls() {
     std::ifstream io("/proc/self/io");
@@ -540,6 +584,43 @@ TEST_F(SettingsAbuse, DealsCheckOfAnUnchangedFileReadsNothing) {
     }
     // /proc/self/io itself is read once for the second count.
     EXPECT_LE(*readCalls() - *before, 2);
+}
+
+// Reads made by twenty Deals' checks of an unchanged background, as a count of read calls.
+long long readsOfTwentyDeals(const SettingsFile& settings, std::int32_t stored) {
+    const std::optional<long long> before = readCalls();
+    for (int deal = 0; deal < 20; ++deal) {
+        EXPECT_EQ(settings.writeint("Background", "Color", stored), std::nullopt);
+        EXPECT_EQ(settings.readint("background", "color", 0), stored);
+    }
+    // /proc/self/io itself is read once for the second count.
+    return *readCalls() - *before - 1;
+}
+
+TEST_F(SettingsAbuse, AWatchedFileIsReadAgainOnlyAfterAChange) {
+    if (!readCalls()) {
+        GTEST_SKIP() << "no count of read calls here";
+    }
+    put(ini(), "[Background]\nColor=2\n");
+    ::usleep(20000);
+    SettingsFile settings(ini());
+    settings.watchForOutsideChanges();
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!settings.watched() && std::chrono::steady_clock::now() < patience) {
+        ::usleep(1000); // the watch is being set up
+    }
+    ASSERT_TRUE(settings.watched());
+    (void)readsOfTwentyDeals(settings, 2); // the first reads the file
+    ASSERT_LE(readsOfTwentyDeals(settings, 2), 1);
+
+    put(ini(), "[Background]\nColor=3\n");
+    ::usleep(20000); // settled, so that the new version is remembered
+    while (settings.readint("Background", "Color", 0) != 3 &&
+           std::chrono::steady_clock::now() < patience) {
+        ::usleep(1000);
+    }
+    ASSERT_EQ(settings.readint("Background", "Color", 0), 3);
+    EXPECT_LE(readsOfTwentyDeals(settings, 3), 1) << "the new version is known by the watch";
 }
 
 } // namespace

@@ -146,9 +146,14 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
                                      {DisplaySetting::windowHeight, now.height()}});
     });
     // The history is opened, and so tells of a file that cannot be used: at
-    // once after the first frame, which needs nothing of the history.
+    // once after the first frame, which needs nothing of the history. The settings file's watch
+    // is needed first at Deal.
     new FirstFrame(*tableArea, [this] {
-        if (history && !endingAtFirstFrame) {
+        if (endingAtFirstFrame) {
+            return;
+        }
+        settings.watchForOutsideChanges();
+        if (history) {
             history->open();
         }
     });
