@@ -14,12 +14,12 @@
 
 namespace {
 
-// QUILLANE_FIRST_FRAME comes from the build: the picture of the window's first frame, at 100 %
-// on a display of one device pixel a pixel, as the game drew it before the work on the way to
-// that frame was moved or put off. Whatever is done ahead, beside or after the first frame, the
-// player sees the same first frame.
+// QUILLANE_HELD_FIRST_FRAME comes from the build: the picture of the window's first frame, at
+// 100 % on a display of one device pixel a pixel, as the game drew it before the work on the way
+// to that frame was moved or put off. Whatever is done ahead, beside or after the first frame,
+// the player sees the same first frame.
 QImage heldFirstFrame() {
-    return QImage(QStringLiteral(QUILLANE_FIRST_FRAME)).convertToFormat(QImage::Format_RGB32);
+    return QImage(QStringLiteral(QUILLANE_HELD_FIRST_FRAME)).convertToFormat(QImage::Format_RGB32);
 }
 
 // The window as the game starts it, at a fixed time, with the pictures read ahead and the fonts
@@ -50,6 +50,12 @@ TEST(FirstFrameTest, AFirstStartAndANormalStartShowTheHeldFirstFrame) {
     const QImage normal = firstFrame(settingsPath);
     EXPECT_EQ(first, held);
     EXPECT_EQ(normal, held);
+    // A change meant to alter the first frame takes the new picture with
+    // QUILLANE_FIRST_FRAME_SHOT set to a file name.
+    const QByteArray file = qgetenv("QUILLANE_FIRST_FRAME_SHOT");
+    if (!file.isEmpty()) {
+        EXPECT_TRUE(first.save(QString::fromLocal8Bit(file)));
+    }
 }
 
 // Each label of the table at the size its text gives it, as the first frame and the screen
