@@ -93,13 +93,13 @@ void keepRightOf(const QLabel& caption, QLabel& number) {
 }
 
 // Black captions on the style's own light buttons, whatever the desktop's palette; a disabled
-// button's caption is grey, so it looks disabled, and still reads.
-void setBlackCaption(QPushButton* button) {
+// button's caption is grey, so it looks disabled, and still reads. One palette for all four.
+QPalette blackCaptions() {
     QPalette palette = gameLook(QApplication::style()->standardPalette().color(QPalette::Window));
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::ButtonText, Qt::black);
     }
-    button->setPalette(palette);
+    return palette;
 }
 } // namespace
 
@@ -135,13 +135,14 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
     result->adjustSize();
 
     QWidget* previous = nullptr;
+    const QPalette captions = blackCaptions();
     for (const ButtonPlace& place : actionButtons) {
         auto* button = new QPushButton(shownText("Table", captionOf(place.id)), this);
         button->setObjectName(latin1(nameOf(place.id)));
         button->setGeometry(QRect(QPoint(place.x, buttonY), buttonSize));
         button->setEnabled(buttonsEnabledAtFirst[indexOf(place.id)]);
         button->setAutoDefault(false);
-        setBlackCaption(button);
+        button->setPalette(captions);
         buttons[indexOf(place.id)] = button;
         if (previous != nullptr) {
             setTabOrder(previous, button);
