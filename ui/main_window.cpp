@@ -130,6 +130,7 @@ MainWindow::MainWindow(Clock clock, std::filesystem::path settingsPath,
         *table, heardSounds, *controlObject<QAction>(*this, ControlId::soundsItem),
         [] { return std::make_unique<DesktopSounds>(DesktopSounds::installedFolder()); }, this);
     startedOk = startup(*table);
+    tableArea->sizeUnsizedLabels();
     chances->tableChanged();
     new FocusFollower(*tableArea, *panel, *menuBar(),
                       [this] { return log.hands().empty() ? 0 : log.hands().back().number; });

@@ -38,11 +38,13 @@ QFrame* groupPanel(const char* name, QRect geometry, QWidget* parent) {
     return panel;
 }
 
+// Not sized here: the panel is hidden until the player opens it, and the toolkit sizes a label
+// to its text when it is first shown unsized, so the first frame waits for no layout of texts
+// it does not show. (The panel's own placing reads the texts' widths, not the labels'.)
 QLabel* label(std::string_view name, const QString& text, QPoint at, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(latin1(name));
     label->move(at);
-    label->adjustSize();
     return label;
 }
 

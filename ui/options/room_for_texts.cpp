@@ -84,11 +84,13 @@ void fitHeading(QLabel& label) {
         return;
     }
     const int room = panelWidth - 2 * gap;
+    // The height of the heading's one line, as the label is sized to it unwrapped.
+    const int lineHeight = label.sizeHint().height();
     label.setWordWrap(true);
     label.setAlignment(Qt::AlignHCenter);
     const int height = label.heightForWidth(room);
     // Two lines stand as far above the line's place as below it.
-    label.setGeometry(gap, std::max(2, label.y() - (height - label.height()) / 2), room, height);
+    label.setGeometry(gap, std::max(2, label.y() - (height - lineHeight) / 2), room, height);
 }
 } // namespace
 

@@ -14,10 +14,19 @@
 #include <QStyle>
 
 namespace {
+// A caption is sized to its text at once, as the number right of it is placed by its width;
+// so is the result line, empty until a showdown. A label the game writes at every deal (a
+// seat's cash and status, the pot) is sized when the game writes it, as the first deal does on
+// the way to the first frame, or else once the window is built (sizeUnsizedLabels; showing a
+// table sizes them too, as the toolkit sizes every widget not sized yet when it is first shown):
+// not first to its design text as well, which no frame shows.
+enum class Sizing { now, whenWritten };
+
 struct OtherLabel {
     const char* name;
     LabelPlace place;
     const char* text; // the design text, replaced where the game writes the label
+    Sizing sizing;
 };
 
 // The labels that belong to no seat, top-left corners in client pixels: the pot right of
@@ -25,9 +34,9 @@ struct OtherLabel {
 // table.
 constexpr OtherLabel otherLabels[] = {
     //: The caption of the money at stake in this hand (poker's pot).
-    {"potttt", {192, 288}, QT_TRANSLATE_NOOP("Table", "POT:")},
-    {"betsize", {224, 288}, "betsize"},
-    {"theresult", {54, 200}, ""},
+    {"potttt", {192, 288}, QT_TRANSLATE_NOOP("Table", "POT:"), Sizing::now},
+    {"betsize", {224, 288}, "betsize", Sizing::whenWritten},
+    {"theresult", {54, 200}, "", Sizing::now},
 };
 
 struct ButtonPlace {
@@ -51,22 +60,27 @@ void setTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
-void addLabel(QWidget* table, std::string_view name, LabelPlace place, const QString& text) {
+void addLabel(QWidget* table, std::string_view name, LabelPlace place, const QString& text,
+              Sizing sizing) {
     auto* label = new QLabel(text, table);
     label->setObjectName(latin1(name));
     label->move(place.x, place.y);
     setTextColour(label, Qt::white);
-    label->adjustSize();
+    if (sizing == Sizing::now) {
+        label->adjustSize();
+    }
 }
 
 // The name label shows its caption; a cash or status label shows its own name as its design
 // text until the game writes it, except your status, which the form leaves empty.
 void addSeatLabels(QWidget* table, const SeatInfo& seat) {
-    addLabel(table, seat.namelabel, seat.nameplace, shownText("Table", seat.namecaption));
-    addLabel(table, nameOf(seat.cashlabel), seat.cashplace, latin1(nameOf(seat.cashlabel)));
+    addLabel(table, seat.namelabel, seat.nameplace, shownText("Table", seat.namecaption),
+             Sizing::now);
+    addLabel(table, nameOf(seat.cashlabel), seat.cashplace, latin1(nameOf(seat.cashlabel)),
+             Sizing::whenWritten);
     const std::string_view status = nameOf(seat.statuslabel);
     addLabel(table, status, seat.statusplace,
-             seat.seatcode == seatcode::you ? QString() : latin1(status));
+             seat.seatcode == seatcode::you ? QString() : latin1(status), Sizing::whenWritten);
 }
 
 // A number stands right of its caption; a translated caption longer than the English one moves
@@ -79,13 +93,13 @@ void keepRightOf(const QLabel& caption, QLabel& number) {
 }
 
 // Black captions on the style's own light buttons, whatever the desktop's palette; a disabled
-// button's caption is grey, so it looks disabled, and still reads.
-void setBlackCaption(QPushButton* button) {
+// button's caption is grey, so it looks disabled, and still reads. One palette for all four.
+QPalette blackCaptions() {
     QPalette palette = gameLook(QApplication::style()->standardPalette().color(QPalette::Window));
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::ButtonText, Qt::black);
     }
-    button->setPalette(palette);
+    return palette;
 }
 } // namespace
 
@@ -105,7 +119,7 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
     }
     addSeatLabels(this, seatInfo(seatcode::you));
     for (const OtherLabel& other : otherLabels) {
-        addLabel(this, other.name, other.place, shownText("Table", other.text));
+        addLabel(this, other.name, other.place, shownText("Table", other.text), other.sizing);
     }
     for (std::size_t i = 0; i < labelCount; ++i) {
         labels[i] = findChild<QLabel*>(latin1(labelNames[i]), Qt::FindDirectChildrenOnly);
@@ -121,13 +135,14 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
     result->adjustSize();
 
     QWidget* previous = nullptr;
+    const QPalette captions = blackCaptions();
     for (const ButtonPlace& place : actionButtons) {
         auto* button = new QPushButton(shownText("Table", captionOf(place.id)), this);
         button->setObjectName(latin1(nameOf(place.id)));
         button->setGeometry(QRect(QPoint(place.x, buttonY), buttonSize));
         button->setEnabled(buttonsEnabledAtFirst[indexOf(place.id)]);
         button->setAutoDefault(false);
-        setBlackCaption(button);
+        button->setPalette(captions);
         buttons[indexOf(place.id)] = button;
         if (previous != nullptr) {
             setTabOrder(previous, button);
@@ -167,6 +182,14 @@ void TableWidget::showAgain(const QRegion& tablePart) {
                         .toAlignedRect();
     }
     update(onScreen);
+}
+
+void TableWidget::sizeUnsizedLabels() {
+    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!label->testAttribute(Qt::WA_Resized)) {
+            label->adjustSize();
+        }
+    }
 }
 
 void TableWidget::showEvent(QShowEvent* event) {

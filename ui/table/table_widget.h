@@ -41,6 +41,10 @@ public:
     // Brings the part of the table, in table pixels, to the screen again.
     void showAgain(const QRegion& tablePart);
 
+    // Sizes the labels that are not sized yet to what they show. The labels the game writes are
+    // sized as it writes them; the window sizes the others once the game has started.
+    void sizeUnsizedLabels();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -18,6 +18,16 @@ double luminance(const QColor& colour) {
            0.0722 * channel(rgb.blue());
 }
 
+// The same figure for a grey, whose three channels are one: worked out once, not three times.
+double greyLuminance(int value) {
+    const double c = channel(value);
+    return 0.2126 * c + 0.7152 * c + 0.0722 * c;
+}
+
+double contrastOfLuminances(double la, double lb) {
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 // The level asked for, with room for the rounding of the style's drawing.
 constexpr double readable = 4.6;
 // Disabled text is grey: its thin strokes are drawn lighter than their colour, which must be
@@ -26,18 +36,18 @@ constexpr double readableGreyText = 7.0;
 } // namespace
 
 double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return contrastOfLuminances(luminance(a), luminance(b));
 }
 
+// The greys are tried one by one from the ground's own end; the ground's luminance is worked out
+// once for them all. The window's palettes ask for it on the way to the first frame.
 QColor readableGrey(const QColor& ground) {
-    const bool darkText = luminance(ground) > 0.18;
+    const double groundLuminance = luminance(ground);
+    const bool darkText = groundLuminance > 0.18;
     for (int step = 0; step <= 255; ++step) {
         const int value = darkText ? 255 - step : step;
-        const QColor grey(value, value, value);
-        if (contrast(grey, ground) >= readableGreyText) {
-            return grey;
+        if (contrastOfLuminances(greyLuminance(value), groundLuminance) >= readableGreyText) {
+            return QColor(value, value, value);
         }
     }
     return darkText ? QColor(Qt::black) : QColor(Qt::white);
