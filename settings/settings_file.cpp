@@ -230,8 +230,26 @@ std::int32_t SettingsFile::readint(std::string_view section, std::string_view ke
     }
 }
 
+// With `guard` held. Deal's write of the background, at every hand, is nearly always the last
+// one again: while the watch has counted no change since that one found the file holding its
+// value, the file still holds it, and this write too has nothing to do.
+bool SettingsFile::repeatsUnchangedWrite(const SettingChange& change) const {
+    if (!lastUnchanged || !watch || watch->changes() != lastUnchanged->changes) {
+        return false;
+    }
+    return change.value == lastUnchanged->value && change.key == lastUnchanged->key &&
+           change.section == lastUnchanged->section;
+}
+
 std::optional<std::string> SettingsFile::storeChanges(const SettingChange* changes,
                                                       std::size_t count, bool defaults) const {
+    {
+        const std::lock_guard<std::mutex> hold(guard);
+        if (count == 1 && repeatsUnchangedWrite(changes[0])) {
+            return std::nullopt;
+        }
+        lastUnchanged.reset();
+    }
     for (std::size_t i = 0; i < count; ++i) {
         if (!writableName(changes[i].section, ']') || !writableName(changes[i].key, '=')) {
             return translated("Settings", "the name of the section or key cannot be stored");
@@ -244,6 +262,7 @@ std::optional<std::string> SettingsFile::storeChanges(const SettingChange* chang
     std::optional<WriteTarget> target; // looked up once, when a change needs the file read
     {
         const std::lock_guard<std::mutex> hold(guard);
+        const std::optional<std::uint64_t> changesBefore = watch ? watch->changes() : std::nullopt;
         for (std::size_t i = 0; i < count; ++i) {
             const SettingChange& change = changes[i];
             const std::string decimal = std::to_string(change.value);
@@ -267,6 +286,10 @@ std::optional<std::string> SettingsFile::storeChanges(const SettingChange* chang
             // of that read is what the write is. While the file is the version last seen (a
             // regular file then), its status is enough.
             if (rememberedValue(file, change.section, change.key) == decimal) {
+                if (count == 1 && changesBefore) {
+                    lastUnchanged = UnchangedWrite{*changesBefore, std::string(change.section),
+                                                   std::string(change.key), change.value};
+                }
                 continue;
             }
             if (!target) {

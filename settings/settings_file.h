@@ -97,6 +97,7 @@ private:
     std::optional<std::optional<std::string>> currentValue(const std::filesystem::path& from,
                                                            std::string_view section,
                                                            std::string_view key) const;
+    bool repeatsUnchangedWrite(const SettingChange& change) const;
     std::optional<std::string> storeChanges(const SettingChange* changes, std::size_t count,
                                             bool defaults) const;
     std::optional<SettingsError> write(const SettingChange* changes, std::size_t count,
@@ -124,6 +125,14 @@ private:
         FileIdentity version;
     };
     mutable std::optional<Look> lastLook;
+    // The last write of one value that found the file holding it, with the watch's count before.
+    struct UnchangedWrite {
+        std::uint64_t changes = 0;
+        std::string section;
+        std::string key;
+        std::int32_t value = 0;
+    };
+    mutable std::optional<UnchangedWrite> lastUnchanged;
     mutable PendingChanges waiting;
     // Whether a waiting change may be a player's choice rather than a default: then the file is
     // synced to the disk when they are written.

@@ -539,11 +539,21 @@ TEST_F(SettingsAbuse, AWatchedFileSeesEveryOutsideChange) {
     ::usleep(20000); // the file's version settles and is remembered
     SettingsFile settings(ini());
     settings.watchForOutsideChanges();
+    const auto setUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!settings.watched() && std::chrono::steady_clock::now() < setUp) {
+        ::usleep(1000);
+    }
+    ASSERT_TRUE(settings.watched());
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         ASSERT_EQ(settings.writeint("Background", "Color", 1), std::nullopt);
         ASSERT_EQ(settings.readint("Background", "Color", 0), 1);
         ::usleep(20000);
+        // Deals before the change, which find the file holding the value.
+        for (int deal = 0; deal < 3; ++deal) {
+            ASSERT_EQ(settings.writeint("Background", "Color", 1), std::nullopt);
+            ::usleep(1000);
+        }
         change.make();
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (settings.readint("Background", "Color", 0) != change.seen &&
@@ -556,9 +566,11 @@ TEST_F(SettingsAbuse, AWatchedFileSeesEveryOutsideChange) {
     }
 }
 
-// The count of read calls this process has made, or nothing where the kernel does not tell.
+// The count of read calls this thread has made, or nothing where the kernel does not tell. The
+// thread's own: the settings file's watch reads its notices on a thread of its own, and other
+// tests running at the same time make them in the folders on the way.
 std::optional<long long> readCalls() {
-    std::ifstream io("/proc/self/io");
+    std::ifstream io("/proc/thread-self/io");
     std::string name;
     long long count = 0;
     while (io >> name >> count) {
