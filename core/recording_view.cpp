@@ -1,15 +1,16 @@
 #include "core/recording_view.h"
 
 #include <algorithm>
+#include <cstring>
 
 RecordingView::RecordingView() {
     // The form's design state: labels hold their design texts until start-up replaces them.
     for (std::size_t i = 0; i < labelCount; ++i) {
-        labels[i] = std::string(labelNames[i]);
+        setText(static_cast<LabelId>(i), labelNames[i]);
         colours[i] = Colour::white;
     }
-    labels[indexOf(LabelId::yourStatus)].clear();
-    labels[indexOf(LabelId::result)].clear();
+    setText(LabelId::yourStatus, {});
+    setText(LabelId::result, {});
     for (std::size_t i = 0; i < buttonCount; ++i) {
         buttons[i] = {std::string(buttonCaptions[i]), buttonsEnabledAtFirst[i]};
     }
@@ -17,19 +18,65 @@ RecordingView::RecordingView() {
     fields[indexOf(FieldId::matchTarget)] = "1000";
 }
 
-// A text no longer than the label's is copied over it, whether the two differ or not: that costs
-// less than comparing them first, and than assigning. It is moved, not copied, as it may be a part
-// of the label's own text. A longer one cannot be, and is assigned.
+namespace {
+// Copies the first and the last `chunk` bytes of a text of `size` bytes, which cover it when it is
+// at most twice `chunk` long. A text shorter than `chunk` copies `chunk` bytes of nothing from
+// the start instead: the source is picked from a table and the offset by a mask, not by a branch.
+constexpr char nothing[16] = {};
+
+template <std::size_t chunk>
+void copyEnds(char* to, const char* from, std::size_t size) {
+    static_assert(chunk <= sizeof nothing, "nothing is read past its end");
+    const bool fits = size >= chunk;
+    const char* const sources[2] = {nothing, from};
+    const char* source = sources[fits];
+    const std::size_t last = (size - chunk) & (std::size_t{0} - std::size_t{fits});
+    char first[chunk];
+    char end[chunk];
+    std::memcpy(first, source, chunk);
+    std::memcpy(end, source + last, chunk);
+    std::memcpy(to, first, chunk);
+    std::memcpy(to + last, end, chunk);
+}
+} // namespace
+
+// A short text is copied with the same instructions whatever its length: the labels' texts change
+// length with the play, which the branches of a general copy would have to guess. Nearly all of
+// them are at most 8 long, so only a longer one takes a branch. The chunks go from the largest
+// down: one longer than the text writes zeros over its start, the largest that fits then writes
+// all of it, and the smaller ones write parts of it again.
 void RecordingView::setText(LabelId label, std::string_view text) {
-    std::string& shown = labels[indexOf(label)];
-    if (text.size() > shown.size()) {
-        shown.assign(text);
+    Label& shown = labels[indexOf(label)];
+    const std::size_t size = text.size();
+    if (size > shortTextSize) {
+        keepLongText(shown, text);
         return;
     }
-    std::char_traits<char>::move(shown.data(), text.data(), text.size());
-    if (text.size() < shown.size()) {
-        shown.resize(text.size());
+    char* to = shown.shortText.data();
+    if (size <= 8) {
+        copyEnds<4>(to, text.data(), size);
+        copyEnds<2>(to, text.data(), size);
+        copyEnds<1>(to, text.data(), size);
+    } else {
+        static_assert(2 * 16 >= shortTextSize, "the largest chunk covers a text from both ends");
+        copyEnds<16>(to, text.data(), size);
+        copyEnds<8>(to, text.data(), size);
     }
+    shown.length = size;
+}
+
+// Apart and never inlined, so that the short texts' copy saves no registers for its call.
+[[gnu::noinline]] void RecordingView::keepLongText(Label& label, std::string_view text) {
+    label.shown.assign(text);
+    label.length = text.size();
+}
+
+const std::string& RecordingView::text(LabelId label) const {
+    const Label& shown = labels[indexOf(label)];
+    if (shown.length <= shortTextSize) {
+        shown.shown.assign(shown.shortText.data(), shown.length);
+    }
+    return shown.shown;
 }
 
 void RecordingView::setColour(LabelId label, Colour colour) {

@@ -49,7 +49,7 @@ public:
     bool panelShown() const override;
     void showPanel(bool shown) override;
 
-    const std::string& text(LabelId label) const { return labels[indexOf(label)]; }
+    const std::string& text(LabelId label) const;
     Colour colour(LabelId label) const { return colours[indexOf(label)]; }
     const ButtonState& button(ButtonId id) const { return buttons[indexOf(id)]; }
 
@@ -71,7 +71,17 @@ public:
 private:
     void record(const Drawing& drawing);
 
-    std::array<std::string, labelCount> labels{};
+    // A label's text. One of up to shortTextSize characters is kept in `shortText`, written with
+    // the same few instructions whatever its length, and copied into `shown` only when asked for;
+    // a longer one is kept in `shown`.
+    static constexpr std::size_t shortTextSize = 32;
+    struct Label {
+        std::array<char, shortTextSize> shortText{};
+        std::size_t length = 0;
+        mutable std::string shown;
+    };
+    std::array<Label, labelCount> labels{};
+    static void keepLongText(Label& label, std::string_view text);
     std::array<Colour, labelCount> colours{};
     std::array<ButtonState, buttonCount> buttons{};
     std::array<std::string, fieldCount> fields{};
