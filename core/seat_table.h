@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/branch_free.h"
 #include "core/settings_keys.h"
 #include "core/table_state.h"
 #include "core/translation.h"
@@ -66,9 +67,10 @@ inline constexpr std::array<std::int32_t, 5> opponents = {
 
 // The seat that plays after `code`: 5, 4, 3, 2, 1, 6, 5, ...
 constexpr std::int32_t nextInPlay(std::int32_t code) {
-    return code == seatcode::pinhead ? seatcode::you
-           : code == seatcode::you   ? seatcode::freak
-                                     : code - 1;
+    // The seat below, but the human after Pinhead; chosen without a branch, as the loops that
+    // walk the table stop at seats that follow the play.
+    static_assert(seatcode::freak == seatcode::you - 1, "Freak plays after the human");
+    return selected(code == seatcode::pinhead, seatcode::you, code - 1);
 }
 
 // The seat that plays before `code`: 1, 2, 3, 4, 5, 6, 1, ...

@@ -44,7 +44,7 @@ SevenCards seatView(const TableState& state, std::int32_t seatcode) {
 namespace {
 // How the opponents read a rating on `street`.
 HandRating readOnStreet(HandRating rating, std::int32_t street) {
-    rating.closecards = rating.closecards && street == streetcode::preflop;
+    rating.closecards = rating.closecards & (street == streetcode::preflop);
     if (street == streetcode::river) {
         rating.straightdraw = false;
         rating.flushdraw = false;
