@@ -43,6 +43,15 @@ private:
 
 class SettingsAbuse : public SettingsFolder {
 protected:
+    // Puts a new file in the settings file's place, with the old one's times.
+    void replaceKeepingTimes(const std::string& text) const {
+        struct stat old {};
+        ASSERT_EQ(::stat(ini().c_str(), &old), 0);
+        put(folder / "new", text);
+        const timespec times[2] = {old.st_atim, old.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (folder / "new").c_str(), times, 0), 0);
+        std::filesystem::rename(folder / "new", ini());
+    }
     std::filesystem::path lockFile() const { return folder / "quillane.ini.lock"; }
 
     std::vector<std::string> temporaries() const {
@@ -502,12 +511,7 @@ TEST_F(SettingsAbuse, AChangedFileIsReadAgainEvenAtTheSameSize) {
         // A new file of the same size and modification time in its place.
         ::usleep(round % 2 == 1 ? 20000 : 0);
         ASSERT_EQ(settings.readint("Background", "Color", 0), 1);
-        struct stat old {};
-        ASSERT_EQ(::stat(ini().c_str(), &old), 0);
-        put(folder / "new", "[Background]\nColor=3\n");
-        const timespec times[2] = {old.st_atim, old.st_mtim};
-        ASSERT_EQ(::utimensat(AT_FDCWD, (folder / "new").c_str(), times, 0), 0);
-        std::filesystem::rename(folder / "new", ini());
+        replaceKeepingTimes("[Background]\nColor=3\n");
         ASSERT_EQ(settings.readint("Background", "Color", 0), 3);
     }
 }
@@ -524,15 +528,7 @@ TEST_F(SettingsAbuse, AWatchedFileSeesEveryOutsideChange) {
     const std::vector<Change> changes = {
         {"in place, the same size", [&] { put(ini(), "[Background]\nColor=2\n"); }, 2},
         {"a new file of the same size and times",
-         [&] {
-             struct stat old {};
-             ASSERT_EQ(::stat(ini().c_str(), &old), 0);
-             put(folder / "new", "[Background]\nColor=3\n");
-             const timespec times[2] = {old.st_atim, old.st_mtim};
-             ASSERT_EQ(::utimensat(AT_FDCWD, (folder / "new").c_str(), times, 0), 0);
-             std::filesystem::rename(folder / "new", ini());
-         },
-         3},
+         [&] { replaceKeepingTimes("[Background]\nColor=3\n"); }, 3},
         {"removed", [&] { std::filesystem::remove(ini()); }, 0},
     };
     put(ini(), "[Background]\nColor=1\n");
