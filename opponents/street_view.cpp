@@ -1,5 +1,6 @@
 #include "opponents/street_view.h"
 
+#include "core/branch_free.h"
 #include "core/seat_table.h"
 #include "opponents/view_ratings.h"
 
@@ -16,6 +17,17 @@ constexpr std::array<std::array<std::int32_t, 5>, 4> boardViewByStreet = {{
     {1, 2, 3, 4, 5},           // street 4: the river
 }};
 
+// The placeholders of the table above, made once.
+constexpr std::array<std::array<Card, 5>, 4> placeholdersByStreet = [] {
+    std::array<std::array<Card, 5>, 4> rows{};
+    for (std::size_t street = 0; street < rows.size(); ++street) {
+        for (std::size_t j = 0; j < rows[street].size(); ++j) {
+            rows[street][j] = Card::placeholder(boardViewByStreet[street][j]);
+        }
+    }
+    return rows;
+}();
+
 } // namespace
 
 SevenCards viewOn(const TableState& state, std::int32_t viewStreet, const Card& first,
@@ -24,9 +36,16 @@ SevenCards viewOn(const TableState& state, std::int32_t viewStreet, const Card& 
     view[0] = first;
     view[1] = second;
     const auto& row = boardViewByStreet[static_cast<std::size_t>(viewStreet - streetcode::preflop)];
+    const auto& placeholders =
+        placeholdersByStreet[static_cast<std::size_t>(viewStreet - streetcode::preflop)];
     for (std::size_t j = 0; j < row.size(); ++j) {
+        // Read from a table of the two places, not chosen by a branch: which board cards a view
+        // holds changes with the street from view to view.
         const std::int32_t stand = row[j];
-        view[2 + j] = stand > 0 ? state.board(stand - 1) : Card::placeholder(stand);
+        const bool onBoard = stand > 0;
+        const Card* const places[2] = {&placeholders[j],
+                                       &state.board(selected(onBoard, stand - 1, 0))};
+        view[2 + j] = *places[onBoard];
     }
     return view;
 }

@@ -17,14 +17,13 @@ namespace {
 SeatSet takingPart(const TableState& state) {
     SeatSet withMoney = 0;
     SeatSet notFolded = 0;
+    // Counted without branches: which seats fold and which run out of money follows the play.
     for (const std::int32_t code : allSeats) {
         const Seat& seat = state.seat(code);
-        if (!seat.folded) {
-            notFolded |= seatBit(code);
-            if (seat.bankroll >= 1) {
-                withMoney |= seatBit(code);
-            }
-        }
+        const bool inPlay = !seat.folded;
+        const bool withCash = inPlay && seat.bankroll >= 1;
+        notFolded |= seatBit(code) * SeatSet{inPlay};
+        withMoney |= seatBit(code) * SeatSet{withCash};
     }
     return withMoney != 0 ? withMoney : notFolded;
 }
