@@ -49,6 +49,8 @@ public:
     bool panelShown() const override;
     void showPanel(bool shown) override;
 
+    // The label's text as now shown; the string is brought up to date by each call, so read it
+    // anew after a change rather than keeping the reference.
     const std::string& text(LabelId label) const;
     Colour colour(LabelId label) const { return colours[indexOf(label)]; }
     const ButtonState& button(ButtonId id) const { return buttons[indexOf(id)]; }
