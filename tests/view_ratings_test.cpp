@@ -10,6 +10,7 @@
 
 #include <array>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <thread>
 #include <utility>
 
@@ -72,31 +73,38 @@ TEST(ViewRatings, AreTheScorersRatingsOfTheViewsWhateverWasRatedBefore) {
     playStreets(1, 300);
 }
 
-// Every pair of hole cards on one board, so that views that share all cards but one meet in the
-// same place of the kept ratings.
-TEST(ViewRatings, TellViewsApartByEveryCard) {
+// The seat's view rated on each street of `streets` for every pair of hole cards, each way round
+// and the same card twice, on one board of the seed's deal.
+void expectEveryPairRatedAsItsView(std::uint32_t seed, std::int32_t seatcode,
+                                   std::initializer_list<std::int32_t> streets) {
     TableState state;
     builddeck(state);
-    state.random.seed(4);
+    state.random.seed(seed);
     shuffledeal(state);
-    const auto& holes = seatInfo(seatcode::you).holeslots;
-    for (const std::int32_t street : {streetcode::flop, streetcode::river}) {
+    const auto& holes = seatInfo(seatcode).holeslots;
+    for (const std::int32_t street : streets) {
         state.street = street;
         for (std::int32_t first = 0; first < 52; ++first) {
             for (std::int32_t second = 0; second < 52; ++second) {
                 state.card(holes[0]) = Card::fromPictureIndex(first);
                 state.card(holes[1]) = Card::fromPictureIndex(second);
-                expectSameRating(seatViewRating(state, seatcode::you),
-                                 rateSevenCards(seatView(state, seatcode::you)));
+                expectSameRating(seatViewRating(state, seatcode),
+                                 rateSevenCards(seatView(state, seatcode)));
             }
         }
     }
 }
 
+// Views that share all cards but one meet in the same place of the kept ratings.
+TEST(ViewRatings, TellViewsApartByEveryCard) {
+    expectEveryPairRatedAsItsView(4, seatcode::you, {streetcode::flop, streetcode::river});
+}
+
 // Before the flop, and before the first street, a seat's view is its two hole cards alone, rated
-// once for every two cards: every pair, each way round, the same card twice, and hole cards that
-// are no cards at all.
+// once for every two cards; hole cards that are no cards at all are rated as their view too.
 TEST(ViewRatings, RateEveryTwoHoleCardsBeforeTheFlopAsTheirView) {
+    expectEveryPairRatedAsItsView(5, seatcode::geek, {0, streetcode::preflop});
+
     TableState state;
     builddeck(state);
     state.random.seed(5);
@@ -104,14 +112,6 @@ TEST(ViewRatings, RateEveryTwoHoleCardsBeforeTheFlopAsTheirView) {
     const auto& holes = seatInfo(seatcode::geek).holeslots;
     for (const std::int32_t street : {0, streetcode::preflop}) {
         state.street = street;
-        for (std::int32_t first = 0; first < 52; ++first) {
-            for (std::int32_t second = 0; second < 52; ++second) {
-                state.card(holes[0]) = Card::fromPictureIndex(first);
-                state.card(holes[1]) = Card::fromPictureIndex(second);
-                expectSameRating(seatViewRating(state, seatcode::geek),
-                                 rateSevenCards(seatView(state, seatcode::geek)));
-            }
-        }
         for (const Card& unreal : {Card::placeholder(-45), Card{0, 13}, Card{4, 0}}) {
             state.card(holes[0]) = unreal;
             state.card(holes[1]) = Card::fromPictureIndex(12);
