@@ -18,12 +18,6 @@ std::int32_t visibleBoardCards(const TableState& state) {
     // A pot taken without showing cards hides the board from the river on.
     return selected(state.quietwin && state.street >= streetcode::river, 0, cards);
 }
-
-// A seat's cards lie on the table while it has money and has not folded. Worked out with a
-// bitwise and, for addIf: a logical one is a branch.
-bool cardsOnTable(const Seat& seat) {
-    return (seat.bankroll > 0) & !seat.folded;
-}
 } // namespace
 
 void paintcards(Table& table) {
@@ -37,7 +31,7 @@ void paintcards(Table& table) {
     for (std::int32_t i = 0; i < 2; ++i) {
         const std::int32_t offset = holeCardSpacing * i;
         const SeatInfo& yours = seatInfo(seatcode::you);
-        cards.addIf(cardsOnTable(you),
+        cards.addIf(state.inHand(seatcode::you),
                     state.card(yours.holeslots[static_cast<std::size_t>(i)]).pictureIndex(),
                     yours.cardx + offset, yours.cardy);
         for (const std::int32_t code : opponents) {
@@ -46,7 +40,7 @@ void paintcards(Table& table) {
                 selected(showOpponents,
                          state.card(info.holeslots[static_cast<std::size_t>(i)]).pictureIndex(),
                          state.cardBack);
-            cards.addIf(cardsOnTable(state.seat(code)), picture, info.cardx + offset, info.cardy);
+            cards.addIf(state.inHand(code), picture, info.cardx + offset, info.cardy);
         }
     }
     const std::int32_t boardCards = visibleBoardCards(state);

@@ -104,7 +104,7 @@ struct TableState {
     }
 
     bool hasMoney(std::int32_t code) const { return seat(code).bankroll > 0; }
-    // An opponent is in the hand when it has money and has not folded. Both are read, with no
+    // A seat is in the hand when it has money and has not folded. Both are read, with no
     // branch between them: which seats have folded follows the play.
     bool inHand(std::int32_t code) const { return hasMoney(code) & !seat(code).folded; }
 };
