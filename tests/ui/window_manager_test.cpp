@@ -83,6 +83,9 @@ TEST(UnderAWindowManager, AResizeByTheWindowManagerScalesTheTable) {
     window->showMaximized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 3000));
     QTest::qWait(300);
+    // The window manager tells of the maximized frame's new edges a moment after the state: on a
+    // loaded machine the old frame's edges around the new size were still seen after 300 ms.
+    (void)QTest::qWaitFor([&] { return room(*window).contains(window->frameGeometry()); }, 3000);
     expectWhollyOnScreen(*window);
     EXPECT_DOUBLE_EQ(window->tableSize().factor(),
                      FeltFrame::fittingFactor(window->centralWidget()->size()));
