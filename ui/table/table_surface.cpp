@@ -82,12 +82,12 @@ void TableSurface::reset(qreal ratio) {
     const QSize size = devicePixels(ratio);
     const auto bytes = static_cast<std::size_t>(size.width()) * size.height() * sizeof(QRgb);
     surface = QImage();
-    if (!buffer || buffer.use_count() > 1 || buffer->size() < bytes) {
-        buffer = std::make_shared<std::vector<uchar>>(bytes);
+    if (!buffer || buffer.use_count() > 1 || buffer->size < bytes) {
+        buffer = std::make_shared<PixelBuffer>(bytes);
     }
-    using Buffer = std::shared_ptr<std::vector<uchar>>;
+    using Buffer = std::shared_ptr<PixelBuffer>;
     surface = QImage(
-        buffer->data(), size.width(), size.height(),
+        buffer->bytes.get(), size.width(), size.height(),
         static_cast<qsizetype>(size.width() * sizeof(QRgb)), QImage::Format_RGB32,
         [](void* held) { delete static_cast<Buffer*>(held); }, new Buffer(buffer));
     surface.setDevicePixelRatio(ratio);

@@ -56,7 +56,13 @@ private:
     ShownCard* shownAt(QPoint at);
     void forgetUnder(const QRect& area);
 
-    std::shared_ptr<std::vector<uchar>> buffer;
+    // Left unset when taken: every pixel is filled before the surface is used.
+    struct PixelBuffer {
+        explicit PixelBuffer(std::size_t size) : bytes(new uchar[size]), size(size) {}
+        std::unique_ptr<uchar[]> bytes;
+        std::size_t size;
+    };
+    std::shared_ptr<PixelBuffer> buffer;
     QImage surface;
     QImage pattern;
     // The table's width tiled with the fill pattern, one tile high, made once per tile (a
