@@ -1,7 +1,5 @@
 #include "settings/seen_values.h"
 
-#include "settings/ini_text.h"
-
 #include <algorithm>
 
 namespace {
@@ -19,10 +17,18 @@ std::optional<std::optional<std::string>> SeenValues::lookup(const FileIdentity&
     const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) {
         return sameIniName(entry.section, section) && sameIniName(entry.key, key);
     });
-    if (found == entries.end()) {
+    if (found != entries.end()) {
+        return found->value;
+    }
+    if (!wholeText) {
         return std::nullopt;
     }
-    return found->value;
+    const std::optional<std::string_view> stored = wholeText->value(section, key);
+    keep(section, key, stored);
+    if (!stored) {
+        return std::optional<std::string>();
+    }
+    return std::optional<std::string>(std::string(*stored));
 }
 
 void SeenValues::remember(const FileIdentity& version, std::string_view section,
@@ -31,8 +37,22 @@ void SeenValues::remember(const FileIdentity& version, std::string_view section,
         forget();
         seenVersion = version;
     }
-    if (lookup(version, section, key) || entries.size() == mostEntries ||
-        (value && value->size() > longestValue)) {
+    if (!lookup(version, section, key)) {
+        keep(section, key, value);
+    }
+}
+
+void SeenValues::rememberText(const FileIdentity& version, IniText text) {
+    if (seenVersion != version) {
+        forget();
+        seenVersion = version;
+    }
+    wholeText = std::move(text);
+}
+
+void SeenValues::keep(std::string_view section, std::string_view key,
+                      std::optional<std::string_view> value) const {
+    if (entries.size() == mostEntries || (value && value->size() > longestValue)) {
         return;
     }
     entries.push_back(Entry{std::string(section), std::string(key),
@@ -41,5 +61,6 @@ void SeenValues::remember(const FileIdentity& version, std::string_view section,
 
 void SeenValues::forget() {
     seenVersion.reset();
+    wholeText.reset();
     entries.clear();
 }

@@ -200,17 +200,16 @@ SettingsFile::currentValue(const std::filesystem::path& from, std::string_view s
         seen.forget();
         return std::nullopt;
     }
-    const IniText text(std::move(read.text));
-    const std::optional<std::string_view> stored = text.value(section, key);
+    IniText text(std::move(read.text));
+    const std::optional<std::string_view> found = text.value(section, key);
+    std::optional<std::string> stored =
+        found ? std::optional<std::string>(std::string(*found)) : std::nullopt;
     if (read.settled) {
-        seen.remember(read.identity, section, key, stored);
+        seen.rememberText(read.identity, std::move(text));
     } else {
         seen.forget();
     }
-    if (!stored) {
-        return std::optional<std::string>();
-    }
-    return std::optional<std::string>(std::string(*stored));
+    return std::optional<std::optional<std::string>>(std::move(stored));
 }
 
 std::int32_t SettingsFile::readint(std::string_view section, std::string_view key,

@@ -18,6 +18,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -592,6 +593,31 @@ TEST_F(SettingsAbuse, DealsCheckOfAnUnchangedFileReadsNothing) {
     }
     // /proc/self/io itself is read once for the second count.
     EXPECT_LE(*readCalls() - *before, 2);
+}
+
+// The read calls that answer each key in turn from a new copy of a settled file.
+long long readsToAnswer(const std::filesystem::path& file,
+                        const std::vector<std::pair<std::string, std::int32_t>>& keys) {
+    const SettingsFile settings(file);
+    const std::optional<long long> before = readCalls();
+    for (const auto& [key, stored] : keys) {
+        EXPECT_EQ(settings.readint("Options", key, -1), stored) << key;
+    }
+    // /proc/self/io itself is read once for the second count.
+    return *readCalls() - *before - 1;
+}
+
+TEST_F(SettingsAbuse, OneReadOfASettledFileAnswersEveryKey) {
+    if (!readCalls()) {
+        GTEST_SKIP() << "no count of read calls here";
+    }
+    put(ini(), "[Options]\nCash=1000\nTarget=5000\nLevel=2\n[Background]\nColor=2\n");
+    ::usleep(20000);
+    const long long one = readsToAnswer(ini(), {{"Cash", 1000}});
+    ASSERT_GE(one, 1);
+    // A key the file lacks is known to be missing as well.
+    EXPECT_EQ(readsToAnswer(ini(), {{"Cash", 1000}, {"target", 5000}, {"Level", 2}, {"Back", -1}}),
+              one);
 }
 
 // Reads made by twenty Deals' checks of an unchanged background, as a count of read calls.
