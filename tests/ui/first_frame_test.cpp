@@ -1,5 +1,6 @@
 #include "bare_table.h"
 #include "ui/main_window.h"
+#include "ui/start/font_listing.h"
 #include "ui/start/start_ahead.h"
 #include "ui/table/table_widget.h"
 
@@ -28,7 +29,7 @@ QImage firstFrame(const std::filesystem::path& settingsPath) {
     const auto clock = [] { return std::uint32_t{20270103}; };
     StartAhead systemReading;
     systemReading.wait();
-    systemReading.listFonts();
+    const FontListing fontListing;
     MainWindow window(clock, settingsPath, std::nullopt, systemReading.takePictures());
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -1,6 +1,7 @@
 #include "core/card.h"
 #include "settings/settings_file.h"
 #include "ui/main_window.h"
+#include "ui/start/font_listing.h"
 #include "ui/start/start_ahead.h"
 
 #include <QImage>
@@ -23,7 +24,7 @@ QImage firstFrame(bool readAhead) {
     }
     StartAhead systemReading;
     systemReading.wait();
-    systemReading.listFonts();
+    const FontListing fontListing;
     MainWindow window(clock, settingsPath, std::nullopt, systemReading.takePictures());
     return window.grab().toImage();
 }

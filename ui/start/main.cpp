@@ -5,6 +5,7 @@
 #include "ui/start/application_icon.h"
 #include "ui/start/command_line.h"
 #include "ui/start/display_check.h"
+#include "ui/start/font_listing.h"
 #include "ui/start/language.h"
 #include "ui/start/replay_player.h"
 #include "ui/start/start_ahead.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/box_text.h"
 #include "ui/widgets/first_frame.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -63,7 +65,11 @@ int main(int argc, char* argv[]) {
 
     // Message boxes and the rules window use the table's font too.
     QApplication::setFont(tableFont());
-    systemReading.listFonts();
+    const FontListing fontListing;
+    // The screen reader's bridge is made at the first question whether it is active, which the
+    // first label would ask: it connects to the session bus, and waits for it. Asked now, that
+    // wait is spent while the fonts are listed beside it.
+    static_cast<void>(QAccessible::isActive());
     if (!commandLine.replay.isEmpty()) {
         setTextTranslation(nullptr);
         QApplication::setWindowIcon(applicationIcon());

@@ -1,9 +1,10 @@
 #include "ui/start/start_ahead.h"
 
 #include "core/card.h"
+#include "ui/table/game_fonts.h"
 
 #include <QBuffer>
-#include <QFontDatabase>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <fontconfig/fontconfig.h>
 
@@ -16,8 +17,11 @@ constexpr std::int32_t casinoTile = 0;
 } // namespace
 
 StartAhead::StartAhead()
-    : reading([this] {
+    : reading([this, beforeToolkit = QCoreApplication::instance() == nullptr] {
           FcInit();
+          if (beforeToolkit) {
+              findTahomaBeforeListing();
+          }
           // Asking whether a picture can be read loads every image format plugin; the empty
           // buffer holds no picture to decode.
           QBuffer nothing;
@@ -30,13 +34,6 @@ StartAhead::StartAhead()
 
 StartAhead::~StartAhead() {
     wait();
-    if (fontListing.joinable()) {
-        fontListing.join();
-    }
-}
-
-void StartAhead::listFonts() {
-    fontListing = std::thread([] { static_cast<void>(QFontDatabase::families()); });
 }
 
 void StartAhead::wait() {

@@ -6,10 +6,13 @@
 
 // What the way to the first frame reads of the system and need not wait for the display, read
 // beforehand on a thread of its own while the toolkit connects to the display and loads its
-// platform: the font configuration (fontconfig's files and caches, the largest part of a start),
-// which the table's first font would read, the image format plugins, which the toolkit loads
-// at the first picture it reads, and the pictures the first frame draws whatever the deal: the
-// card back and the table tile that the settings give by default, at the artwork's own size.
+// platform:
+// - the font configuration (fontconfig's files and caches, the largest part of a start), which
+//   the table's first font would read, and Tahoma's folder where the system's fonts lack it, so
+//   that the toolkit lists Tahoma with them;
+// - the image format plugins, which the toolkit loads at the first picture it reads;
+// - the pictures the first frame draws whatever the deal: the card back and the table tile that
+//   the settings give by default, at the artwork's own size.
 // The toolkit then finds the first two done: fontconfig keeps one configuration for the process,
 // and the toolkit one set of plugins; the window takes the pictures.
 class StartAhead {
@@ -27,14 +30,7 @@ public:
     // The pictures read ahead, for the window to draw with; after wait().
     TablePictures takePictures() { return std::move(pictures); }
 
-    // Once the application exists: lists the system's fonts for the toolkit's font database on
-    // a thread of its own while the window is built, up to its first label's size. The toolkit
-    // keeps one database for the process, guarded by its own lock, so the window's first font
-    // match finds it listed, or waits until it is.
-    void listFonts();
-
 private:
     TablePictures pictures;
     std::thread reading;
-    std::thread fontListing;
 };
