@@ -595,16 +595,24 @@ TEST_F(SettingsAbuse, DealsCheckOfAnUnchangedFileReadsNothing) {
     EXPECT_LE(*readCalls() - *before, 2);
 }
 
+// The read calls this thread makes while `work` runs, where the kernel counts them.
+template <typename Work>
+long long readCallsOf(Work work) {
+    const std::optional<long long> before = readCalls();
+    work();
+    // /proc/self/io itself is read once for the second count.
+    return *readCalls() - *before - 1;
+}
+
 // The read calls that answer each key in turn from a new copy of a settled file.
 long long readsToAnswer(const std::filesystem::path& file,
                         const std::vector<std::pair<std::string, std::int32_t>>& keys) {
     const SettingsFile settings(file);
-    const std::optional<long long> before = readCalls();
-    for (const auto& [key, stored] : keys) {
-        EXPECT_EQ(settings.readint("Options", key, -1), stored) << key;
-    }
-    // /proc/self/io itself is read once for the second count.
-    return *readCalls() - *before - 1;
+    return readCallsOf([&] {
+        for (const auto& [key, stored] : keys) {
+            EXPECT_EQ(settings.readint("Options", key, -1), stored) << key;
+        }
+    });
 }
 
 TEST_F(SettingsAbuse, OneReadOfASettledFileAnswersEveryKey) {
@@ -622,13 +630,12 @@ TEST_F(SettingsAbuse, OneReadOfASettledFileAnswersEveryKey) {
 
 // Reads made by twenty Deals' checks of an unchanged background, as a count of read calls.
 long long readsOfTwentyDeals(const SettingsFile& settings, std::int32_t stored) {
-    const std::optional<long long> before = readCalls();
-    for (int deal = 0; deal < 20; ++deal) {
-        EXPECT_EQ(settings.writeint("Background", "Color", stored), std::nullopt);
-        EXPECT_EQ(settings.readint("background", "color", 0), stored);
-    }
-    // /proc/self/io itself is read once for the second count.
-    return *readCalls() - *before - 1;
+    return readCallsOf([&] {
+        for (int deal = 0; deal < 20; ++deal) {
+            EXPECT_EQ(settings.writeint("Background", "Color", stored), std::nullopt);
+            EXPECT_EQ(settings.readint("background", "color", 0), stored);
+        }
+    });
 }
 
 TEST_F(SettingsAbuse, AWatchedFileIsReadAgainOnlyAfterAChange) {
